@@ -1,0 +1,96 @@
+#include "platform/store/ManagedObject.h"
+
+#include "platform/store/ManagedObjectContext.h"
+
+namespace platform {
+
+bool ManagedObject::hasChanges() const
+{
+    return m_state == State::Inserted || m_deleted || m_changed;
+}
+
+QVariant ManagedObject::value(int attribute) const
+{
+    if (m_state == State::Gone || attribute < 0 || attribute >= int(m_values.size()))
+        return {};
+    return m_values[attribute];
+}
+
+void ManagedObject::setValue(int attribute, const QVariant& value)
+{
+    if (m_state == State::Gone || attribute < 0 || attribute >= int(m_values.size()))
+        return;
+    QVariant stored = value;
+    if (m_entity->attributes[attribute].type == AttributeType::Number && !stored.isValid())
+        stored = qint64(0);
+    m_values[attribute] = stored;
+    if (m_context)
+        m_context->noteChanged(this);
+}
+
+QVariant ManagedObject::value(const QString& attribute) const
+{
+    return value(m_entity->attributeIndex(attribute));
+}
+
+void ManagedObject::setValue(const QString& attribute, const QVariant& value)
+{
+    setValue(m_entity->attributeIndex(attribute), value);
+}
+
+QString ManagedObject::textValue(int attribute) const
+{
+    const QVariant v = value(attribute);
+    return v.isNull() ? QString() : v.toString();
+}
+
+qint64 ManagedObject::numberValue(int attribute) const
+{
+    const QVariant v = value(attribute);
+    if (v.typeId() == QMetaType::Double)
+        return qint64(v.toDouble());
+    return v.toLongLong();
+}
+
+QDateTime ManagedObject::dateValue(int attribute) const
+{
+    return value(attribute).toDateTime();
+}
+
+QByteArray ManagedObject::dataValue(int attribute) const
+{
+    const QVariant v = value(attribute);
+    return v.isNull() ? QByteArray() : v.toByteArray();
+}
+
+std::shared_ptr<ManagedObject> ManagedObject::toOne(int relation) const
+{
+    if (m_state == State::Gone || !m_context || relation < 0 || relation >= int(m_links.size()))
+        return nullptr;
+    const qint64 id = m_links[relation];
+    if (id == 0)
+        return nullptr;
+    const int dest = m_context->model().entityIndex(m_entity->toOne[relation].destination);
+    return m_context->objectWithRowId(dest, id);
+}
+
+void ManagedObject::setToOne(int relation, const std::shared_ptr<ManagedObject>& partner)
+{
+    if (m_state == State::Gone || !m_context || relation < 0 || relation >= int(m_links.size()))
+        return;
+    const qint64 id = (partner && !partner->isGone()) ? partner->rowId() : 0;
+    if (m_links[relation] == id)
+        return;
+    m_context->relink(this, relation, m_links[relation], id);
+    m_links[relation] = id;
+    m_context->noteChanged(this);
+}
+
+std::vector<std::shared_ptr<ManagedObject>> ManagedObject::toMany(int relation) const
+{
+    if (m_state == State::Gone || !m_context || relation < 0 || relation >= m_entity->toMany.size())
+        return {};
+    return m_context->children(this, relation);
+}
+
+} // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/store/EntityDescription.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class ManagedObjectContext;
+
+// One row of the store. Screens hold it through a shared pointer: once the
+// row is deleted and saved, rolled back out of existence or erased, the
+// handle stays valid and reads as empty.
+class ManagedObject
+{
+public:
+    enum class State { Inserted, Saved, Gone };
+
+    virtual ~ManagedObject() = default;
+
+    const EntityDescription& entity() const { return *m_entity; }
+    qint64 rowId() const { return m_rowId; }
+    State state() const { return m_state; }
+    bool isGone() const { return m_state == State::Gone; }
+    bool isInserted() const { return m_state == State::Inserted; }
+    bool isDeleted() const { return m_deleted; }
+    bool hasChanges() const;
+    ManagedObjectContext* context() const { return m_context; }
+
+    QVariant value(int attribute) const;
+    void setValue(int attribute, const QVariant& value);
+    QVariant value(const QString& attribute) const;
+    void setValue(const QString& attribute, const QVariant& value);
+
+    QString textValue(int attribute) const;
+    qint64 numberValue(int attribute) const;
+    QDateTime dateValue(int attribute) const;
+    QByteArray dataValue(int attribute) const;
+
+    std::shared_ptr<ManagedObject> toOne(int relation) const;
+    void setToOne(int relation, const std::shared_ptr<ManagedObject>& partner);
+    std::vector<std::shared_ptr<ManagedObject>> toMany(int relation) const;
+
+protected:
+    ManagedObject() = default;
+
+    template <class T>
+    std::shared_ptr<T> toOneAs(int relation) const
+    {
+        return std::static_pointer_cast<T>(toOne(relation));
+    }
+    template <class T>
+    std::vector<std::shared_ptr<T>> toManyAs(int relation) const
+    {
+        std::vector<std::shared_ptr<T>> out;
+        for (auto& o : toMany(relation))
+            out.push_back(std::static_pointer_cast<T>(o));
+        return out;
+    }
+
+private:
+    friend class ManagedObjectContext;
+    friend class SqliteStore;
+
+    const EntityDescription* m_entity = nullptr;
+    int m_entityIndex = -1;
+    ManagedObjectContext* m_context = nullptr;
+    qint64 m_rowId = 0;
+    State m_state = State::Inserted;
+    bool m_deleted = false;
+    bool m_changed = false;
+    std::vector<QVariant> m_values;
+    std::vector<QVariant> m_savedValues;
+    std::vector<qint64> m_links;
+    std::vector<qint64> m_savedLinks;
+};
+
+} // namespace platform

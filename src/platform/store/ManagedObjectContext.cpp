@@ -1,0 +1,304 @@
+#include "platform/store/ManagedObjectContext.h"
+
+#include "platform/store/SqliteStore.h"
+
+#include <algorithm>
+
+namespace platform {
+
+ManagedObjectContext::ManagedObjectContext(const ManagedObjectModel& model)
+    : m_model(model)
+    , m_store(std::make_unique<SqliteStore>(model))
+{
+    for (const auto& e : m_model.entities()) {
+        Table t;
+        t.children.resize(e.toOne.size());
+        m_tables.push_back(std::move(t));
+    }
+}
+
+ManagedObjectContext::~ManagedObjectContext()
+{
+    for (auto& t : m_tables)
+        for (auto& [id, object] : t.rows) {
+            object->m_state = ManagedObject::State::Gone;
+            object->m_context = nullptr;
+        }
+}
+
+bool ManagedObjectContext::isOpen() const
+{
+    return m_store->isOpen();
+}
+
+bool ManagedObjectContext::open(const QString& path, QString* error)
+{
+    if (!m_store->open(path, error))
+        return false;
+    const bool loaded = m_store->loadAll(
+        [this](int ei, qint64 rowId, std::vector<QVariant>&& values, std::vector<qint64>&& links) {
+            auto object = adopt(ei, rowId);
+            object->m_state = ManagedObject::State::Saved;
+            object->m_values = std::move(values);
+            object->m_savedValues = object->m_values;
+            object->m_links = std::move(links);
+            object->m_savedLinks = object->m_links;
+        },
+        error);
+    if (!loaded) {
+        m_store->close();
+        return false;
+    }
+    for (int ei = 0; ei < int(m_tables.size()); ++ei) {
+        auto& t = m_tables[ei];
+        const qint64 highest = std::max(m_store->highestRowId(ei), t.rows.empty() ? 0 : t.rows.rbegin()->first);
+        t.nextRowId = highest + 1;
+    }
+    rebuildChildIndex();
+    return true;
+}
+
+std::shared_ptr<ManagedObject> ManagedObjectContext::adopt(int entity, qint64 rowId)
+{
+    const auto& e = m_model.entities()[entity];
+    auto object = e.make();
+    object->m_entity = &e;
+    object->m_entityIndex = entity;
+    object->m_context = this;
+    object->m_rowId = rowId;
+    m_tables[entity].rows.emplace(rowId, object);
+    return object;
+}
+
+std::shared_ptr<ManagedObject> ManagedObjectContext::insertObject(const QString& entity)
+{
+    const int ei = m_model.entityIndex(entity);
+    if (ei < 0)
+        return nullptr;
+    auto object = adopt(ei, m_tables[ei].nextRowId++);
+    const auto& e = object->entity();
+    object->m_values.resize(e.attributes.size());
+    for (int i = 0; i < e.attributes.size(); ++i)
+        if (e.attributes[i].type == AttributeType::Number)
+            object->m_values[i] = qint64(0);
+    object->m_links.assign(e.toOne.size(), 0);
+    m_dirty.insert(object.get());
+    return object;
+}
+
+void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& object)
+{
+    if (!object || object->m_context != this || object->isGone() || object->m_deleted)
+        return;
+    object->m_deleted = true;
+    m_dirty.insert(object.get());
+}
+
+void ManagedObjectContext::noteChanged(ManagedObject* object)
+{
+    object->m_changed = true;
+    m_dirty.insert(object);
+}
+
+void ManagedObjectContext::relink(ManagedObject* child, int relation, qint64 from, qint64 to)
+{
+    auto& index = m_tables[child->m_entityIndex].children[relation];
+    if (from) {
+        auto it = index.find(from);
+        if (it != index.end()) {
+            it->second.erase(child->rowId());
+            if (it->second.empty())
+                index.erase(it);
+        }
+    }
+    if (to)
+        index[to].insert(child->rowId());
+}
+
+void ManagedObjectContext::rebuildChildIndex()
+{
+    for (auto& t : m_tables) {
+        for (auto& index : t.children)
+            index.clear();
+        for (auto& [id, object] : t.rows)
+            for (int r = 0; r < int(object->m_links.size()); ++r)
+                if (object->m_links[r])
+                    t.children[r][object->m_links[r]].insert(id);
+    }
+}
+
+std::vector<std::shared_ptr<ManagedObject>> ManagedObjectContext::children(const ManagedObject* parent,
+                                                                           int toMany) const
+{
+    const auto& rel = parent->entity().toMany[toMany];
+    const int childEntity = m_model.entityIndex(rel.destination);
+    const int link = m_model.entities()[childEntity].toOneIndex(rel.inverse);
+    const auto& table = m_tables[childEntity];
+    std::vector<std::shared_ptr<ManagedObject>> out;
+    auto it = table.children[link].find(parent->rowId());
+    if (it == table.children[link].end())
+        return out;
+    for (qint64 id : it->second) {
+        auto row = table.rows.find(id);
+        if (row != table.rows.end() && !row->second->isDeleted())
+            out.push_back(row->second);
+    }
+    return out;
+}
+
+std::shared_ptr<ManagedObject> ManagedObjectContext::objectWithRowId(int entity, qint64 rowId) const
+{
+    if (entity < 0 || entity >= int(m_tables.size()))
+        return nullptr;
+    auto it = m_tables[entity].rows.find(rowId);
+    return it == m_tables[entity].rows.end() ? nullptr : it->second;
+}
+
+std::vector<std::shared_ptr<ManagedObject>> ManagedObjectContext::objects(const QString& entity) const
+{
+    std::vector<std::shared_ptr<ManagedObject>> out;
+    const int ei = m_model.entityIndex(entity);
+    if (ei < 0)
+        return out;
+    for (const auto& [id, object] : m_tables[ei].rows)
+        if (!object->isDeleted())
+            out.push_back(object);
+    return out;
+}
+
+std::vector<ManagedObject*> ManagedObjectContext::dirtyInOrder() const
+{
+    std::vector<ManagedObject*> out(m_dirty.begin(), m_dirty.end());
+    std::sort(out.begin(), out.end(), [](const ManagedObject* a, const ManagedObject* b) {
+        return a->m_entityIndex != b->m_entityIndex ? a->m_entityIndex < b->m_entityIndex : a->rowId() < b->rowId();
+    });
+    return out;
+}
+
+bool ManagedObjectContext::writePending(QString* error)
+{
+    int ordinal = 0;
+    auto stepHook = [&] {
+        if (m_saveStepHook)
+            m_saveStepHook(ordinal++);
+    };
+    for (ManagedObject* o : dirtyInOrder()) {
+        bool ok = true;
+        stepHook();
+        if (o->m_deleted) {
+            if (o->m_state == ManagedObject::State::Saved) {
+                ok = m_store->remove(o->m_entityIndex, o->rowId());
+                // Rows that pointed at the removed one now point at nothing.
+                const auto& e = o->entity();
+                for (const auto& rel : e.toMany) {
+                    const int childEntity = m_model.entityIndex(rel.destination);
+                    const int link = m_model.entities()[childEntity].toOneIndex(rel.inverse);
+                    ok = ok && m_store->clearLinks(childEntity, link, o->rowId());
+                }
+            }
+        } else if (o->m_state == ManagedObject::State::Inserted) {
+            ok = m_store->insert(*o);
+        } else if (o->m_changed) {
+            ok = m_store->update(*o);
+        }
+        if (!ok) {
+            if (error)
+                *error = m_store->lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ManagedObjectContext::save(QString* error)
+{
+    if (!m_store->isOpen()) {
+        if (error)
+            *error = m_store->lastError();
+        return false;
+    }
+    if (m_dirty.empty())
+        return true;
+    if (!m_store->begin()) {
+        if (error)
+            *error = m_store->lastError();
+        return false;
+    }
+    if (!writePending(error) || !m_store->commit()) {
+        if (error && error->isEmpty())
+            *error = m_store->lastError();
+        m_store->rollback();
+        return false;
+    }
+
+    const auto written = dirtyInOrder();
+    m_dirty.clear();
+    std::vector<ManagedObject*> removed;
+    for (ManagedObject* o : written) {
+        if (o->m_deleted) {
+            removed.push_back(o);
+            continue;
+        }
+        o->m_state = ManagedObject::State::Saved;
+        o->m_changed = false;
+        o->m_savedValues = o->m_values;
+        o->m_savedLinks = o->m_links;
+    }
+    for (ManagedObject* o : removed) {
+        for (const auto& rel : o->entity().toMany) {
+            const int childEntity = m_model.entityIndex(rel.destination);
+            const int link = m_model.entities()[childEntity].toOneIndex(rel.inverse);
+            auto& index = m_tables[childEntity].children[link];
+            auto it = index.find(o->rowId());
+            if (it == index.end())
+                continue;
+            for (qint64 childId : it->second)
+                if (auto child = objectWithRowId(childEntity, childId)) {
+                    child->m_links[link] = 0;
+                    child->m_savedLinks[link] = 0;
+                }
+            index.erase(it);
+        }
+        forget(o);
+    }
+    return true;
+}
+
+// Takes a row out of the context; its handles read as empty from now on.
+void ManagedObjectContext::forget(ManagedObject* object)
+{
+    auto& t = m_tables[object->m_entityIndex];
+    for (int r = 0; r < int(object->m_links.size()); ++r)
+        relink(object, r, object->m_links[r], 0);
+    object->m_state = ManagedObject::State::Gone;
+    object->m_values.clear();
+    object->m_savedValues.clear();
+    object->m_links.clear();
+    object->m_savedLinks.clear();
+    m_dirty.erase(object);
+    t.rows.erase(object->rowId());
+}
+
+void ManagedObjectContext::rollback()
+{
+    const auto pending = dirtyInOrder();
+    m_dirty.clear();
+    for (ManagedObject* o : pending) {
+        if (o->m_state == ManagedObject::State::Inserted) {
+            forget(o);
+            continue;
+        }
+        o->m_deleted = false;
+        o->m_changed = false;
+        o->m_values = o->m_savedValues;
+        o->m_links = o->m_savedLinks;
+    }
+    rebuildChildIndex();
+}
+
+void ManagedObjectContext::purgeFreedSpace()
+{
+    m_store->checkpoint();
+}
+
+} // namespace platform

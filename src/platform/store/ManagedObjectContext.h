@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/store/ManagedObject.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class SqliteStore;
+
+// The one object context over a store file. Inserts, changes and deletes stay
+// pending until save(); fetches see the pending state. save() writes
+// everything in one transaction or nothing; rollback() returns to the last
+// saved state.
+class ManagedObjectContext
+{
+public:
+    explicit ManagedObjectContext(const ManagedObjectModel& model);
+    ~ManagedObjectContext();
+    ManagedObjectContext(const ManagedObjectContext&) = delete;
+    ManagedObjectContext& operator=(const ManagedObjectContext&) = delete;
+
+    // Opens or creates the store file and loads every row. On failure the
+    // file is left untouched and the context stays closed.
+    bool open(const QString& path, QString* error = nullptr);
+    bool isOpen() const;
+    const ManagedObjectModel& model() const { return m_model; }
+
+    std::shared_ptr<ManagedObject> insertObject(const QString& entity);
+    template <class T>
+    std::shared_ptr<T> insert()
+    {
+        return std::static_pointer_cast<T>(insertObject(T::entityName()));
+    }
+    void deleteObject(const std::shared_ptr<ManagedObject>& object);
+
+    bool hasChanges() const { return !m_dirty.empty(); }
+    bool save(QString* error = nullptr);
+    void rollback();
+    // Makes freed pages and the write-ahead log hold nothing of deleted rows.
+    void purgeFreedSpace();
+
+    // Every row of an entity that is not deleted, in row order.
+    std::vector<std::shared_ptr<ManagedObject>> objects(const QString& entity) const;
+    template <class T>
+    std::vector<std::shared_ptr<T>> fetch(const std::function<bool(const T&)>& where = {}) const
+    {
+        std::vector<std::shared_ptr<T>> out;
+        const int ei = m_model.entityIndex(T::entityName());
+        for (const auto& [id, object] : m_tables[ei].rows) {
+            if (object->isDeleted())
+                continue;
+            auto typed = std::static_pointer_cast<T>(object);
+            if (!where || where(*typed))
+                out.push_back(std::move(typed));
+        }
+        return out;
+    }
+    std::shared_ptr<ManagedObject> objectWithRowId(int entity, qint64 rowId) const;
+
+    // Test seam: called before each statement of a save with its ordinal.
+    void setSaveStepHook(std::function<void(int)> hook) { m_saveStepHook = std::move(hook); }
+
+private:
+    friend class ManagedObject;
+
+    struct Table
+    {
+        std::map<qint64, std::shared_ptr<ManagedObject>> rows;
+        qint64 nextRowId = 1;
+        // per to-one relation: partner row id -> child row ids
+        std::vector<std::unordered_map<qint64, std::set<qint64>>> children;
+    };
+
+    void noteChanged(ManagedObject* object);
+    void relink(ManagedObject* child, int relation, qint64 from, qint64 to);
+    std::vector<std::shared_ptr<ManagedObject>> children(const ManagedObject* parent, int toMany) const;
+    std::shared_ptr<ManagedObject> adopt(int entity, qint64 rowId);
+    void forget(ManagedObject* object);
+    void rebuildChildIndex();
+    std::vector<ManagedObject*> dirtyInOrder() const;
+    bool writePending(QString* error);
+
+    const ManagedObjectModel& m_model;
+    std::unique_ptr<SqliteStore> m_store;
+    std::vector<Table> m_tables;
+    std::set<ManagedObject*> m_dirty;
+    std::function<void(int)> m_saveStepHook;
+};
+
+} // namespace platform

@@ -1,0 +1,407 @@
+#include "platform/store/SqliteStore.h"
+
+#include "platform/store/ManagedObject.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+namespace platform {
+
+namespace {
+
+const char kMetaTable[] = "store_metadata";
+
+QString quoted(const QString& name)
+{
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
+const char* columnType(AttributeType type)
+{
+    switch (type) {
+    case AttributeType::Text: return "TEXT";
+    case AttributeType::Number: return "NUMERIC";
+    case AttributeType::Date: return "INTEGER";
+    case AttributeType::Data: return "BLOB";
+    }
+    return "";
+}
+
+QStringList columnNames(const EntityDescription& e)
+{
+    QStringList names;
+    for (const auto& a : e.attributes)
+        names << quoted(a.name);
+    for (const auto& r : e.toOne)
+        names << quoted(r.name);
+    return names;
+}
+
+QVariant readColumn(sqlite3_stmt* st, int col, AttributeType type)
+{
+    const int kind = sqlite3_column_type(st, col);
+    if (kind == SQLITE_NULL)
+        return type == AttributeType::Number ? QVariant(qint64(0)) : QVariant();
+    switch (type) {
+    case AttributeType::Text:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
+                                 sqlite3_column_bytes(st, col));
+    case AttributeType::Number:
+        if (kind == SQLITE_FLOAT)
+            return sqlite3_column_double(st, col);
+        return qint64(sqlite3_column_int64(st, col));
+    case AttributeType::Date:
+        return QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(st, col), QTimeZone::UTC);
+    case AttributeType::Data: {
+        const void* blob = sqlite3_column_blob(st, col);
+        return QByteArray(static_cast<const char*>(blob), sqlite3_column_bytes(st, col));
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+SqliteStore::SqliteStore(const ManagedObjectModel& model)
+    : m_model(model)
+{
+}
+
+SqliteStore::~SqliteStore()
+{
+    close();
+}
+
+void SqliteStore::close()
+{
+    for (auto* list : {&m_insert, &m_update, &m_remove})
+        for (auto* st : *list)
+            sqlite3_finalize(st);
+    for (auto& list : m_clearLinks)
+        for (auto* st : list)
+            sqlite3_finalize(st);
+    m_insert.clear();
+    m_update.clear();
+    m_remove.clear();
+    m_clearLinks.clear();
+    if (m_db)
+        sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+QString SqliteStore::lastError() const
+{
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("store is not open");
+}
+
+bool SqliteStore::exec(const char* sql)
+{
+    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+sqlite3_stmt* SqliteStore::prepare(const QString& sql)
+{
+    sqlite3_stmt* st = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr)
+        != SQLITE_OK)
+        return nullptr;
+    return st;
+}
+
+bool SqliteStore::open(const QString& path, QString* error)
+{
+    close();
+    const QFileInfo info(path);
+    const bool existing = info.exists() && info.size() > 0;
+    const int flags = SQLITE_OPEN_READWRITE | (existing ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = lastError();
+        close();
+        return false;
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    if (existing && !checkExisting(error)) {
+        close();
+        return false;
+    }
+    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL")
+        || !exec("PRAGMA secure_delete=ON") || !createSchema(error)) {
+        if (error && error->isEmpty())
+            *error = lastError();
+        close();
+        return false;
+    }
+    return true;
+}
+
+// Reads an existing file without writing to it: it must be this model's store
+// at a schema version we know.
+bool SqliteStore::checkExisting(QString* error)
+{
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    sqlite3_stmt* st = prepare("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?1");
+    if (!st)
+        return fail(QStringLiteral("not a store file: %1").arg(lastError()));
+    sqlite3_bind_text(st, 1, kMetaTable, -1, SQLITE_STATIC);
+    const bool stepped = sqlite3_step(st) == SQLITE_ROW;
+    const bool hasMeta = stepped && sqlite3_column_int(st, 0) > 0;
+    sqlite3_finalize(st);
+    if (!stepped)
+        return fail(QStringLiteral("not a store file: %1").arg(lastError()));
+    if (!hasMeta) {
+        sqlite3_stmt* any = prepare("SELECT count(*) FROM sqlite_master");
+        const bool empty = any && sqlite3_step(any) == SQLITE_ROW && sqlite3_column_int(any, 0) == 0;
+        sqlite3_finalize(any);
+        return empty ? true : fail(QStringLiteral("unknown store schema"));
+    }
+    QString model;
+    int version = -1;
+    st = prepare(QStringLiteral("SELECT key, value FROM %1").arg(kMetaTable));
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        const QString key = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        const QString value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        if (key == "model")
+            model = value;
+        else if (key == "version")
+            version = value.toInt();
+    }
+    sqlite3_finalize(st);
+    if (model != m_model.name())
+        return fail(QStringLiteral("the store belongs to another model (%1)").arg(model));
+    if (version < 1 || version > m_model.version())
+        return fail(QStringLiteral("the store has schema version %1; this build knows up to %2")
+                        .arg(version)
+                        .arg(m_model.version()));
+    return true;
+}
+
+// Creates missing tables and adds missing columns; nothing is ever dropped.
+bool SqliteStore::createSchema(QString* error)
+{
+    if (!exec("BEGIN IMMEDIATE"))
+        return false;
+    bool ok = exec("CREATE TABLE IF NOT EXISTS store_metadata (key TEXT PRIMARY KEY, value TEXT)");
+    for (const auto& e : m_model.entities()) {
+        if (!ok)
+            break;
+        QStringList defs{QStringLiteral("pk INTEGER PRIMARY KEY AUTOINCREMENT")};
+        for (const auto& a : e.attributes)
+            defs << quoted(a.name) + ' ' + columnType(a.type);
+        for (const auto& r : e.toOne)
+            defs << quoted(r.name) + " INTEGER";
+        ok = exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(quoted(e.name), defs.join(", "))
+                      .toUtf8()
+                      .constData());
+        QStringList present;
+        sqlite3_stmt* info = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(e.name)));
+        while (ok && info && sqlite3_step(info) == SQLITE_ROW)
+            present << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+        sqlite3_finalize(info);
+        auto addColumn = [&](const QString& name, const char* type) {
+            if (ok && !present.contains(name))
+                ok = exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                              .arg(quoted(e.name), quoted(name), type)
+                              .toUtf8()
+                              .constData());
+        };
+        for (const auto& a : e.attributes)
+            addColumn(a.name, columnType(a.type));
+        for (const auto& r : e.toOne)
+            addColumn(r.name, "INTEGER");
+    }
+    sqlite3_stmt* meta = ok ? prepare("INSERT OR REPLACE INTO store_metadata(key, value) VALUES(?1, ?2)") : nullptr;
+    const QByteArray name = m_model.name().toUtf8();
+    const QByteArray version = QByteArray::number(m_model.version());
+    for (const auto& [k, v] : {std::pair{QByteArray("model"), name}, std::pair{QByteArray("version"), version}}) {
+        if (!meta)
+            break;
+        sqlite3_reset(meta);
+        sqlite3_bind_text(meta, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(meta, 2, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+        ok = ok && sqlite3_step(meta) == SQLITE_DONE;
+    }
+    sqlite3_finalize(meta);
+    ok = ok && meta && exec("COMMIT");
+    if (!ok) {
+        if (error)
+            *error = lastError();
+        exec("ROLLBACK");
+        return false;
+    }
+
+    for (const auto& e : m_model.entities()) {
+        const QStringList cols = columnNames(e);
+        QStringList params, sets;
+        for (int i = 0; i < cols.size(); ++i) {
+            params << QStringLiteral("?%1").arg(i + 2);
+            sets << QStringLiteral("%1=?%2").arg(cols[i]).arg(i + 2);
+        }
+        m_insert.push_back(prepare(QStringLiteral("INSERT INTO %1(pk, %2) VALUES(?1, %3)")
+                                       .arg(quoted(e.name), cols.join(", "), params.join(", "))));
+        m_update.push_back(
+            prepare(QStringLiteral("UPDATE %1 SET %2 WHERE pk=?1").arg(quoted(e.name), sets.join(", "))));
+        m_remove.push_back(prepare(QStringLiteral("DELETE FROM %1 WHERE pk=?1").arg(quoted(e.name))));
+        std::vector<sqlite3_stmt*> clears;
+        for (const auto& r : e.toOne)
+            clears.push_back(prepare(
+                QStringLiteral("UPDATE %1 SET %2=NULL WHERE %2=?1").arg(quoted(e.name), quoted(r.name))));
+        m_clearLinks.push_back(clears);
+    }
+    return true;
+}
+
+bool SqliteStore::loadAll(const RowSink& sink, QString* error)
+{
+    const auto& entities = m_model.entities();
+    for (int ei = 0; ei < entities.size(); ++ei) {
+        const auto& e = entities[ei];
+        sqlite3_stmt* st = prepare(
+            QStringLiteral("SELECT pk, %1 FROM %2 ORDER BY pk").arg(columnNames(e).join(", "), quoted(e.name)));
+        if (!st) {
+            if (error)
+                *error = lastError();
+            return false;
+        }
+        const int nAttr = int(e.attributes.size());
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            std::vector<QVariant> values(nAttr);
+            for (int i = 0; i < nAttr; ++i)
+                values[i] = readColumn(st, i + 1, e.attributes[i].type);
+            std::vector<qint64> links(e.toOne.size());
+            for (int r = 0; r < int(links.size()); ++r)
+                links[r] = sqlite3_column_int64(st, nAttr + 1 + r);
+            sink(ei, sqlite3_column_int64(st, 0), std::move(values), std::move(links));
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) {
+            if (error)
+                *error = lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+qint64 SqliteStore::highestRowId(int entity)
+{
+    qint64 highest = 0;
+    sqlite3_stmt* st = prepare("SELECT seq FROM sqlite_sequence WHERE name=?1");
+    if (st) {
+        const QByteArray name = m_model.entities()[entity].name.toUtf8();
+        sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            highest = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    return highest;
+}
+
+bool SqliteStore::begin()
+{
+    return exec("BEGIN IMMEDIATE");
+}
+
+bool SqliteStore::commit()
+{
+    return exec("COMMIT");
+}
+
+void SqliteStore::rollback()
+{
+    if (!sqlite3_get_autocommit(m_db))
+        exec("ROLLBACK");
+}
+
+void SqliteStore::checkpoint()
+{
+    if (m_db)
+        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+bool SqliteStore::bindObject(sqlite3_stmt* st, const ManagedObject& object, int first)
+{
+    const auto& e = object.entity();
+    int col = first;
+    for (int i = 0; i < e.attributes.size(); ++i, ++col) {
+        const QVariant& v = object.m_values[i];
+        int rc = SQLITE_OK;
+        if (v.isNull() && e.attributes[i].type != AttributeType::Number) {
+            rc = sqlite3_bind_null(st, col);
+        } else {
+            switch (e.attributes[i].type) {
+            case AttributeType::Text: {
+                const QByteArray utf8 = v.toString().toUtf8();
+                rc = sqlite3_bind_text(st, col, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case AttributeType::Number:
+                if (v.typeId() == QMetaType::Double && v.toDouble() != double(qint64(v.toDouble())))
+                    rc = sqlite3_bind_double(st, col, v.toDouble());
+                else
+                    rc = sqlite3_bind_int64(st, col, v.typeId() == QMetaType::Double ? qint64(v.toDouble())
+                                                                                    : v.toLongLong());
+                break;
+            case AttributeType::Date:
+                rc = sqlite3_bind_int64(st, col, v.toDateTime().toMSecsSinceEpoch());
+                break;
+            case AttributeType::Data: {
+                const QByteArray bytes = v.toByteArray();
+                rc = sqlite3_bind_blob(st, col, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            return false;
+    }
+    for (qint64 link : object.m_links) {
+        const int rc = link ? sqlite3_bind_int64(st, col, link) : sqlite3_bind_null(st, col);
+        if (rc != SQLITE_OK)
+            return false;
+        ++col;
+    }
+    return true;
+}
+
+bool SqliteStore::step(sqlite3_stmt* st)
+{
+    const bool ok = sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return ok;
+}
+
+bool SqliteStore::insert(const ManagedObject& object)
+{
+    sqlite3_stmt* st = m_insert[object.m_entityIndex];
+    return st && sqlite3_bind_int64(st, 1, object.rowId()) == SQLITE_OK && bindObject(st, object, 2) && step(st);
+}
+
+bool SqliteStore::update(const ManagedObject& object)
+{
+    sqlite3_stmt* st = m_update[object.m_entityIndex];
+    return st && sqlite3_bind_int64(st, 1, object.rowId()) == SQLITE_OK && bindObject(st, object, 2) && step(st);
+}
+
+bool SqliteStore::remove(int entity, qint64 rowId)
+{
+    sqlite3_stmt* st = m_remove[entity];
+    return st && sqlite3_bind_int64(st, 1, rowId) == SQLITE_OK && step(st);
+}
+
+bool SqliteStore::clearLinks(int entity, int relation, qint64 partnerRowId)
+{
+    sqlite3_stmt* st = m_clearLinks[entity][relation];
+    return st && sqlite3_bind_int64(st, 1, partnerRowId) == SQLITE_OK && step(st);
+}
+
+} // namespace platform

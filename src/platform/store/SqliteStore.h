@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/store/EntityDescription.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class ManagedObject;
+
+// The store file: one SQLite database with a table per entity. Values are
+// always bound, never pasted into statement text.
+class SqliteStore
+{
+public:
+    using RowSink = std::function<void(int entity, qint64 rowId, std::vector<QVariant>&& values,
+                                       std::vector<qint64>&& links)>;
+
+    explicit SqliteStore(const ManagedObjectModel& model);
+    ~SqliteStore();
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    // Opens or creates the file. A file that is not a store of this model, or
+    // one with a newer schema, is refused and left exactly as it was.
+    bool open(const QString& path, QString* error);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+
+    bool loadAll(const RowSink& sink, QString* error);
+    qint64 highestRowId(int entity);
+
+    bool begin();
+    bool insert(const ManagedObject& object);
+    bool update(const ManagedObject& object);
+    bool remove(int entity, qint64 rowId);
+    bool clearLinks(int entity, int relation, qint64 partnerRowId);
+    bool commit();
+    void rollback();
+    // Folds the write-ahead log into the file and truncates it.
+    void checkpoint();
+
+    QString lastError() const;
+
+private:
+    bool exec(const char* sql);
+    bool checkExisting(QString* error);
+    bool createSchema(QString* error);
+    sqlite3_stmt* prepare(const QString& sql);
+    bool bindObject(sqlite3_stmt* st, const ManagedObject& object, int first);
+    bool step(sqlite3_stmt* st);
+
+    const ManagedObjectModel& m_model;
+    sqlite3* m_db = nullptr;
+    std::vector<sqlite3_stmt*> m_insert, m_update, m_remove;
+    std::vector<std::vector<sqlite3_stmt*>> m_clearLinks;
+};
+
+} // namespace platform
