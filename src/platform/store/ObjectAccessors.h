@@ -19,9 +19,14 @@
     QByteArray getter() const { return dataValue(index); }                                              \
     void setter(const QByteArray& v) { setValue(index, v.isNull() ? QVariant() : QVariant(v)); }
 
+// Relation accessors are templates so the partner class may be incomplete here.
 #define VK_TO_ONE(getter, setter, Type, index)                                                          \
-    std::shared_ptr<Type> getter() const { return toOneAs<Type>(index); }                               \
-    void setter(const std::shared_ptr<Type>& v) { setToOne(index, v); }
+    template <class T = Type>                                                                           \
+    std::shared_ptr<T> getter() const { return toOneAs<T>(index); }                                     \
+    template <class T>                                                                                  \
+    void setter(const std::shared_ptr<T>& v) { setToOne(index, v); }                                   \
+    void setter(std::nullptr_t) { setToOne(index, nullptr); }
 
 #define VK_TO_MANY(getter, Type, index)                                                                 \
-    std::vector<std::shared_ptr<Type>> getter() const { return toManyAs<Type>(index); }
+    template <class T = Type>                                                                           \
+    std::vector<std::shared_ptr<T>> getter() const { return toManyAs<T>(index); }

@@ -3,6 +3,7 @@
 #include "platform/store/ManagedObject.h"
 
 #include <QFileInfo>
+#include <QTimeZone>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -53,7 +54,7 @@ QVariant readColumn(sqlite3_stmt* st, int col, AttributeType type)
             return sqlite3_column_double(st, col);
         return qint64(sqlite3_column_int64(st, col));
     case AttributeType::Date:
-        return QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(st, col), QTimeZone::UTC);
+        return QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(st, col), Qt::UTC);
     case AttributeType::Data: {
         const void* blob = sqlite3_column_blob(st, col);
         return QByteArray(static_cast<const char*>(blob), sqlite3_column_bytes(st, col));
