@@ -23,6 +23,7 @@ void ManagedObject::setValue(int attribute, const QVariant& value)
     QVariant stored = value;
     if (m_entity->attributes[attribute].type == AttributeType::Number && !stored.isValid())
         stored = qint64(0);
+    keepSavedState();
     m_values[attribute] = stored;
     if (m_context)
         m_context->noteChanged(this);
@@ -63,6 +64,15 @@ QByteArray ManagedObject::dataValue(int attribute) const
     return v.isNull() ? QByteArray() : v.toByteArray();
 }
 
+void ManagedObject::keepSavedState()
+{
+    if (m_state != State::Saved || m_hasSnapshot)
+        return;
+    m_savedValues = m_values;
+    m_savedLinks = m_links;
+    m_hasSnapshot = true;
+}
+
 std::shared_ptr<ManagedObject> ManagedObject::toOne(int relation) const
 {
     if (m_state == State::Gone || !m_context || relation < 0 || relation >= int(m_links.size()))
@@ -81,6 +91,7 @@ void ManagedObject::setToOne(int relation, const std::shared_ptr<ManagedObject>&
     const qint64 id = (partner && !partner->isGone()) ? partner->rowId() : 0;
     if (m_links[relation] == id)
         return;
+    keepSavedState();
     m_context->relink(this, relation, m_links[relation], id);
     m_links[relation] = id;
     m_context->noteChanged(this);

@@ -65,6 +65,8 @@ protected:
 
 private:
     friend class ManagedObjectContext;
+    void keepSavedState();
+
     friend class SqliteStore;
 
     const EntityDescription* m_entity = nullptr;
@@ -74,6 +76,7 @@ private:
     State m_state = State::Inserted;
     bool m_deleted = false;
     bool m_changed = false;
+    bool m_hasSnapshot = false; // saved values kept apart only once changed
     std::vector<QVariant> m_values;
     std::vector<QVariant> m_savedValues;
     std::vector<qint64> m_links;

@@ -40,9 +40,7 @@ bool ManagedObjectContext::open(const QString& path, QString* error)
             auto object = adopt(ei, rowId);
             object->m_state = ManagedObject::State::Saved;
             object->m_values = std::move(values);
-            object->m_savedValues = object->m_values;
             object->m_links = std::move(links);
-            object->m_savedLinks = object->m_links;
         },
         error);
     if (!loaded) {
@@ -241,8 +239,9 @@ bool ManagedObjectContext::save(QString* error)
         }
         o->m_state = ManagedObject::State::Saved;
         o->m_changed = false;
-        o->m_savedValues = o->m_values;
-        o->m_savedLinks = o->m_links;
+        o->m_hasSnapshot = false;
+        o->m_savedValues.clear();
+        o->m_savedLinks.clear();
     }
     for (ManagedObject* o : removed) {
         for (const auto& rel : o->entity().toMany) {
@@ -255,7 +254,8 @@ bool ManagedObjectContext::save(QString* error)
             for (qint64 childId : it->second)
                 if (auto child = objectWithRowId(childEntity, childId)) {
                     child->m_links[link] = 0;
-                    child->m_savedLinks[link] = 0;
+                    if (child->m_hasSnapshot)
+                        child->m_savedLinks[link] = 0;
                 }
             index.erase(it);
         }
@@ -290,8 +290,13 @@ void ManagedObjectContext::rollback()
         }
         o->m_deleted = false;
         o->m_changed = false;
-        o->m_values = o->m_savedValues;
-        o->m_links = o->m_savedLinks;
+        if (o->m_hasSnapshot) {
+            o->m_values = std::move(o->m_savedValues);
+            o->m_links = std::move(o->m_savedLinks);
+            o->m_savedValues.clear();
+            o->m_savedLinks.clear();
+            o->m_hasSnapshot = false;
+        }
     }
     rebuildChildIndex();
 }

@@ -1,0 +1,63 @@
+// Opening a store of 10,000 items with 6 fields each.
+#include "core/Sarvex.h"
+#include "core/model/Logitem.h"
+#include "core/model/Logproperty.h"
+#include "core/model/TarnelModel.h"
+#include "platform/store/ManagedObjectContext.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString buildStore(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath("Tarnel.sqlite");
+    platform::ManagedObjectContext context(tarnelModel());
+    context.open(path);
+    const QString password = "bench password";
+    for (int i = 0; i < 10000; ++i) {
+        auto item = context.insert<Logitem>();
+        item->setUuid(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        item->setItemValue(Sarvex::encrypt(QString("Item %1").arg(i), password));
+        item->setParentUuid("5450336B-D505-40E9-B7CE-23AF1154B4D3");
+        for (int f = 0; f < 6; ++f) {
+            auto field = context.insert<Logproperty>();
+            field->setUuid(QUuid::createUuid().toString(QUuid::WithoutBraces));
+            field->setPropertyName(QString("field %1").arg(f));
+            field->setPropertyValue(Sarvex::encrypt(QString("value %1 of %2").arg(f).arg(i), password));
+            field->setOrderNum(f);
+            field->setParentUuid(item->uuid());
+            field->setLogitem(item);
+        }
+    }
+    context.save();
+    return path;
+}
+
+void BM_OpenStore10kItems(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = buildStore(dir);
+    for (auto _ : state) {
+        platform::ManagedObjectContext context(tarnelModel());
+        benchmark::DoNotOptimize(context.open(path));
+        state.PauseTiming();
+        state.counters["items"] = double(context.fetch<Logitem>().size());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenStore10kItems)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
