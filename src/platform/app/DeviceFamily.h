@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+enum class DeviceFamily { Phone, Tablet };
+
+} // namespace platform
