@@ -1,0 +1,121 @@
+#include "ButtonPrompt.h"
+
+#include "Button.h"
+#include "OverlayView.h"
+#include "Window.h"
+
+namespace platform {
+
+namespace {
+
+QList<QPointer<ButtonPrompt>>& shown()
+{
+    static QList<QPointer<ButtonPrompt>> prompts;
+    return prompts;
+}
+
+} // namespace
+
+ButtonPrompt::ButtonPrompt(const QString& title, QObject* parent)
+    : QObject(parent)
+    , m_title(title)
+{
+}
+
+ButtonPrompt::~ButtonPrompt()
+{
+    shown().removeAll(this);
+    delete m_overlay.data();
+}
+
+QList<ButtonPrompt*> ButtonPrompt::shownPrompts()
+{
+    QList<ButtonPrompt*> prompts;
+    for (const auto& prompt : std::as_const(shown())) {
+        if (prompt)
+            prompts << prompt.data();
+    }
+    return prompts;
+}
+
+int ButtonPrompt::addButtonWithTitle(const QString& title)
+{
+    m_buttonTitles << title;
+    return int(m_buttonTitles.size()) - 1;
+}
+
+QAbstractButton* ButtonPrompt::buttonAt(int index) const
+{
+    return m_buttons.value(index);
+}
+
+QWidget* ButtonPrompt::panel() const
+{
+    return m_overlay ? m_overlay->panel() : nullptr;
+}
+
+QAbstractButton* ButtonPrompt::makeButton(int index, QWidget* parent)
+{
+    auto* button = new Button(m_buttonTitles.value(index), parent);
+    button->setObjectName(QStringLiteral("promptButton%1").arg(index));
+    button->setTag(index);
+    m_buttons.insert(index, button);
+    connect(button, &Button::clicked, this, [this, index] { buttonTapped(index); });
+    return button;
+}
+
+void ButtonPrompt::present(QWidget* host)
+{
+    if (m_visible)
+        return;
+    m_deleteWhenDismissed = parent() == nullptr;
+    m_buttons.clear();
+    m_overlay = new OverlayView(host);
+    m_overlay->setPanel(buildPanel());
+    m_overlay->setPlacement([this](const QSize& area, const QSize& hint) { return placePanel(area, hint); });
+    connect(m_overlay, &OverlayView::backgroundTapped, this, [this] { backgroundTapped(); });
+    m_visible = true;
+    shown().append(this);
+    m_overlay->show();
+    m_overlay->raise();
+    if (auto* window = qobject_cast<Window*>(host))
+        window->raiseOverlays();
+}
+
+void ButtonPrompt::buttonTapped(int index)
+{
+    if (!m_visible)
+        return;
+    QPointer<ButtonPrompt> self(this);
+    reportClicked(index);
+    if (self && m_visible)
+        dismissWithClickedButtonIndex(index, true);
+}
+
+void ButtonPrompt::dismissWithClickedButtonIndex(int index, bool animated)
+{
+    Q_UNUSED(animated)
+    if (!m_visible)
+        return;
+    m_visible = false;
+    shown().removeAll(this);
+    QPointer<ButtonPrompt> self(this);
+    reportWillDismiss(index);
+    if (!self)
+        return;
+    releasePanelContent();
+    if (m_overlay) {
+        m_overlay->hide();
+        m_overlay->deleteLater();
+        m_overlay = nullptr;
+    }
+    m_buttons.clear();
+    emit dismissed(index);
+    if (!self)
+        return;
+    reportDidDismiss(index);
+    if (self && m_deleteWhenDismissed)
+        deleteLater();
+}
+
+} // namespace platform

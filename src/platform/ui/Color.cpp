@@ -1,0 +1,17 @@
+#include "Color.h"
+
+namespace platform {
+
+QColor Color::grey(int level, qreal alpha)
+{
+    return rgb(level, level, level, alpha);
+}
+
+QColor Color::rgb(int red, int green, int blue, qreal alpha)
+{
+    QColor c(qBound(0, red, 255), qBound(0, green, 255), qBound(0, blue, 255));
+    c.setAlphaF(qBound(0.0, alpha, 1.0));
+    return c;
+}
+
+} // namespace platform

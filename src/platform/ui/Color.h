@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+namespace platform {
+
+// Colours given the mobile way: channels as multiples of 1/255, alpha 0..1.
+class Color
+{
+public:
+    static QColor grey(int level, qreal alpha = 1.0);
+    static QColor rgb(int red, int green, int blue, qreal alpha = 1.0);
+    static QColor white(qreal alpha = 1.0) { return grey(255, alpha); }
+    static QColor black(qreal alpha = 1.0) { return grey(0, alpha); }
+    static QColor clear() { return QColor(0, 0, 0, 0); }
+};
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#include "PopoverDelegate.h"
+
+namespace platform {
+
+bool PopoverDelegate::popoverControllerShouldDismissPopover(Popover*)
+{
+    return true;
+}
+
+void PopoverDelegate::popoverControllerDidDismissPopover(Popover*)
+{
+}
+
+} // namespace platform

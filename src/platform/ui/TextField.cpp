@@ -1,0 +1,148 @@
+#include "TextField.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace platform {
+
+TextField::TextField(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+void TextField::setPlaceholderColor(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::PlaceholderText, color);
+    setPalette(p);
+}
+
+void TextField::setTextColor(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Text, color);
+    setPalette(p);
+}
+
+void TextField::setSecureTextEntry(bool secure)
+{
+    setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+bool TextField::becomeFirstResponder()
+{
+    if (m_firstResponder)
+        return true;
+    if (m_delegate && !m_delegate->textFieldShouldBeginEditing(this))
+        return false;
+    setFocus(Qt::OtherFocusReason);
+    beganEditing();
+    return true;
+}
+
+void TextField::resignFirstResponder()
+{
+    if (hasFocus())
+        clearFocus();
+    endedEditing();
+}
+
+void TextField::beganEditing()
+{
+    if (m_firstResponder)
+        return;
+    m_firstResponder = true;
+    if (m_delegate)
+        m_delegate->textFieldDidBeginEditing(this);
+}
+
+void TextField::endedEditing()
+{
+    if (!m_firstResponder)
+        return;
+    m_firstResponder = false;
+    if (m_delegate)
+        m_delegate->textFieldDidEndEditing(this);
+}
+
+void TextField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        beganEditing();
+}
+
+void TextField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        endedEditing();
+}
+
+std::pair<TextRange, QString> TextField::editBetween(const QString& before, const QString& after)
+{
+    const int shorter = int(qMin(before.size(), after.size()));
+    int prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    int suffix = 0;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const TextRange range{prefix, int(before.size()) - prefix - suffix};
+    return {range, after.mid(prefix, after.size() - prefix - suffix)};
+}
+
+// Lets the line edit make the edit, then puts the old text back while the
+// delegate is asked, and keeps the new text only when it agrees.
+template <typename Apply>
+void TextField::editAskingDelegate(Apply apply)
+{
+    if (!m_delegate) {
+        apply();
+        return;
+    }
+    const QString before = text();
+    const int cursorBefore = cursorPosition();
+    const bool blocked = blockSignals(true);
+    apply();
+    const QString after = text();
+    const int cursorAfter = cursorPosition();
+    if (after == before) {
+        blockSignals(blocked);
+        return;
+    }
+    setText(before);
+    setCursorPosition(cursorBefore);
+    blockSignals(blocked);
+
+    const auto [range, replacement] = editBetween(before, after);
+    QPointer<TextField> self(this);
+    const bool allowed = m_delegate->textField_shouldChangeCharactersInRange_replacementString(this, range,
+                                                                                             replacement);
+    if (!self || !allowed || text() != before)
+        return;
+    setText(after);
+    setCursorPosition(cursorAfter);
+    emit textEdited(after);
+}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QPointer<TextField> self(this);
+        if (m_delegate)
+            m_delegate->textFieldShouldReturn(this);
+        if (self)
+            emit returnPressed();
+        return;
+    }
+    editAskingDelegate([this, event] { QLineEdit::keyPressEvent(event); });
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent* event)
+{
+    editAskingDelegate([this, event] { QLineEdit::inputMethodEvent(event); });
+}
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#include "TextFieldDelegate.h"
+
+namespace platform {
+
+bool TextFieldDelegate::textFieldShouldBeginEditing(TextField*)
+{
+    return true;
+}
+
+void TextFieldDelegate::textFieldDidBeginEditing(TextField*)
+{
+}
+
+void TextFieldDelegate::textFieldDidEndEditing(TextField*)
+{
+}
+
+bool TextFieldDelegate::textField_shouldChangeCharactersInRange_replacementString(TextField*, TextRange,
+                                                                                  const QString&)
+{
+    return true;
+}
+
+bool TextFieldDelegate::textFieldShouldReturn(TextField*)
+{
+    return true;
+}
+
+} // namespace platform

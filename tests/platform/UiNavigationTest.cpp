@@ -1,0 +1,248 @@
+#include "UiRecordingController.h"
+
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Window.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A shown window whose root is a navigation stack starting at "root".
+class UiNavigationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = new UiRecordingController("root", &log);
+        navigation = new NavigationController(root);
+        window.setRootViewController(navigation);
+        window.makeKeyAndVisible();
+        log.clear();
+    }
+
+    QStringList log;
+    Window window{Window::phoneSize(true)};
+    UiRecordingController* root = nullptr;
+    NavigationController* navigation = nullptr;
+};
+
+} // namespace
+
+TEST_F(UiNavigationTest, PushAndPopRunHooksInOrder)
+{
+    auto* second = new UiRecordingController("second", &log);
+    navigation->pushViewController(second, true);
+    EXPECT_EQ(log, QStringList({"second:load", "root:willDisappear", "second:willAppear", "root:didDisappear",
+                                "second:didAppear"}));
+    EXPECT_EQ(navigation->topViewController(), second);
+    EXPECT_EQ(second->navigationController(), navigation);
+    EXPECT_TRUE(second->view()->isVisible());
+    EXPECT_FALSE(root->view()->isVisible());
+
+    log.clear();
+    EXPECT_EQ(navigation->popViewController(true), second);
+    EXPECT_EQ(log, QStringList({"second:willDisappear", "root:willAppear", "second:didDisappear", "root:didAppear"}));
+    EXPECT_EQ(navigation->viewControllers(), QList<ViewController*>({root}));
+}
+
+TEST_F(UiNavigationTest, PopAtRootDoesNothing)
+{
+    EXPECT_EQ(navigation->popViewController(true), nullptr);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(navigation->topViewController(), root);
+}
+
+TEST_F(UiNavigationTest, PopToRootTellsOnlyTheLeavingTopAndTheRoot)
+{
+    auto* second = new UiRecordingController("second", &log);
+    auto* third = new UiRecordingController("third", &log);
+    navigation->pushViewController(second, false);
+    navigation->pushViewController(third, false);
+    log.clear();
+
+    const QList<ViewController*> popped = navigation->popToRootViewController(true);
+    EXPECT_EQ(popped, QList<ViewController*>({second, third}));
+    EXPECT_EQ(log, QStringList({"third:willDisappear", "root:willAppear", "third:didDisappear", "root:didAppear"}));
+}
+
+TEST_F(UiNavigationTest, PoppedControllersAreDeletedUnlessSomeoneOwnsThem)
+{
+    QObject owner;
+    QPointer<ViewController> adopted = new UiRecordingController("adopted", &log);
+    QPointer<ViewController> owned = new UiRecordingController("owned", &log, &owner);
+    navigation->pushViewController(owned, false);
+    navigation->pushViewController(adopted, false);
+    navigation->popToRootViewController(false);
+    flushDeletes();
+    EXPECT_TRUE(adopted.isNull());
+    ASSERT_FALSE(owned.isNull());
+    // A kept controller can be pushed again and appears again.
+    log.clear();
+    navigation->pushViewController(owned, false);
+    EXPECT_TRUE(log.contains("owned:willAppear"));
+}
+
+TEST_F(UiNavigationTest, StackOffScreenRunsNoHooksUntilItAppears)
+{
+    QStringList offLog;
+    auto* first = new UiRecordingController("first", &offLog);
+    auto* second = new UiRecordingController("second", &offLog);
+    NavigationController stack(first);
+    stack.view();
+    stack.pushViewController(second, false);
+    EXPECT_EQ(offLog, QStringList({"first:load", "second:load"}));
+
+    offLog.clear();
+    root->addSubviewController(&stack);
+    EXPECT_EQ(offLog, QStringList({"second:willAppear", "second:didAppear"}));
+}
+
+TEST_F(UiNavigationTest, BarShowsTitleAndBackCaptionAndBackTapPops)
+{
+    NavigationBar* bar = navigation->navigationBar();
+    EXPECT_EQ(bar->titleLabel()->text(), "root");
+    EXPECT_FALSE(bar->backButton()->isVisible());
+
+    auto* second = new UiRecordingController("second", &log);
+    navigation->pushViewController(second, true);
+    EXPECT_EQ(bar->titleLabel()->text(), "second");
+    ASSERT_TRUE(bar->backButton()->isVisible());
+    EXPECT_EQ(bar->backButton()->text(), "root");
+
+    root->navigationItem()->setBackTitle("Items");
+    EXPECT_EQ(bar->backButton()->text(), "Items");
+
+    QTest::mouseClick(bar->backButton(), Qt::LeftButton);
+    EXPECT_EQ(navigation->topViewController(), root);
+    EXPECT_EQ(bar->titleLabel()->text(), "root");
+}
+
+TEST_F(UiNavigationTest, BackButtonCaptionDefaultsToBackWithoutTitle)
+{
+    root->setTitle(QString());
+    navigation->pushViewController(new UiRecordingController("second", &log), false);
+    EXPECT_EQ(navigation->navigationBar()->backButton()->text(), "Back");
+}
+
+TEST_F(UiNavigationTest, BarButtonItemsRunTheirActionsAndReplaceTheBackButton)
+{
+    auto* second = new UiRecordingController("second", &log);
+    navigation->pushViewController(second, false);
+    int cancels = 0;
+    int dones = 0;
+    second->navigationItem()->setLeftBarButtonItem(new BarButtonItem("Cancel", [&] { ++cancels; }));
+    second->navigationItem()->setRightBarButtonItem(new BarButtonItem("Done", [&] { ++dones; }));
+
+    NavigationBar* bar = navigation->navigationBar();
+    EXPECT_FALSE(bar->backButton()->isVisible());
+    EXPECT_EQ(bar->leftButton()->text(), "Cancel");
+    QTest::mouseClick(bar->leftButton(), Qt::LeftButton);
+    QTest::mouseClick(bar->rightButton(), Qt::LeftButton);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(dones, 1);
+    EXPECT_EQ(navigation->topViewController(), second);
+
+    // A replaced item changes the button's caption and action.
+    second->navigationItem()->setRightBarButtonItem(new BarButtonItem("Edit", [&] { dones += 10; }));
+    EXPECT_EQ(bar->rightButton()->text(), "Edit");
+    QTest::mouseClick(bar->rightButton(), Qt::LeftButton);
+    EXPECT_EQ(dones, 11);
+}
+
+TEST_F(UiNavigationTest, HidesBackButton)
+{
+    auto* second = new UiRecordingController("second", &log);
+    navigation->pushViewController(second, false);
+    second->navigationItem()->setHidesBackButton(true);
+    EXPECT_FALSE(navigation->navigationBar()->backButton()->isVisible());
+}
+
+TEST_F(UiNavigationTest, HiddenBarGivesTheContentTheWholeHeight)
+{
+    const int full = navigation->view()->height();
+    EXPECT_EQ(root->view()->height(), full - NavigationBar::Height);
+    navigation->setNavigationBarHidden(true, false);
+    EXPECT_FALSE(navigation->navigationBar()->isVisible());
+    EXPECT_EQ(root->view()->height(), full);
+}
+
+TEST_F(UiNavigationTest, ModalPresentAndDismiss)
+{
+    auto* modal = new UiRecordingController("modal", &log);
+    bool presented = false;
+    root->presentViewController(modal, true, [&] { presented = true; });
+    EXPECT_TRUE(presented);
+    // The stack presents on behalf of its child; the child's hooks follow.
+    EXPECT_EQ(log, QStringList({"modal:load", "root:willDisappear", "modal:willAppear", "root:didDisappear",
+                                "modal:didAppear"}));
+    EXPECT_EQ(modal->presentingViewController(), navigation);
+    EXPECT_EQ(root->presentedViewController(), modal);
+    EXPECT_EQ(navigation->presentedViewController(), modal);
+    EXPECT_TRUE(modal->view()->isVisible());
+    EXPECT_EQ(modal->view()->size(), window.size());
+    EXPECT_FALSE(navigation->view()->isVisible());
+
+    log.clear();
+    bool dismissed = false;
+    modal->dismissViewController(true, [&] { dismissed = true; });
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(log, QStringList({"modal:willDisappear", "root:willAppear", "modal:didDisappear", "root:didAppear"}));
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    EXPECT_EQ(modal->presentingViewController(), nullptr);
+    EXPECT_TRUE(navigation->view()->isVisible());
+}
+
+TEST_F(UiNavigationTest, PresentedStackDismissesFromItsInnerScreen)
+{
+    auto* inner = new UiRecordingController("inner", &log);
+    auto* stack = new NavigationController(inner);
+    root->presentViewController(stack, false);
+    EXPECT_EQ(inner->presentingViewController(), navigation);
+
+    inner->dismissViewController(false);
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    EXPECT_TRUE(root->view()->isVisible());
+}
+
+TEST_F(UiNavigationTest, SecondPresentationWhilePresentingIsRefused)
+{
+    root->presentViewController(new UiRecordingController("first", &log), false);
+    auto* second = new UiRecordingController("second", &log);
+    bool ran = false;
+    root->presentViewController(second, false, [&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_NE(navigation->presentedViewController(), second);
+    delete second;
+}
+
+TEST_F(UiNavigationTest, DismissWithNothingPresentedDoesNothing)
+{
+    bool ran = false;
+    root->dismissViewController(false, [&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(UiNavigationTest, DeletingAPresentedControllerShowsThePresenterAgain)
+{
+    auto* modal = new UiRecordingController("modal", &log);
+    root->presentViewController(modal, false);
+    delete modal;
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    EXPECT_TRUE(navigation->view()->isVisible());
+}
