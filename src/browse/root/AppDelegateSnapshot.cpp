@@ -1,0 +1,10 @@
+#include "core/AppDelegate.h"
+
+#include <QWidget>
+
+platform::Image AppDelegate::m_imageWithView(QWidget* view) const
+{
+    if (!view)
+        return {};
+    return platform::Image(view->grab());
+}

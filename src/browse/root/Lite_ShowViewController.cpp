@@ -1,0 +1,102 @@
+#include "Lite_ShowViewController.h"
+
+#include "LiteShowPages.h"
+#include "platform/app/SchemeHandlers.h"
+#include "platform/app/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ScrollView.h"
+
+#include <QUrl>
+
+namespace {
+
+const char* const kStorePageSetting = "StorePageAddress";
+const char* const kDefaultStorePage = "https://velkin.example/store";
+
+platform::Button* makeControl(const QString& title, QWidget* parent)
+{
+    auto* button = new platform::Button(title, parent);
+    button->setTitleColor(platform::Color::white());
+    button->setTitleColor(platform::Color::white(0.5), platform::Button::State::Highlighted);
+    button->setBackgroundColor(platform::Color::black(0.35));
+    button->setFont(platform::Font::named(QStringLiteral("HelveticaNeue-Medium"), 15));
+    return button;
+}
+
+} // namespace
+
+QUrl Lite_ShowViewController::storePageAddress()
+{
+    const QString configured = platform::UserDefaults::standard().stringForKey(kStorePageSetting);
+    return QUrl(configured.isEmpty() ? QString::fromLatin1(kDefaultStorePage) : configured);
+}
+
+void Lite_ShowViewController::loadView()
+{
+    auto* root = new QWidget;
+    root->setAutoFillBackground(true);
+    QPalette palette = root->palette();
+    palette.setColor(QPalette::Window, platform::Color::black());
+    root->setPalette(palette);
+
+    scrollView = new platform::ScrollView(root);
+    scrollView->setPagingEnabled(true);
+    connect(scrollView, &platform::ScrollView::didScroll, this, &Lite_ShowViewController::scrollViewDidScroll);
+
+    pageControl = new platform::PageControl(root);
+    pageControl->setNumberOfPages(LiteShowPages::pageCount);
+
+    closeBtn = makeControl(QStringLiteral("Close"), root);
+    closeBtn->setTag(0);
+    nextBtn = makeControl(QStringLiteral("Next"), root);
+    connect(nextBtn, &platform::Button::clicked, this, &Lite_ShowViewController::doNext);
+    storeBtn = makeControl(QStringLiteral("App Store"), root);
+    storeBtn->setTag(1);
+    setView(root);
+}
+
+void Lite_ShowViewController::layoutControls()
+{
+    const QSize size = view()->size();
+    closeBtn->setGeometry(size.width() - 80, 24, 64, 30);
+    storeBtn->setGeometry(16, size.height() - 46, 96, 30);
+    nextBtn->setGeometry(size.width() - 80, size.height() - 46, 64, 30);
+}
+
+void Lite_ShowViewController::buildPages(const QStringList& names)
+{
+    m_pageArray = names;
+    scrollView->removeAllSubviews();
+    const int w = scrollView->width();
+    const int h = scrollView->height();
+    for (int i = 0; i < m_pageArray.size(); ++i) {
+        auto* page = new platform::ImageView(platform::Image::named(m_pageArray.at(i)));
+        page->setGeometry(i * w, 0, w, h);
+        scrollView->addSubview(page);
+    }
+    scrollView->setContentSize(QSize(int(m_pageArray.size()) * w, 0));
+}
+
+void Lite_ShowViewController::scrollViewDidScroll()
+{
+    pageControl->setCurrentPage(LiteShowPages::pageForOffset(scrollView->contentOffset().x(), pageWidth()));
+}
+
+void Lite_ShowViewController::doNext()
+{
+    const int next = LiteShowPages::nextPage(pageControl->currentPage());
+    if (next < 0)
+        return;
+    pageControl->setCurrentPage(next);
+    const double w = pageWidth();
+    scrollView->scrollRectToVisible(QRect(int(next * w), 0, int(w), scrollView->height()), true);
+}
+
+void Lite_ShowViewController::openStorePage()
+{
+    platform::SchemeHandlers::openURL(storePageAddress());
+}
