@@ -1,7 +1,9 @@
 #include "core/AppDelegate.h"
 
+#include "categories/DefaultWebsiteHelp.h"
 #include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
+#include "sync/DropboxSyncHelper.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -15,8 +17,11 @@ AppDelegate* g_shared = nullptr;
 
 AppDelegate::AppDelegate(QObject* parent)
     : QObject(parent)
+    , m_defaultWebHelper(std::make_unique<DefaultWebsiteHelp>(*this))
 {
     g_shared = this;
+    // The tables are constant and touch no store; item queries need them.
+    m_defaultWebHelper->initData();
 }
 
 AppDelegate::~AppDelegate()
@@ -28,6 +33,23 @@ AppDelegate::~AppDelegate()
 AppDelegate* AppDelegate::shared()
 {
     return g_shared;
+}
+
+void AppDelegate::setDropboxHelper(std::unique_ptr<DropboxSyncHelper> helper)
+{
+    m_dropboxHelper = std::move(helper);
+}
+
+QDateTime AppDelegate::calculateDate() const
+{
+    QMutexLocker lock(&m_calculateDateMutex);
+    return m_calculateDate;
+}
+
+void AppDelegate::setCalculateDate(const QDateTime& when)
+{
+    QMutexLocker lock(&m_calculateDateMutex);
+    m_calculateDate = when;
 }
 
 QString AppDelegate::applicationDocumentsDirectory() const

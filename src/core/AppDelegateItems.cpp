@@ -1,0 +1,209 @@
+// Items, their fields and pictures: queries, working copies, deletion and
+// the order of favourites.
+#include "core/AppDelegate.h"
+
+#include "categories/DefaultWebsiteHelp.h"
+#include "core/DeletionRule.h"
+#include "core/model/Category_Plinvo.h"
+#include "core/model/Group.h"
+#include "core/model/Logimage.h"
+#include "core/model/Logitem.h"
+#include "core/model/Logproperty.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isListed(const Logitem& item)
+{
+    return item.status() == 0 && item.float2() == 0;
+}
+
+template <class Row>
+void sortByOrderNum(std::vector<std::shared_ptr<Row>>& rows)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a->orderNum() < b->orderNum(); });
+}
+
+// Live children of the owner with that uuid, by orderNum. Copies have no
+// owner uuid, so they never show here.
+template <class Row>
+std::vector<std::shared_ptr<Row>> liveChildren(const platform::ManagedObjectContext& context, const QString& ownerUuid)
+{
+    auto rows = context.fetch<Row>(
+        [&](const Row& row) { return row.status() == 0 && !ownerUuid.isEmpty() && row.parentUuid() == ownerUuid; });
+    sortByOrderNum(rows);
+    return rows;
+}
+
+} // namespace
+
+LogitemList AppDelegate::doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
+    const std::shared_ptr<Group>& group, int isSysGroup, const std::shared_ptr<Category_Plinvo>& category,
+    int isSysCategory)
+{
+    const bool byCategory = isSysCategory != 0 && isSysCategory != 1;
+    const bool byGroup = isSysGroup != 0 && isSysGroup != 1;
+    // Without a category or group object these match no item.
+    const QStringList categoryUuids =
+        byCategory ? m_defaultWebHelper->getAllDefaultWebCateUUid(category) : QStringList();
+    const QString groupUuid = group ? group->uuid() : QString();
+    return managedObjectContext()->fetch<Logitem>([&](const Logitem& item) {
+        if (!isListed(item))
+            return false;
+        if (isSysCategory == 1 && item.isFavorite() != 1)
+            return false;
+        if (byCategory && !categoryUuids.contains(item.parentUuid()))
+            return false;
+        if (isSysGroup == 1 && !item.parentUuid2().isEmpty())
+            return false;
+        if (byGroup && (groupUuid.isEmpty() || item.parentUuid2() != groupUuid))
+            return false;
+        return true;
+    });
+}
+
+LogitemList AppDelegate::doGetAllLogItemForGroup(const std::shared_ptr<Group>& group)
+{
+    return doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(group, 2, nullptr, 0);
+}
+
+LogitemList AppDelegate::doGetAllLogItemForCategory(const std::shared_ptr<Category_Plinvo>& category)
+{
+    return doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(nullptr, 0, category, 2);
+}
+
+LogitemList AppDelegate::doGetAllLogItem_isFavorite(int isFavorite)
+{
+    auto items = managedObjectContext()->fetch<Logitem>([&](const Logitem& item) {
+        if (!isListed(item))
+            return false;
+        if (isFavorite == 1)
+            return item.isFavorite() == 1;
+        if (isFavorite == 2)
+            return item.isFavorite() == 0;
+        return true;
+    });
+    if (isFavorite == 1)
+        std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->float1() < b->float1(); });
+    return items;
+}
+
+std::shared_ptr<Logitem> AppDelegate::doGetLogItemByUuid(const QString& uuid)
+{
+    if (uuid.isEmpty())
+        return nullptr;
+    auto items = managedObjectContext()->fetch<Logitem>(
+        [&](const Logitem& item) { return isListed(item) && item.uuid() == uuid; });
+    return items.empty() ? nullptr : items.front();
+}
+
+LogpropertyList AppDelegate::doGetLogPropertyByLogItem(const std::shared_ptr<Logitem>& item, bool isCopy)
+{
+    if (!item)
+        return {};
+    auto* context = managedObjectContext();
+    auto fields = liveChildren<Logproperty>(*context, item->uuid());
+    if (!isCopy)
+        return fields;
+    LogpropertyList copies;
+    for (const auto& field : fields) {
+        auto copy = context->insert<Logproperty>();
+        copy->setUuid(field->uuid());
+        copy->setStatus(field->status());
+        copy->setAccessDate(field->accessDate());
+        copy->setPropertyName(field->propertyName());
+        copy->setPropertyValue(field->propertyValue());
+        copy->setIsShowOut(field->isShowOut());
+        copy->setFieldType(field->fieldType());
+        copy->setOrderNum(field->orderNum());
+        copies.push_back(copy);
+    }
+    return copies;
+}
+
+LogimageList AppDelegate::doGetImagePropertyByLogItem(const std::shared_ptr<Logitem>& item, bool isCopy)
+{
+    if (!item)
+        return {};
+    auto* context = managedObjectContext();
+    auto images = liveChildren<Logimage>(*context, item->uuid());
+    if (!isCopy)
+        return images;
+    LogimageList copies;
+    for (const auto& image : images) {
+        auto copy = context->insert<Logimage>();
+        copy->setUuid(image->uuid());
+        copy->setStatus(image->status());
+        copy->setAccessDate(image->accessDate());
+        copy->setImage(image->image());
+        copy->setOrderNum(image->orderNum());
+        copies.push_back(copy);
+    }
+    return copies;
+}
+
+LogpropertyList AppDelegate::dogetAllLogproperty()
+{
+    return managedObjectContext()->fetch<Logproperty>();
+}
+
+LogimageList AppDelegate::dogetAllLogimage()
+{
+    return managedObjectContext()->fetch<Logimage>();
+}
+
+void AppDelegate::doDeleteLogitem(const std::shared_ptr<Logitem>& item)
+{
+    if (!item || item->isGone())
+        return;
+    auto* context = managedObjectContext();
+    if (DeletionRule::isTracked(*item)) {
+        for (const auto& field : item->logpropertys())
+            DeletionRule::deleteRow(*context, field);
+        for (const auto& image : item->logimages())
+            if (DeletionRule::deleteRow(*context, image))
+                image->setImage(QByteArray());
+        DeletionRule::makeTombstone(*item);
+    } else {
+        for (const auto& field : item->logpropertys())
+            context->deleteObject(field);
+        for (const auto& image : item->logimages())
+            context->deleteObject(image);
+        context->deleteObject(item);
+    }
+    context->save();
+}
+
+void AppDelegate::doDeleteLogitemPerty(const std::shared_ptr<Logitem>& item)
+{
+    if (!item || item->isGone())
+        return;
+    auto* context = managedObjectContext();
+    for (const auto& field : item->logpropertys())
+        context->deleteObject(field);
+    for (const auto& image : item->logimages())
+        context->deleteObject(image);
+    context->save();
+}
+
+void AppDelegate::doDeleteLogImage(const std::shared_ptr<Logimage>& image)
+{
+    if (!image || image->isGone())
+        return;
+    auto* context = managedObjectContext();
+    if (DeletionRule::deleteRow(*context, image))
+        image->setImage(QByteArray());
+    context->save();
+}
+
+void AppDelegate::doOrderFavouritLog(const LogitemList& items)
+{
+    qint64 position = 1;
+    for (const auto& item : items) {
+        item->setFloat1(position++);
+        DeletionRule::stampIfTracked(*item);
+    }
+    managedObjectContext()->save();
+}
