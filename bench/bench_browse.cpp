@@ -1,0 +1,157 @@
+// The item list over a store of 10,000 items with 6 fields each: building it
+// (fetch, decrypt every name, sort, cut into letter sections), readying the
+// search texts, and one search keystroke. One frame is 16 ms.
+#include "TempDocuments.h"
+#include "browse/LogShowLogic.h"
+#include "core/AppDelegate.h"
+#include "core/Sarvex.h"
+#include "core/model/Logitem.h"
+#include "core/model/Logproperty.h"
+#include "platform/app/Paths.h"
+
+#include <QGuiApplication>
+#include <QRandomGenerator>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int itemCount = 10000;
+const QString password = QStringLiteral("Tr0ub4dor&3 horse");
+const QString website = QStringLiteral("5450336B-D505-40E9-B7CE-23AF1154B4D3");
+
+QString randomText(QRandomGenerator& random, const QString& alphabet, int minLength, int maxLength)
+{
+    const int length = int(random.bounded(minLength, maxLength + 1));
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text.append(alphabet.at(int(random.bounded(alphabet.size()))));
+    return text;
+}
+
+// One unlocked application over a store of realistic items, made once.
+struct BrowseBench
+{
+    BrowseBench()
+    {
+        platform::Paths::setDataFolder(docs.path() + "/data");
+        app.setApplicationDocumentsDirectory(docs.path());
+        app.setTarnel(password);
+        app.App_FirstEnter_init(password, QString());
+
+        QRandomGenerator random(20240601);
+        const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+        const QString names = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 \u00e9\u00df");
+        const QString mixed = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789!#%&*+-=?@^_");
+        auto* context = app.managedObjectContext();
+        const auto category = app.doGetCategoryByUuid(website);
+        for (int i = 0; i < itemCount; ++i) {
+            auto item = context->insert<Logitem>();
+            item->setUuid(AppDelegate::getAppUuid());
+            item->setItemValue(Sarvex::encrypt(randomText(random, names, 4, 24), password));
+            item->setItemNote(Sarvex::encrypt(randomText(random, letters + "   ", 10, 40), password));
+            item->setCategory(category);
+            item->setParentUuid(website);
+            const QStringList values = {
+                QStringLiteral("https://") + randomText(random, letters, 4, 20) + QStringLiteral(".com"),
+                randomText(random, letters, 5, 16),
+                randomText(random, mixed, 8, 24),
+                randomText(random, letters, 4, 14) + QStringLiteral("@example.com"),
+                randomText(random, letters + "  ", 5, 30),
+                randomText(random, QStringLiteral("0123456789"), 12, 19),
+            };
+            for (int f = 0; f < values.size(); ++f) {
+                auto field = context->insert<Logproperty>();
+                field->setUuid(AppDelegate::getAppUuid());
+                field->setPropertyName(QStringLiteral("field %1").arg(f));
+                field->setPropertyValue(Sarvex::encrypt(values[f], password));
+                field->setFieldType(f == 2 ? 4 : 0);
+                field->setOrderNum(f);
+                field->setParentUuid(item->uuid());
+                field->setLogitem(item);
+            }
+        }
+        context->save();
+    }
+
+    TempDocuments docs;
+    AppDelegate app;
+};
+
+BrowseBench& bench()
+{
+    static BrowseBench instance;
+    return instance;
+}
+
+// All items of all groups: fetch, decrypt each name once, sort, section.
+void BM_BuildItemList(benchmark::State& state)
+{
+    LogShowLogic list(bench().app);
+    for (auto _ : state) {
+        list.initData();
+        benchmark::DoNotOptimize(list.headTittleArray().size());
+    }
+    state.SetLabel(QStringLiteral("%1 items, %2 sections").arg(list.allLogItemArray().size())
+                       .arg(list.cateArray().size()).toStdString());
+}
+BENCHMARK(BM_BuildItemList)->Unit(benchmark::kMillisecond);
+
+// Decrypting the notes and field values once, when a search begins.
+void BM_BeginSearch(benchmark::State& state)
+{
+    LogShowLogic list(bench().app);
+    list.initData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.search.setItems(list.allLogItemArray(), password);
+        state.ResumeTiming();
+        list.search.searchWillBegin();
+    }
+}
+BENCHMARK(BM_BeginSearch)->Unit(benchmark::kMillisecond);
+
+// One keystroke that scans every item: each query is unrelated to the last.
+void BM_SearchKeystroke(benchmark::State& state)
+{
+    LogShowLogic list(bench().app);
+    list.initData();
+    list.search.searchWillBegin();
+    const QStringList queries = {"qx", "zk", "ab", "mo", "@ex", "wj", "7", "ee"};
+    qsizetype found = 0;
+    int next = 0;
+    for (auto _ : state) {
+        list.search.searchTextChanged(queries[next++ % queries.size()]);
+        found += qsizetype(list.search.searchLogitems().size());
+    }
+    state.SetLabel(QStringLiteral("%1 hits per query").arg(found / qMax<qint64>(1, state.iterations())).toStdString());
+}
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
+
+// Typing on: each keystroke narrows the previous results.
+void BM_SearchTypingOn(benchmark::State& state)
+{
+    LogShowLogic list(bench().app);
+    list.initData();
+    list.search.searchWillBegin();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.search.searchTextChanged("e");
+        state.ResumeTiming();
+        list.search.searchTextChanged("ex");
+    }
+}
+BENCHMARK(BM_SearchTypingOn)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

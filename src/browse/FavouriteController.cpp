@@ -1,0 +1,70 @@
+#include "browse/FavouriteController.h"
+
+#include "browse/ListScreenParts.h"
+#include "browse/ShowItemCell.h"
+#include "platform/app/NotificationCenter.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TableView.h"
+
+namespace {
+const QString syncNotification = QStringLiteral("dropbox_notifiction_name");
+}
+
+FavouriteController::FavouriteController(AppDelegate& app, QObject* parent)
+    : FavouriteControllerBase(app, parent)
+{
+    setTitle(QStringLiteral("Favorites"));
+}
+
+void FavouriteController::layoutViews(QWidget* view)
+{
+    m_addTipImagV = new platform::ImageView(platform::Image::named(QStringLiteral("tip_no_favourite.png")), view);
+    m_addTipImagV->sizeToFit();
+    m_addTipImagV->hide();
+    viewDidLayoutSubviews();
+}
+
+void FavouriteController::viewDidLayoutSubviews()
+{
+    if (!m_addTipImagV)
+        return;
+    const QWidget* root = view();
+    myTableView()->setGeometry(0, 0, root->width(), root->height());
+    m_addTipImagV->move((root->width() - m_addTipImagV->width()) / 2, (root->height() - m_addTipImagV->height()) / 2);
+    m_addTipImagV->raise();
+}
+
+void FavouriteController::showEditMode(bool editing)
+{
+    auto* button = new platform::BarButtonItem(editing ? QStringLiteral("Done") : QStringLiteral("Edit"),
+                                               [this] { doEidtTable(); });
+    button->setStyle(platform::BarButtonItem::Style::Plain);
+    navigationItem()->setRightBarButtonItem(button);
+}
+
+void FavouriteController::showState()
+{
+    m_addTipImagV->setVisible(logic().favouritArray().empty());
+}
+
+void FavouriteController::styleRow(ShowItemCell* cell, bool lastRow)
+{
+    ListScreenParts::setPhoneRowBackground(cell, lastRow);
+}
+
+void FavouriteController::viewWillAppear(bool animated)
+{
+    FavouriteControllerBase::viewWillAppear(animated);
+    initData();
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.removeObserver(this, syncNotification);
+    center.addObserver(this, syncNotification, [this](const QVariant&) { initData(); });
+}
+
+void FavouriteController::viewDidDisappear(bool animated)
+{
+    FavouriteControllerBase::viewDidDisappear(animated);
+    platform::NotificationCenter::defaultCenter().removeObserver(this, syncNotification);
+}

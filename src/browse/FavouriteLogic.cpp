@@ -1,0 +1,69 @@
+#include "browse/FavouriteLogic.h"
+
+#include "core/DeletionRule.h"
+#include "core/model/Logitem.h"
+#include "platform/app/Analytics.h"
+#include "sync/DropboxSyncHelper.h"
+
+FavouriteLogic::FavouriteLogic(AppDelegate& app)
+    : m_app(app)
+{
+}
+
+void FavouriteLogic::initData()
+{
+    m_favouritArray = m_app.doGetAllLogItem_isFavorite(1);
+    renumber();
+}
+
+std::shared_ptr<Logitem> FavouriteLogic::itemAt(int row) const
+{
+    if (row < 0 || size_t(row) >= m_favouritArray.size())
+        return nullptr;
+    return m_favouritArray[size_t(row)];
+}
+
+void FavouriteLogic::renumber()
+{
+    bool changed = false;
+    qint64 position = 1;
+    for (const auto& item : m_favouritArray) {
+        if (item->float1() != position) {
+            item->setFloat1(position);
+            DeletionRule::stampIfTracked(*item);
+            changed = true;
+        }
+        ++position;
+    }
+    if (changed)
+        m_app.managedObjectContext()->save();
+}
+
+std::shared_ptr<Logitem> FavouriteLogic::removeFavourite(int row)
+{
+    auto item = itemAt(row);
+    if (!item)
+        return nullptr;
+    platform::Analytics::logEvent(QStringLiteral("1_FAV_DELETE"));
+    item->setIsFavorite(0);
+    DeletionRule::stampIfTracked(*item);
+    m_app.managedObjectContext()->save();
+    if (auto* sync = m_app.dropboxHelper())
+        sync->dropbox_LocalChangeToServer(item);
+    initData();
+    return item;
+}
+
+bool FavouriteLogic::moveRow(int from, int to)
+{
+    const int count = int(m_favouritArray.size());
+    if (!m_isEdit || from < 0 || from >= count || to < 0 || to >= count)
+        return false;
+    auto item = m_favouritArray[size_t(from)];
+    m_favouritArray.erase(m_favouritArray.begin() + from);
+    m_favouritArray.insert(m_favouritArray.begin() + to, item);
+    renumber();
+    if (auto* sync = m_app.dropboxHelper())
+        sync->dropbox_LocalChangeToServer(nullptr);
+    return true;
+}

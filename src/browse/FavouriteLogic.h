@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/AppDelegate.h"
+
+#include <memory>
+
+class Logitem;
+
+// State and rules of the favourites list (phone and tablet): the favourites
+// in the user's order (float1), edit mode, un-favouriting and moving.
+class FavouriteLogic
+{
+public:
+    explicit FavouriteLogic(AppDelegate& app);
+
+    // Reloads the favourites and makes their positions 1, 2, 3, ... Only an
+    // item whose position changes is written and stamped for the sync, so an
+    // unchanged favourite never looks newer than its cloud copy.
+    void initData();
+
+    const LogitemList& favouritArray() const { return m_favouritArray; }
+    std::shared_ptr<Logitem> itemAt(int row) const;
+
+    bool m_isEdit = false;
+    void doEidtTable() { m_isEdit = !m_isEdit; }
+
+    // Takes the item of the row out of the favourites (its position stays),
+    // saves, pushes it to the sync and reloads. Returns the item, none for a
+    // row out of range.
+    std::shared_ptr<Logitem> removeFavourite(int row);
+
+    // Moves a row in edit mode, renumbers, saves and asks for a full push.
+    // False (nothing moves) outside edit mode or for a row out of range.
+    bool moveRow(int from, int to);
+
+private:
+    // Writes positions 1.. in list order where they differ; saves when any did.
+    void renumber();
+
+    AppDelegate& m_app;
+    LogitemList m_favouritArray;
+};

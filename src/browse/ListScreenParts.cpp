@@ -1,0 +1,81 @@
+#include "browse/ListScreenParts.h"
+
+#include "browse/ShowItemCell.h"
+#include "core/AppDelegate.h"
+#include "core/model/Category_Plinvo.h"
+#include "core/model/Logitem.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Window.h"
+
+#include <QLabel>
+
+namespace ListScreenParts {
+
+namespace {
+
+AppDelegate* app()
+{
+    return AppDelegate::shared();
+}
+
+QWidget* filledView(const QColor& colour)
+{
+    auto* view = new QWidget;
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, colour);
+    view->setPalette(palette);
+    return view;
+}
+
+} // namespace
+
+QWidget* sectionHeader(const QString& title)
+{
+    QWidget* header = filledView(app() ? app()->tableHeadColor() : platform::Color::clear());
+    header->resize(320, 20);
+    auto* label = new QLabel(title, header);
+    label->setGeometry(15, 10, 300, 20);
+    label->setFont(platform::Font::named(QStringLiteral("HelveticaNeue-Light"), 17));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, platform::Color::grey(159));
+    label->setPalette(palette);
+    return header;
+}
+
+void fillItemRow(ShowItemCell* cell, const std::shared_ptr<Logitem>& item)
+{
+    const QStringList texts = app() ? app()->m_getItemLogShowInfo(item) : QStringList {QString(), QString()};
+    cell->mainLbel()->setText(texts.value(0));
+    cell->tipLbel()->setText(texts.value(1));
+    const auto category = item ? item->category() : nullptr;
+    cell->iconImagV()->setImage(platform::Image::named(category ? category->iconName() : QString()));
+    cell->setAccessoryView(new platform::ImageView(app() ? app()->cellTipImge() : platform::Image()));
+    cell->setBackgroundColor(platform::Color::clear());
+}
+
+void setPhoneRowBackground(platform::TableViewCell* cell, bool lastRow)
+{
+    if (lastRow && app())
+        cell->setBackgroundImage(app()->tableCellImag());
+    else
+        cell->setBackgroundView(nullptr);
+    cell->setSelectedBackgroundView(filledView(app() ? app()->cellColor_sel() : platform::Color::clear()));
+}
+
+void setTabletRowBackground(platform::TableViewCell* cell, bool lastRow)
+{
+    cell->setBackgroundImage(platform::Image::named(lastRow ? QStringLiteral("cell_show2_320_50.png")
+                                                            : QStringLiteral("cell_show1_320_50.png")));
+    cell->setSelectedBackgroundImage(platform::Image::named(QStringLiteral("cell_show_320_50_sel.png")));
+}
+
+int screenHeight()
+{
+    const platform::Window* window = platform::Window::current();
+    return window ? window->pointSize().height() : 480;
+}
+
+} // namespace ListScreenParts

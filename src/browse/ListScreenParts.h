@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class Logitem;
+class ShowItemCell;
+class QWidget;
+
+namespace platform {
+class TableViewCell;
+}
+
+// Pieces every list screen draws the same way.
+namespace ListScreenParts {
+
+constexpr int rowHeight = 50;
+constexpr int sectionHeaderHeight = 30;
+
+// A section header: the title in light grey, 15 points in, on the theme's
+// header colour.
+QWidget* sectionHeader(const QString& title);
+
+// An item row: its two texts, its category's icon, the arrow accessory.
+void fillItemRow(ShowItemCell* cell, const std::shared_ptr<Logitem>& item);
+
+// Phone rows: the cell picture under the last row of a section only, the
+// theme's selected colour behind a selected row.
+void setPhoneRowBackground(platform::TableViewCell* cell, bool lastRow);
+// Tablet rows: the closing picture on the last row, the plain one on the others.
+void setTabletRowBackground(platform::TableViewCell* cell, bool lastRow);
+
+// The height of the window's screen in points; 480 without a window.
+int screenHeight();
+
+} // namespace ListScreenParts

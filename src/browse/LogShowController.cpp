@@ -1,0 +1,98 @@
+#include "browse/LogShowController.h"
+
+#include "browse/CSTableViewIndex.h"
+#include "browse/CustomSearchBar.h"
+#include "browse/ItemEditorOpener.h"
+#include "browse/ListScreenParts.h"
+#include "browse/ShowItemCell.h"
+#include "platform/app/NotificationCenter.h"
+#include "platform/ui/SearchBar.h"
+#include "platform/ui/TableView.h"
+
+#include <QWidget>
+
+namespace {
+const QString syncNotification = QStringLiteral("dropbox_notifiction_name");
+constexpr int indexWidth = 20;
+} // namespace
+
+LogShowController::LogShowController(AppDelegate& app, QObject* parent)
+    : LogShowControllerBase(app, parent)
+{
+}
+
+void LogShowController::layoutViews(QWidget*)
+{
+    viewDidLayoutSubviews();
+}
+
+void LogShowController::viewDidLayoutSubviews()
+{
+    const QWidget* root = view();
+    const int barHeight = platform::SearchBar::Height;
+    searchBar()->setGeometry(0, 0, root->width(), barHeight);
+    myTableView()->setGeometry(0, barHeight, root->width(), qMax(0, root->height() - barHeight));
+    CSTableViewIndex* index = csTableIndexView();
+    index->setGeometry(root->width() - indexWidth, index->y(), indexWidth, index->height());
+    index->raise();
+}
+
+void LogShowController::sizeLetterIndex(CSTableViewIndex* index)
+{
+    const int screen = ListScreenParts::screenHeight();
+    const bool tall = screen > 500;
+    index->setM_high(float(tall ? screen - 88 : screen - 108));
+    index->setLetterHeight(tall ? 14 : 13);
+}
+
+void LogShowController::styleRow(ShowItemCell* cell, bool inResults, bool lastRow)
+{
+    cell->setFlag(!inResults);
+    ListScreenParts::setPhoneRowBackground(cell, lastRow);
+}
+
+void LogShowController::openItem(const std::shared_ptr<Logitem>& item, bool fromResults)
+{
+    if (fromResults) {
+        // Ending the search empties the text; it is kept to reopen the search.
+        const QString kept = logic().search.m_searchStr;
+        searchDisplayController()->setActive(false, true);
+        logic().search.m_searchStr = kept;
+    }
+    if (ItemEditorOpener* opener = ItemEditorOpener::shared())
+        opener->openItem(this, item, title());
+}
+
+void LogShowController::restoreSearchAfterRebuild()
+{
+    const QString text = logic().search.m_searchStr;
+    if (text.isEmpty()) {
+        setIndexShown(true);
+        return;
+    }
+    setIndexShown(false);
+    DoSearch(text);
+    searchDisplayController()->setActive(true, false);
+    logic().search.m_searchStr = text;
+    searchBar()->setText(text);
+    searchDisplayController()->searchResultsTableView()->reloadData();
+}
+
+void LogShowController::showTitle()
+{
+    setTitle(logic().title(false));
+}
+
+void LogShowController::viewWillAppear(bool animated)
+{
+    LogShowControllerBase::viewWillAppear(animated);
+    platform::NotificationCenter::defaultCenter().removeObserver(this, syncNotification);
+    platform::NotificationCenter::defaultCenter().addObserver(this, syncNotification,
+                                                              [this](const QVariant&) { initData(); });
+}
+
+void LogShowController::viewDidDisappear(bool animated)
+{
+    LogShowControllerBase::viewDidDisappear(animated);
+    platform::NotificationCenter::defaultCenter().removeObserver(this, syncNotification);
+}

@@ -1,0 +1,72 @@
+#include "browse/LogShowLogic.h"
+
+#include "browse/LetterSections.h"
+#include "core/Sarvex.h"
+#include "core/model/Category_Plinvo.h"
+#include "core/model/Group.h"
+#include "core/model/Logitem.h"
+
+LogShowLogic::LogShowLogic(AppDelegate& app)
+    : m_app(app)
+{
+}
+
+bool LogShowLogic::isGone() const
+{
+    if (cateStly == 2 && (!selCategory || selCategory->categoryName().isNull()))
+        return true;
+    return selStly == 2 && (!selectGroup || selectGroup->groupName().isNull());
+}
+
+void LogShowLogic::initData()
+{
+    m_cateArray.clear();
+    m_headTittleArray.clear();
+    m_allLogItemArray = m_app.doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
+        selectGroup, int(selStly), selCategory, cateStly);
+
+    // Each name is decrypted once: for the sort, the sections and the search.
+    const QString password = m_app.Tarnel();
+    std::vector<LetterSections::NamedItem> named;
+    named.reserve(m_allLogItemArray.size());
+    for (const auto& item : m_allLogItemArray)
+        named.push_back(LetterSections::named(item, Sarvex::decrypt(item->itemValue(), password).value_or(QString())));
+    m_cateArray = LetterSections::build(named);
+
+    std::vector<QString> names;
+    names.reserve(named.size());
+    for (size_t i = 0; i < named.size(); ++i) {
+        m_allLogItemArray[i] = named[i].item;
+        names.push_back(std::move(named[i].name));
+    }
+    for (const auto& section : m_cateArray)
+        m_headTittleArray.append(section.charStr);
+    search.setItems(m_allLogItemArray, password, &names);
+}
+
+std::shared_ptr<Logitem> LogShowLogic::itemAt(int section, int row) const
+{
+    if (section < 0 || size_t(section) >= m_cateArray.size())
+        return nullptr;
+    const auto& entries = m_cateArray[size_t(section)].dataAarry;
+    if (row < 0 || size_t(row) >= entries.size())
+        return nullptr;
+    return entries[size_t(row)];
+}
+
+bool LogShowLogic::isLastRowOfSection(int section, int row) const
+{
+    return section >= 0 && size_t(section) < m_cateArray.size()
+        && size_t(row) + 1 == m_cateArray[size_t(section)].dataAarry.size();
+}
+
+QString LogShowLogic::title(bool tablet) const
+{
+    if (cateStly != 0)
+        return selCategory ? selCategory->categoryName() : QString();
+    if (selStly == 1)
+        return tablet ? QStringLiteral("Default Group") : QStringLiteral("Default");
+    if (selStly != 0)
+        return selectGroup ? selectGroup->groupName() : QString();
+    return tablet ? QStringLiteral("All Group") : QStringLiteral("All Items");
+}

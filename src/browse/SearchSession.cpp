@@ -1,0 +1,39 @@
+#include "browse/SearchSession.h"
+
+#include "platform/app/Analytics.h"
+
+void SearchSession::setItems(const LogitemList& items, const QString& password, const std::vector<QString>* names)
+{
+    m_results.clear();
+    m_search.setItems(items, password, names);
+}
+
+void SearchSession::searchWillBegin()
+{
+    m_searchStr = QString("");
+    m_search.prepare();
+}
+
+void SearchSession::searchTextChanged(const QString& text)
+{
+    m_searchStr = text;
+    DoSearch(text);
+}
+
+void SearchSession::searchWillEnd()
+{
+    m_searchStr = QString("");
+    platform::Analytics::logEvent(QStringLiteral("2_CAT_SEARCH"));
+}
+
+void SearchSession::DoSearch(const QString& text)
+{
+    m_results = m_search.search(text);
+}
+
+std::shared_ptr<Logitem> SearchSession::resultAt(int row) const
+{
+    if (row < 0 || size_t(row) >= m_results.size())
+        return nullptr;
+    return m_results[size_t(row)];
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "browse/ItemSearch.h"
+#include "core/AppDelegate.h"
+
+#include <QString>
+
+// One list's search as the user sees it: begun, typed into, ended. Holds the
+// current results and the text to reopen the search with (m_searchStr).
+class SearchSession
+{
+public:
+    // The list searched, in result order; drops the results and the texts in clear.
+    void setItems(const LogitemList& items, const QString& password, const std::vector<QString>* names = nullptr);
+
+    QString m_searchStr;
+
+    // Beginning empties the text and readies the texts in clear.
+    void searchWillBegin();
+    // Each change of the text keeps it and searches again.
+    void searchTextChanged(const QString& text);
+    // Ending empties the text and logs "2_CAT_SEARCH".
+    void searchWillEnd();
+    void DoSearch(const QString& text);
+
+    const LogitemList& searchLogitems() const { return m_results; }
+    std::shared_ptr<Logitem> resultAt(int row) const;
+
+private:
+    ItemSearch m_search;
+    LogitemList m_results;
+};

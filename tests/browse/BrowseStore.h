@@ -1,0 +1,154 @@
+#pragma once
+
+// A seeded store in a fresh Documents folder, unlocked with a known master
+// password, with helpers that write items the way the editor stores them:
+// names, notes and field values encrypted.
+#include "TempDocuments.h"
+#include "core/AppDelegate.h"
+#include "core/Sarvex.h"
+#include "core/model/Category_Plinvo.h"
+#include "core/model/Group.h"
+#include "core/model/Logitem.h"
+#include "core/model/Logproperty.h"
+#include "platform/app/Clock.h"
+#include "platform/app/Paths.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <ostream>
+
+// Texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+struct FieldSpec
+{
+    QString name;
+    QString value;
+    qint64 type = 0;
+    qint64 status = 0;
+};
+
+class BrowseStore
+{
+public:
+    static QString password() { return QStringLiteral("correct horse"); }
+    static QDateTime t0() { return QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC); }
+
+    BrowseStore()
+    {
+        platform::Paths::setDataFolder(m_docs.path() + "/data");
+        platform::Clock::setManual(true);
+        platform::Clock::setNow(t0());
+        open();
+        m_app->App_FirstEnter_init(password(), QString());
+        m_app->managedObjectContext()->save();
+    }
+    ~BrowseStore()
+    {
+        m_app.reset();
+        platform::Paths::setDataFolder(QString());
+    }
+
+    AppDelegate& app() { return *m_app; }
+    platform::ManagedObjectContext& context() { return *m_app->managedObjectContext(); }
+    void save() { context().save(); }
+
+    // A new process over the same store file, unlocked again.
+    void reopen()
+    {
+        m_app.reset();
+        open();
+    }
+
+    std::shared_ptr<Category_Plinvo> category(const QString& uuid) { return m_app->doGetCategoryByUuid(uuid); }
+
+    std::shared_ptr<Category_Plinvo> addUserCategory(const QString& name, qint64 float1)
+    {
+        auto c = context().insert<Category_Plinvo>();
+        c->setUuid(AppDelegate::getAppUuid());
+        c->setCategoryName(name);
+        c->setIconName(QStringLiteral("icon_20.png"));
+        c->setIsDefault(0);
+        c->setFloat1(float1);
+        return c;
+    }
+
+    std::shared_ptr<Group> addGroup(const QString& name)
+    {
+        auto g = context().insert<Group>();
+        g->setUuid(AppDelegate::getAppUuid());
+        g->setGroupName(name);
+        return g;
+    }
+
+    std::shared_ptr<Logitem> addItem(const QString& name, const std::shared_ptr<Category_Plinvo>& category,
+                                     const std::shared_ptr<Group>& group = nullptr,
+                                     const QList<FieldSpec>& fields = {}, const QString& note = QString())
+    {
+        auto item = context().insert<Logitem>();
+        item->setUuid(AppDelegate::getAppUuid());
+        item->setItemValue(Sarvex::encrypt(name, password()));
+        if (!note.isNull())
+            item->setItemNote(Sarvex::encrypt(note, password()));
+        if (category) {
+            item->setCategory(category);
+            item->setParentUuid(category->uuid());
+        }
+        if (group) {
+            item->setGroup(group);
+            item->setParentUuid2(group->uuid());
+        }
+        qint64 order = 0;
+        for (const FieldSpec& spec : fields) {
+            auto field = context().insert<Logproperty>();
+            field->setUuid(AppDelegate::getAppUuid());
+            field->setPropertyName(spec.name);
+            field->setPropertyValue(Sarvex::encrypt(spec.value, password()));
+            field->setFieldType(spec.type);
+            field->setStatus(spec.status);
+            field->setOrderNum(order++);
+            field->setLogitem(item);
+            field->setParentUuid(item->uuid());
+        }
+        return item;
+    }
+
+    std::shared_ptr<Logitem> addFavourite(const QString& name, qint64 position, bool tracked = false)
+    {
+        auto item = addItem(name, category(QStringLiteral("C518E723-F878-43D9-9B3B-493981BAD457")));
+        item->setIsFavorite(1);
+        item->setFloat1(position);
+        if (tracked)
+            item->setAccessDate(t0().addDays(-1));
+        return item;
+    }
+
+    QString nameOf(const std::shared_ptr<Logitem>& item) const
+    {
+        return Sarvex::decrypt(item->itemValue(), password()).value_or(QStringLiteral("<none>"));
+    }
+
+    template <class List>
+    QStringList namesOf(const List& items) const
+    {
+        QStringList out;
+        for (const auto& item : items)
+            out << nameOf(item);
+        return out;
+    }
+
+private:
+    void open()
+    {
+        m_app = std::make_unique<AppDelegate>();
+        m_app->setApplicationDocumentsDirectory(m_docs.path());
+        m_app->setTarnel(password());
+    }
+
+    TempDocuments m_docs;
+    std::unique_ptr<AppDelegate> m_app;
+};

@@ -1,0 +1,171 @@
+// The item list on screen: letter sections with their headers and index
+// letters, the index scrolling the table, search by name, note and field
+// value, and leaving when its category is gone.
+#include "BrowseScreenFixture.h"
+
+#include "browse/CSTableViewIndex.h"
+#include "browse/CustomSearchBar.h"
+#include "browse/LogShowController.h"
+#include "browse/LogShowController_ipad.h"
+#include "platform/app/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/SearchDisplayController.h"
+
+namespace {
+
+const QString website = QStringLiteral("5450336B-D505-40E9-B7CE-23AF1154B4D3");
+
+class ItemListScreen : public BrowseScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        BrowseScreenFixture::SetUp();
+        auto web = store.category(website);
+        const QStringList names = {"apple", "Banana", "42 things", QString::fromUtf8("\u00c9clair"), "zeta",
+                                   "Azure", "Apple", "kiwi", "Kale", "mango", "Melon", "", "Yam"};
+        for (const QString& name : names)
+            store.addItem(name, web, nullptr, {{"login", name.isEmpty() ? "anon" : name.toLower() + "-user", 0}});
+        store.addItem("Hidden", web, nullptr, {{"login", "x", 0}, {"old", "forgotten-value", 0, 1}},
+                      "kept in the shed");
+        store.save();
+    }
+
+    LogShowController* showPhoneList(const std::shared_ptr<Category_Plinvo>& category)
+    {
+        auto* list = new LogShowController(store.app());
+        list->setCateStly(category ? 2 : 0);
+        list->setSelCategory(category);
+        show(list, false);
+        return list;
+    }
+};
+
+} // namespace
+
+TEST_F(ItemListScreen, SectionsHeadersAndIndexLetters)
+{
+    LogShowController* list = showPhoneList(store.category(website));
+    EXPECT_EQ(list->title(), QStringLiteral("Website"));
+    EXPECT_EQ(headerTexts(list->myTableView()), (QStringList {"A", "B", "H", "K", "M", "Y", "Z", "#"}));
+    EXPECT_EQ(list->csTableIndexView()->letters(), (QStringList {"A", "B", "H", "K", "M", "Y", "Z", "#"}));
+    const QStringList rows = rowTexts(list->myTableView());
+    EXPECT_EQ(rows.mid(0, 3), (QStringList {"Apple | apple-user", "Azure | azure-user", "apple | apple-user"}));
+    EXPECT_EQ(rows.mid(5, 2), (QStringList {"Kale | kale-user", "kiwi | kiwi-user"}));
+    EXPECT_EQ(rows.mid(11), (QStringList {" | anon", "42 things | 42 things-user",
+                                          QString::fromUtf8("\u00c9clair | \u00e9clair-user")}));
+}
+
+TEST_F(ItemListScreen, IndexTouchScrollsToItsSection)
+{
+    LogShowController* list = showPhoneList(nullptr);
+    CSTableViewIndex* index = list->csTableIndexView();
+    platform::TableView* table = list->myTableView();
+    ASSERT_EQ(index->letters().size(), 8);
+    // A tall phone: the column is centred in 568 - 88 points, 14 points a letter.
+    EXPECT_EQ(index->height(), 8 * 14);
+    EXPECT_EQ(index->y(), (480 - 8 * 14) / 2);
+
+    QTest::mousePress(index, Qt::LeftButton, {}, QPoint(10, 3 * 14 + 3));
+    EXPECT_EQ(table->contentOffset().y(), table->rectForRowAtIndexPath({3, 0}).top());
+    QTest::mouseMove(index, QPoint(10, 2 * 14));
+    EXPECT_EQ(table->contentOffset().y(), table->rectForRowAtIndexPath({2, 0}).top());
+    QTest::mouseRelease(index, Qt::LeftButton, {}, QPoint(10, 2 * 14));
+    // Below the last letter nothing is picked.
+    table->setContentOffset(QPoint(0, 0));
+    index->sendEventToDelegate(QPointF(10, 8 * 14 + 1));
+    EXPECT_EQ(table->contentOffset().y(), 0);
+}
+
+TEST_F(ItemListScreen, SearchByNameNoteAndLiveFieldValuesHidesTheIndex)
+{
+    LogShowController* list = showPhoneList(nullptr);
+    platform::SearchDisplayController* search = list->searchDisplayController();
+    platform::TextField* field = list->searchBar()->textField();
+
+    typeSearch(field, "SHED");
+    EXPECT_TRUE(list->csTableIndexView()->isHidden());
+    platform::TableView* results = search->searchResultsTableView();
+    EXPECT_EQ(rowTexts(results), QStringList {"Hidden | x"});
+
+    field->clear();
+    QTest::keyClicks(field, "melon-US");
+    EXPECT_EQ(rowTexts(results), QStringList {"Melon | melon-user"});
+
+    field->clear();
+    QTest::keyClicks(field, "forgotten");
+    EXPECT_EQ(rowTexts(results), QStringList());
+
+    field->clear();
+    QTest::keyClicks(field, "an");
+    EXPECT_EQ(rowTexts(results), (QStringList {" | anon", "Banana | banana-user", "mango | mango-user"}));
+
+    QTest::mouseClick(list->searchBar()->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(list->csTableIndexView()->isHidden());
+}
+
+TEST_F(ItemListScreen, PhoneReopensTheSearchAfterAnOpenedResult)
+{
+    LogShowController* list = showPhoneList(nullptr);
+    typeSearch(list->searchBar()->textField(), "kiwi");
+    tapRow(list->searchDisplayController()->searchResultsTableView(), 0, 0);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(store.nameOf(opener.opened[0].item), QStringLiteral("kiwi"));
+    EXPECT_EQ(opener.opened[0].caption, QStringLiteral("All Items"));
+
+    nav->popViewController(false);
+    EXPECT_TRUE(list->searchDisplayController()->isActive());
+    EXPECT_EQ(list->searchBar()->text(), QStringLiteral("kiwi"));
+    EXPECT_EQ(rowTexts(list->searchDisplayController()->searchResultsTableView()), QStringList {"kiwi | kiwi-user"});
+    EXPECT_TRUE(list->csTableIndexView()->isHidden());
+}
+
+TEST_F(ItemListScreen, TappingARowHandsTheItemToTheEditor)
+{
+    LogShowController* list = showPhoneList(store.category(website));
+    tapRow(list->myTableView(), 1, 0);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(store.nameOf(opener.opened[0].item), QStringLiteral("Banana"));
+    EXPECT_EQ(opener.opened[0].caption, QStringLiteral("Website"));
+}
+
+TEST_F(ItemListScreen, APhoneListLeavesWhenASyncRemovesItsCategory)
+{
+    auto lockers = store.addUserCategory("Lockers", 40);
+    store.addItem("locker 7", lockers);
+    store.save();
+    auto* root = new platform::ViewController;
+    show(root, false);
+    auto* list = new LogShowController(store.app());
+    list->setCateStly(2);
+    list->setSelCategory(lockers);
+    nav->pushViewController(list, false);
+    EXPECT_EQ(nav->topViewController(), list);
+
+    store.app().doDeleteCategroy(lockers);
+    platform::NotificationCenter::defaultCenter().post(QStringLiteral("dropbox_notifiction_name"));
+    EXPECT_EQ(nav->topViewController(), root);
+}
+
+TEST_F(ItemListScreen, TabletTitleIndexAndButtons)
+{
+    opener.pushEditor = false;
+    auto* list = new LogShowController_ipad(store.app());
+    list->setSelStly(1);
+    show(list, true);
+    EXPECT_EQ(list->naviTittleLbel()->text(), QStringLiteral("Default Group"));
+    CSTableViewIndex* index = list->csTableIndexView();
+    EXPECT_EQ(index->y(), (600 - index->height()) / 2);
+    EXPECT_EQ(index->letterHeight(), 14);
+
+    typeSearch(list->searchBar()->textField(), "yam");
+    tapRow(list->searchDisplayController()->searchResultsTableView(), 0, 0);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    // The tablet keeps its search open until the list is rebuilt.
+    EXPECT_TRUE(list->searchDisplayController()->isActive());
+    list->initData();
+    EXPECT_FALSE(list->searchDisplayController()->isActive());
+
+    QTest::mouseClick(list->addBtn(), Qt::LeftButton);
+    EXPECT_EQ(opener.newItems, 1);
+}

@@ -1,0 +1,85 @@
+// Search over items by name, note and field values in clear.
+#include "BrowseStore.h"
+#include "browse/SearchSession.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString website = QStringLiteral("5450336B-D505-40E9-B7CE-23AF1154B4D3");
+
+class Search : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto web = store.category(website);
+        items = {
+            store.addItem(QStringLiteral("GitHub"), web, nullptr, {{"login", "octocat", 0}, {"password", "Hunter2", 4}}),
+            store.addItem(QStringLiteral("Bank"), web, nullptr, {{"login", "saver", 0}}, QStringLiteral("PIN is in the drawer")),
+            store.addItem(QString::fromUtf8("Caf\u00e9 Wi-Fi"), web, nullptr, {{"login", "guest", 0}}),
+            store.addItem(QStringLiteral("Old mail"), web, nullptr, {{"login", "retired-login", 0, 1}}),
+            store.addItem(QStringLiteral("hub cap"), web),
+        };
+        session.setItems(items, BrowseStore::password());
+    }
+
+    QStringList find(const QString& text)
+    {
+        session.searchTextChanged(text);
+        return store.namesOf(session.searchLogitems());
+    }
+
+    BrowseStore store;
+    LogitemList items;
+    SearchSession session;
+};
+
+} // namespace
+
+TEST_F(Search, FindsByNameNoteAndLiveFieldValuesInListOrder)
+{
+    session.searchWillBegin();
+    EXPECT_EQ(find("HUB"), (QStringList {"GitHub", "hub cap"}));
+    EXPECT_EQ(find("drawer"), (QStringList {"Bank"}));
+    EXPECT_EQ(find("octo"), (QStringList {"GitHub"}));
+    EXPECT_EQ(find("hunter2"), (QStringList {"GitHub"}));
+    // The deleted field's value is not the item's any more.
+    EXPECT_EQ(find("retired"), QStringList());
+    EXPECT_EQ(find(""), QStringList());
+    EXPECT_EQ(session.m_searchStr, QString(""));
+}
+
+TEST_F(Search, CanonicallyEquivalentSpellingsMatch)
+{
+    session.searchWillBegin();
+    EXPECT_EQ(find(QString::fromUtf8("CAFE\u0301")), QStringList {QString::fromUtf8("Caf\u00e9 Wi-Fi")});
+    EXPECT_EQ(find(QString::fromUtf8("caf\u00e9")), QStringList {QString::fromUtf8("Caf\u00e9 Wi-Fi")});
+    EXPECT_EQ(find("cafe"), QStringList());
+}
+
+TEST_F(Search, TypingOnAndDeletingGiveTheSameResultsAsFreshSearches)
+{
+    session.searchWillBegin();
+    const QStringList sequence = {"h", "hu", "hub", "hub ", "hub c", "hub", "hu", "u", "ub", "er"};
+    for (const QString& text : sequence) {
+        const QStringList typed = find(text);
+        SearchSession fresh;
+        fresh.setItems(items, BrowseStore::password());
+        fresh.searchTextChanged(text);
+        EXPECT_EQ(typed, store.namesOf(fresh.searchLogitems())) << qPrintable(text);
+    }
+}
+
+TEST_F(Search, EndingKeepsNoTextAndANewListDropsTheResults)
+{
+    session.searchWillBegin();
+    find("git");
+    EXPECT_EQ(session.m_searchStr, QStringLiteral("git"));
+    session.searchWillEnd();
+    EXPECT_EQ(session.m_searchStr, QString(""));
+    session.setItems({}, BrowseStore::password());
+    EXPECT_TRUE(session.searchLogitems().empty());
+    EXPECT_EQ(session.resultAt(0), nullptr);
+    EXPECT_EQ(find("git"), QStringList());
+}
