@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browse/ItemUnitData.h"
+#include "core/letterOrderMode.h"
 #include "platform/app/Timer.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/ui/Image.h"
@@ -122,6 +124,17 @@ public:
     void enterCheck();
     void checkLogitemPerty();
     void checkCategoryPerty();
+
+    // Lists (browse/AppDelegateLists.cpp). Category cards in their sections,
+    // items counted under the group choice (isAllGroup 0 all, 1 no group,
+    // other selGroup); isShowAll keeps empty cards and sections.
+    std::vector<CateUnitData<ItemUnitData>> doGetAllCardItem(bool customOnly, const std::shared_ptr<Group>& selGroup,
+                                                             int isAllGroup, bool isShowAll);
+    // Sorts items by name in clear and cuts them into sections "A".."Z", "#".
+    std::vector<letterOrderMode<Logitem>> doGet_Letter_GroupOrder(LogitemList& items);
+    static bool isLetter(const QString& text);
+    // [row title, row subtitle] of an item.
+    QStringList m_getItemLogShowInfo(const std::shared_ptr<Logitem>& item);
 
     // Keepers
     DefaultWebsiteHelp* defaultWebHelper() const { return m_defaultWebHelper.get(); }
