@@ -71,7 +71,7 @@ QPixmap ImageLibrary::load(const QString& name, qreal ratio)
         for (const QString& folder : paths()) {
             const QString svg = folder + QLatin1Char('/') + candidate + QLatin1String(".svg");
             if (QFileInfo::exists(svg))
-                return renderSvg(svg, pointScaleFor(candidate), ratio);
+                return renderSvg(svg, ratio);
             const QString raster = folder + QLatin1Char('/') + (candidate == base ? name : candidate + ".png");
             if (QFileInfo(raster).isFile())
                 return loadFile(raster, pointScaleFor(candidate), ratio);
@@ -83,19 +83,19 @@ QPixmap ImageLibrary::load(const QString& name, qreal ratio)
 QPixmap ImageLibrary::loadFile(const QString& path, qreal pointScale, qreal ratio)
 {
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        return renderSvg(path, pointScale, ratio);
+        return renderSvg(path, ratio);
     QPixmap pixmap(path);
     if (!pixmap.isNull())
         pixmap.setDevicePixelRatio(pointScale);
     return pixmap;
 }
 
-QPixmap ImageLibrary::renderSvg(const QString& path, qreal pointScale, qreal ratio)
+QPixmap ImageLibrary::renderSvg(const QString& path, qreal ratio)
 {
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
-    const QSizeF points = QSizeF(renderer.defaultSize()) / pointScale;
+    const QSizeF points = renderer.defaultSize();
     const QSize pixels = (points * ratio).toSize().expandedTo(QSize(1, 1));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

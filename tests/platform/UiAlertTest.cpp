@@ -1,0 +1,246 @@
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Writes what alerts and sheets report as "clicked:i", "will:i", "did:i".
+class PromptLog : public AlertViewDelegate, public ActionSheetDelegate
+{
+public:
+    QStringList log;
+    std::function<void(int)> onClicked;
+
+    void alertView_clickedButtonAtIndex(AlertView*, int index) override { clicked(index); }
+    void alertView_willDismissWithButtonIndex(AlertView*, int index) override { log << QString("will:%1").arg(index); }
+    void alertView_didDismissWithButtonIndex(AlertView*, int index) override { log << QString("did:%1").arg(index); }
+    void actionSheet_clickedButtonAtIndex(ActionSheet*, int index) override { clicked(index); }
+    void actionSheet_willDismissWithButtonIndex(ActionSheet*, int index) override
+    {
+        log << QString("will:%1").arg(index);
+    }
+    void actionSheet_didDismissWithButtonIndex(ActionSheet*, int index) override
+    {
+        log << QString("did:%1").arg(index);
+    }
+
+private:
+    void clicked(int index)
+    {
+        log << QString("clicked:%1").arg(index);
+        if (onClicked)
+            onClicked(index);
+    }
+};
+
+class UiAlertTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.setRootViewController(new ViewController);
+        window.makeKeyAndVisible();
+    }
+
+    Window window{Window::phoneSize(false)};
+    PromptLog delegate;
+};
+
+struct AlertCase
+{
+    QString cancel;
+    QStringList others;
+    int tapped;
+    QString title;
+};
+
+} // namespace
+
+TEST_F(UiAlertTest, TappedButtonReportsItsIndex)
+{
+    const AlertCase cases[] = {
+        {"Cancel", {"OK"}, 0, "Cancel"},
+        {"Cancel", {"OK"}, 1, "OK"},
+        {"No", {"Later", "Yes"}, 2, "Yes"},
+        {"OK", {}, 0, "OK"},
+        {QString(), {"Retry", "Quit"}, 1, "Quit"},
+    };
+    for (const AlertCase& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        delegate.log.clear();
+        QPointer<AlertView> alert = new AlertView("Notice", "Message", &delegate, c.cancel, c.others);
+        alert->show();
+        ASSERT_TRUE(AlertView::visibleAlerts().contains(alert.data()));
+        QAbstractButton* button = alert->buttonAt(c.tapped);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), c.title);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(delegate.log, QStringList({QString("clicked:%1").arg(c.tapped), QString("will:%1").arg(c.tapped),
+                                             QString("did:%1").arg(c.tapped)}));
+        EXPECT_FALSE(AlertView::visibleAlerts().contains(alert.data()));
+        flushDeletes();
+        EXPECT_TRUE(alert.isNull()); // made without a parent: gone once dismissed
+    }
+}
+
+TEST_F(UiAlertTest, IndexesOfCancelAndOthers)
+{
+    AlertView withCancel("T", "M", nullptr, "Cancel", {"A", "B"}, &window);
+    EXPECT_EQ(withCancel.cancelButtonIndex(), 0);
+    EXPECT_EQ(withCancel.firstOtherButtonIndex(), 1);
+    EXPECT_EQ(withCancel.numberOfButtons(), 3);
+    EXPECT_EQ(withCancel.buttonTitleAtIndex(2), "B");
+    AlertView withoutCancel("T", "M", nullptr, QString(), {"A"}, &window);
+    EXPECT_EQ(withoutCancel.cancelButtonIndex(), -1);
+    EXPECT_EQ(withoutCancel.firstOtherButtonIndex(), 0);
+}
+
+TEST_F(UiAlertTest, DismissalByCodeReportsNoTap)
+{
+    AlertView alert("Notice", "There is 1 attempt left.", &delegate, "OK", {}, &window);
+    alert.show();
+    ASSERT_TRUE(alert.panel()->isVisible());
+    EXPECT_TRUE(window.isAncestorOf(alert.panel()));
+    alert.dismissWithClickedButtonIndex(alert.cancelButtonIndex(), false);
+    EXPECT_EQ(delegate.log, QStringList({"will:0", "did:0"}));
+    EXPECT_FALSE(alert.isVisible());
+    EXPECT_EQ(alert.panel(), nullptr);
+
+    // Dismissing an alert no longer shown does nothing at all.
+    delegate.log.clear();
+    alert.dismissWithClickedButtonIndex(0, false);
+    EXPECT_TRUE(delegate.log.isEmpty());
+
+    // A kept alert can be shown again.
+    alert.show();
+    EXPECT_TRUE(alert.isVisible());
+    QTest::mouseClick(alert.buttonAt(0), Qt::LeftButton);
+    EXPECT_EQ(delegate.log, QStringList({"clicked:0", "will:0", "did:0"}));
+}
+
+TEST_F(UiAlertTest, HandlerThatDismissesByCodeIsNotReportedTwice)
+{
+    ActionSheet sheet("Share", &delegate, "Cancel", QString(), {"Mail", "Print"}, &window);
+    delegate.onClicked = [&](int) { sheet.dismissWithClickedButtonIndex(sheet.cancelButtonIndex(), false); };
+    sheet.showInView(window.rootViewController()->view());
+    QTest::mouseClick(sheet.buttonAt(1), Qt::LeftButton);
+    EXPECT_EQ(delegate.log, QStringList({"clicked:1", "will:2", "did:2"}));
+}
+
+TEST_F(UiAlertTest, AlertStaysAbovePresentedScreensAndLayers)
+{
+    AlertView alert("Notice", QString(), nullptr, "OK", {}, &window);
+    alert.show();
+    auto* modal = new ViewController;
+    window.rootViewController()->presentViewController(modal, false);
+    auto* lock = new ViewController(&window);
+    window.addSubviewController(lock);
+    const QObjectList layers = window.children();
+    QWidget* overlay = alert.panel()->parentWidget();
+    EXPECT_EQ(layers.last(), overlay);
+}
+
+TEST_F(UiAlertTest, SecureTextInputAlertHandsOverTheTypedText)
+{
+    AlertView alert("Password", QString(), &delegate, "Cancel", {"OK"}, &window);
+    alert.setAlertViewStyle(AlertView::Style::SecureTextInput);
+    TextField* field = alert.textFieldAtIndex(0);
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isSecureTextEntry());
+    EXPECT_EQ(alert.textFieldAtIndex(1), nullptr);
+    alert.show();
+    EXPECT_TRUE(field->isFirstResponder());
+    QTest::keyClicks(field, "s3cret");
+    QString seen;
+    delegate.onClicked = [&](int) { seen = alert.textFieldAtIndex(0)->text(); };
+    QTest::mouseClick(alert.buttonAt(1), Qt::LeftButton);
+    EXPECT_EQ(seen, "s3cret");
+    // The field outlives the panel it was shown in.
+    EXPECT_EQ(alert.textFieldAtIndex(0), field);
+    EXPECT_EQ(field->parentWidget(), nullptr);
+}
+
+TEST(UiAlertIndexTest, ActionSheetIndexOrder)
+{
+    struct Case
+    {
+        QString cancel;
+        QString destructive;
+        QStringList others;
+        QStringList titles;
+        int cancelIndex;
+        int destructiveIndex;
+        int firstOther;
+    };
+    const Case cases[] = {
+        {"Cancel", "Delete", {"Copy", "Move"}, {"Delete", "Copy", "Move", "Cancel"}, 3, 0, 1},
+        {"Cancel", QString(), {"Copy"}, {"Copy", "Cancel"}, 1, -1, 0},
+        {QString(), "Delete", {"Copy"}, {"Delete", "Copy"}, -1, 0, 1},
+        {"Cancel", QString(), {}, {"Cancel"}, 0, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.titles.join(',').toStdString());
+        QObject owner;
+        ActionSheet sheet("Title", nullptr, c.cancel, c.destructive, c.others, &owner);
+        QStringList titles;
+        for (int i = 0; i < sheet.numberOfButtons(); ++i)
+            titles << sheet.buttonTitleAtIndex(i);
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(sheet.cancelButtonIndex(), c.cancelIndex);
+        EXPECT_EQ(sheet.destructiveButtonIndex(), c.destructiveIndex);
+        EXPECT_EQ(sheet.firstOtherButtonIndex(), c.firstOther);
+    }
+}
+
+TEST_F(UiAlertTest, ActionSheetReportsTappedIndexAndTapBesideIsCancel)
+{
+    ActionSheet sheet("Photo", &delegate, "Cancel", "Delete Photo", {"Take Photo", "Choose Photo"}, &window);
+    sheet.showInView(window.rootViewController()->view());
+    ASSERT_TRUE(ActionSheet::visibleSheets().contains(&sheet));
+    // On a phone the sheet sits at the bottom of the window.
+    const QRect panel = sheet.panel()->geometry();
+    EXPECT_GT(panel.top(), window.height() / 3);
+    EXPECT_LE(panel.bottom(), window.height());
+
+    QTest::mouseClick(sheet.buttonAt(2), Qt::LeftButton);
+    EXPECT_EQ(delegate.log, QStringList({"clicked:2", "will:2", "did:2"}));
+
+    delegate.log.clear();
+    sheet.showInView(window.rootViewController()->view());
+    QWidget* overlay = sheet.panel()->parentWidget();
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(delegate.log, QStringList({"clicked:3", "will:3", "did:3"}));
+    EXPECT_TRUE(ActionSheet::visibleSheets().isEmpty());
+}
+
+TEST(UiAlertSheetTest, SheetFromARectSitsNextToIt)
+{
+    Window window(Window::tabletSize(true));
+    window.setRootViewController(new ViewController);
+    window.makeKeyAndVisible();
+    QWidget* view = window.rootViewController()->view();
+    ActionSheet sheet(QString(), nullptr, "Cancel", QString(), {"Open", "Copy"}, &window);
+    const QRect anchor(600, 100, 40, 40);
+    sheet.showFromRect(anchor, view, true);
+    const QRect panel = sheet.panel()->geometry();
+    EXPECT_NEAR(panel.center().x(), anchor.center().x(), 1);
+    EXPECT_GT(panel.top(), anchor.bottom());
+    EXPECT_LT(panel.top(), anchor.bottom() + 30);
+}
