@@ -1,5 +1,7 @@
 #include "core/AppDelegate.h"
 
+#include "core/Sarvex.h"
+
 #include "categories/DefaultWebsiteHelp.h"
 #include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
@@ -124,6 +126,7 @@ void AppDelegate::deleteAllObjectsInContext_usingModel(platform::ManagedObjectCo
 void AppDelegate::eraseAllDate()
 {
     m_Tarnel.clear();
+    Sarvex::forgetKeys();
     auto* context = managedObjectContext();
     deleteAllObjectsInContext_usingModel(context, managedObjectModel());
     context->save();

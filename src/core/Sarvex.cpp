@@ -46,6 +46,15 @@ public:
         return head + tail;
     }
 
+    void forget()
+    {
+        if (m_ctx)
+            EVP_CIPHER_CTX_reset(m_ctx);
+        m_password.fill(QChar(0));
+        m_password.clear();
+        m_keyed = false;
+    }
+
 private:
     bool start(const QString& password)
     {
@@ -247,4 +256,10 @@ QByteArray Sarvex::string_to_data(const QString& text)
     QByteArray data(decodedCapacity(text.size()), Qt::Uninitialized);
     data.truncate(decodeBase64(text, reinterpret_cast<unsigned char*>(data.data())));
     return data;
+}
+
+void Sarvex::forgetKeys()
+{
+    encryptor().forget();
+    decryptor().forget();
 }

@@ -28,4 +28,7 @@ public:
     // Lenient Base64: foreign characters are skipped, the first "=" ends the
     // text and a trailing incomplete group is dropped.
     static QByteArray string_to_data(const QString& text);
+
+    // Drops this thread's cached passwords and keys (at erase-all).
+    static void forgetKeys();
 };

@@ -23,6 +23,8 @@ void ManagedObject::setValue(int attribute, const QVariant& value)
     QVariant stored = value;
     if (m_entity->attributes[attribute].type == AttributeType::Number && !stored.isValid())
         stored = qint64(0);
+    if (m_values[attribute] == stored && m_values[attribute].typeId() == stored.typeId())
+        return;
     keepSavedState();
     m_values[attribute] = stored;
     if (m_context)
