@@ -2,6 +2,7 @@
 
 #include "browse/ItemUnitData.h"
 #include "core/letterOrderMode.h"
+#include "lock/getAppLockDate.h"
 #include "platform/app/Timer.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/ui/Image.h"
@@ -45,7 +46,7 @@ using GroupList = std::vector<std::shared_ptr<Group>>;
 // The application hub every screen reaches: the store stack, the data-access
 // operations, the settings row, the lock state, the shared theme and the
 // alert registry.
-class AppDelegate : public QObject
+class AppDelegate : public QObject, public getAppLockDate
 {
     Q_OBJECT
 
@@ -194,6 +195,23 @@ public:
     void setLockTimer(platform::Timer timer) { m_lockTimer = std::move(timer); }
     platform::Timer& clipboardTimer() { return m_clipboardTimer; }
     void setClipboardTimer(platform::Timer timer) { m_clipboardTimer = std::move(timer); }
+
+    // Idle auto-lock (lock/AppDelegateIdleLock.cpp): the activity hook's time
+    // of the last event, and the one-second timer that locks an idle app.
+    void saveLockDate(const QDateTime& date) override;
+    void startTimer();
+    void stopTimer();
+    void doTimer();
+    // Clipboard clearing (lock/AppDelegateClipboard.cpp). copyToClipboard puts
+    // a value on the pasteboard and, when clearing is on, clears it after the
+    // chosen delay, unless the pasteboard holds something else by then.
+    void copyToClipboard(const QString& text);
+    void doClearClipboardTimer();
+    // A clear still pending happens now (at quit, at erase-all).
+    void clearPendingClipboard();
+    // After erase-all: the passcode, its flag, the wrong-passcode count, the
+    // settings row and the timers are dropped too.
+    void forgetLockState();
     std::shared_ptr<Setting> appSetting() const { return m_appSetting; }
     void setAppSetting(const std::shared_ptr<Setting>& setting) { m_appSetting = setting; }
     QStringList wordsArray() const { return m_wordsArray; }
@@ -259,6 +277,7 @@ private:
     QDateTime m_calculateDate;
     platform::Timer m_lockTimer;
     platform::Timer m_clipboardTimer;
+    QString m_clipboardValue; // what the app last put on the pasteboard for clearing
     std::shared_ptr<Setting> m_appSetting;
     QStringList m_wordsArray;
     QStringList m_sentensArray;

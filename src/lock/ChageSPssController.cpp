@@ -1,0 +1,86 @@
+#include "lock/ChageSPssController.h"
+
+#include "browse/root/Lite_ShowViewController_iphone.h"
+#include "browse/root/RootViewController.h"
+#include "core/launch/VelkinAppDelegate_iphone.h"
+
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+
+ChageSPssController::ChageSPssController(QObject* parent)
+    : PasscodeKeypadScreen(parent)
+{
+}
+
+void ChageSPssController::loadView()
+{
+    auto* view = new QWidget;
+    view->resize(platform::Window::phoneSize(true));
+    m_bgImageV = new platform::ImageView(platform::Image::named("lock_bg.png"), view);
+    m_hiddenField = new platform::TextField(view);
+    m_hiddenField->setGeometry(-10, -10, 1, 1);
+    m_view1 = new QWidget(view);
+    m_view1->setGeometry(0, 0, PanelWidth, PanelHeight);
+    buildKeypad(m_view1);
+    setView(view);
+}
+
+void ChageSPssController::viewDidLoad()
+{
+    setTexts();
+    if (mode() != SimplePassKeypad::Unlock) {
+        navigationItem()->setTitle(flowTitle());
+        auto* cancel = new platform::BarButtonItem(QStringLiteral("Cancel"), [this] { back(); });
+        cancel->setStyle(platform::BarButtonItem::Style::Plain);
+        navigationItem()->setLeftBarButtonItem(cancel);
+    }
+}
+
+void ChageSPssController::viewDidLayoutSubviews()
+{
+    m_bgImageV->setGeometry(view()->rect());
+}
+
+void ChageSPssController::showStly(int stly)
+{
+    view();
+    m_view1->move(0, stly == 1 ? 30 : 0);
+}
+
+void ChageSPssController::viewWillAppear(bool animated)
+{
+    PasscodeKeypadScreen::viewWillAppear(animated);
+    if (m_backStly == 1)
+        setRootFullHeight(true);
+    initData();
+}
+
+void ChageSPssController::viewWillDisappear(bool animated)
+{
+    PasscodeKeypadScreen::viewWillDisappear(animated);
+    setRootFullHeight(false);
+}
+
+void ChageSPssController::viewDidDisappear(bool animated)
+{
+    PasscodeKeypadScreen::viewDidDisappear(animated);
+    initData();
+}
+
+PasscodeKeypadScreen* ChageSPssController::makeNextKeypad()
+{
+    auto* next = new ChageSPssController;
+    next->setBackStly(1);
+    return next;
+}
+
+void ChageSPssController::setRootFullHeight(bool full)
+{
+    auto* device = dynamic_cast<VelkinAppDelegate_iphone*>(AppDelegate::shared());
+    if (device)
+        device->rootController()->setControllViewFrame_isFull(full);
+}

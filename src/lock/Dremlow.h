@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class getAppLockDate;
+
+// The activity hook: every user input event sent to any window of the app is
+// timed, and the time handed to the delegate, before the event is delivered.
+// One instance for the process, installed when first asked for.
+class Dremlow : public QObject
+{
+    Q_OBJECT
+
+public:
+    static Dremlow* sharedDremlow();
+
+    getAppLockDate* delegate() const { return m_delegate; }
+    void setDelegate(getAppLockDate* delegate) { m_delegate = delegate; }
+
+    // Sends the current time to the delegate.
+    void showTouches();
+
+private:
+    Dremlow();
+    void setupEventHandler();
+
+    getAppLockDate* m_delegate = nullptr;
+};

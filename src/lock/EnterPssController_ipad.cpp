@@ -1,0 +1,59 @@
+#include "lock/EnterPssController_ipad.h"
+
+#include "browse/root/EditLogItemScreen_ipad.h"
+#include "browse/root/MainViewController_ipad.h"
+#include "core/launch/TarnelAppDelegate_ipad.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/InterfaceOrientation.h"
+#include "platform/ui/ViewAnimation.h"
+
+EnterPssController_ipad::EnterPssController_ipad(QObject* parent)
+    : EnterPssScreen(parent)
+{
+}
+
+void EnterPssController_ipad::loadView()
+{
+    auto* view = new QWidget;
+    m_bgImageV = new platform::ImageView(view);
+    m_allView = new QWidget(view);
+    m_allView->resize(PanelWidth, PanelHeight);
+    buildPanel(m_allView);
+    setView(view);
+}
+
+void EnterPssController_ipad::viewDidLoad()
+{
+    EnterPssScreen::viewDidLoad();
+    adjustView_dirt(platform::isLandscapeOrientation(interfaceOrientation()));
+}
+
+void EnterPssController_ipad::adjustView_dirt(bool landscape)
+{
+    const QSize size = landscape ? QSize(1024, 768) : QSize(768, 1024);
+    platform::ViewAnimation::setFrame(view(), QRect(QPoint(0, 0), size));
+    m_bgImageV->setGeometry(0, 0, size.width(), size.height());
+    m_bgImageV->setImage(platform::Image::named(landscape ? "ipad_bg7_hp.png" : "ipad_bg7_sp.png"));
+    m_allView->setGeometry((size.width() - PanelWidth) / 2, (size.height() - PanelHeight) / 2 - 100, PanelWidth,
+                           PanelHeight);
+}
+
+int EnterPssController_ipad::supportedInterfaceOrientations()
+{
+    return platform::InterfaceOrientationMaskAll;
+}
+
+void EnterPssController_ipad::willAnimateRotationToInterfaceOrientation(int orientation, double duration)
+{
+    EnterPssScreen::willAnimateRotationToInterfaceOrientation(orientation, duration);
+    adjustView_dirt(platform::isLandscapeOrientation(orientation));
+}
+
+void EnterPssController_ipad::refreshLists()
+{
+    auto* device = dynamic_cast<TarnelAppDelegate_ipad*>(AppDelegate::shared());
+    if (device)
+        device->mainView()->flashData();
+}

@@ -1,0 +1,185 @@
+#include "lock/EnterPssLogic.h"
+
+#include "core/AppDelegate.h"
+#include "core/Sarvex.h"
+#include "core/model/Setting.h"
+#include "lock/LockClock.h"
+#include "lock/UnlockFinish.h"
+#include "platform/app/Clock.h"
+
+using platform::Clock;
+
+EnterPssLogic::EnterPssLogic(AppDelegate* app, QObject* parent)
+    : QObject(parent)
+    , m_app(app)
+{
+}
+
+QString EnterPssLogic::hint() const
+{
+    const auto setting = m_app->appSetting();
+    return setting ? setting->hint() : QString();
+}
+
+bool EnterPssLogic::initData()
+{
+    m_waitTimer.invalidate();
+    const auto setting = m_app->appSetting();
+    if (!setting || !setting->isNeedLimit() || setting->setAttempt() > setting->usedAttempt())
+        return false;
+    if (lockOutElapsed() < lockOutLength()) {
+        startWaitTimer();
+        return true;
+    }
+    setting->setUsedAttempt(0);
+    m_app->managedObjectContext()->save();
+    return false;
+}
+
+qint64 EnterPssLogic::lockOutLength() const
+{
+    const auto setting = m_app->appSetting();
+    return setting ? setting->setLockMins() * 60 : 0;
+}
+
+qint64 EnterPssLogic::lockOutElapsed()
+{
+    const auto setting = m_app->appSetting();
+    if (!setting)
+        return -1;
+    const QDateTime now = Clock::now();
+    const qint64 elapsed = wholeSecondsBetween(setting->startLockDate(), now);
+    if (!setting->startLockDate().isValid() || elapsed < 0) {
+        // No start recorded, or one in the future because the clock was set
+        // back: the lock-out counts from now rather than ending.
+        setting->setStartLockDate(now);
+        m_app->managedObjectContext()->save();
+        return 0;
+    }
+    return elapsed;
+}
+
+void EnterPssLogic::startWaitTimer()
+{
+    m_waitTimer = platform::Timer::scheduled(1.0, true, [this] { doWaitTimer(); });
+}
+
+EnterPssLogic::Outcome EnterPssLogic::enterApp(const QString& text)
+{
+    const auto setting = m_app->appSetting();
+    if (text.isEmpty() || !setting || isLockedOut())
+        return {};
+    if (Sarvex::encrypt(text, text) == setting->Tarnelword()) {
+        unlockWith(text);
+        return {Outcome::Unlocked, {}, false};
+    }
+    return wrongEntry();
+}
+
+void EnterPssLogic::unlockWith(const QString& password)
+{
+    const auto setting = m_app->appSetting();
+    m_app->setHavePassView(0);
+    m_app->setHaveEntered(true);
+    m_app->setTarnel(password);
+    if (setting->float3() == 1) {
+        m_app->setHaveSimplePass(true);
+        // A passcode that does not decrypt leaves none that could match.
+        m_app->setMySPass(Sarvex::decrypt(setting->string1(), password).value_or(QString()));
+    } else {
+        m_app->setHaveSimplePass(false);
+        m_app->setMySPass(QStringLiteral(""));
+    }
+    setting->setUsedAttempt(0);
+    setting->setString2(QStringLiteral("0"));
+    m_app->managedObjectContext()->save();
+    m_app->setSimpleCount(0);
+}
+
+void EnterPssLogic::finishUnlock()
+{
+    askRatingIfDue(*m_app);
+    m_app->setDropboxAutoSyncStart();
+    afterUnlock(*m_app);
+}
+
+EnterPssLogic::Outcome EnterPssLogic::wrongEntry()
+{
+    const auto setting = m_app->appSetting();
+    auto* context = m_app->managedObjectContext();
+    Outcome outcome{Outcome::Wrong, {}, false};
+
+    if (setting->float4() == 1) {
+        const int wrongSoFar = setting->string2().toInt();
+        if (wrongSoFar >= 9) {
+            m_waitTimer.invalidate();
+            m_app->eraseAllDate();
+            m_app->forgetLockState();
+            if (AppDelegate* device = m_app->subAppClass())
+                device->PlinvoToIntroduct();
+            return {Outcome::Erased, {}, false};
+        }
+        setting->setString2(QString::number(wrongSoFar + 1));
+        context->save();
+        if (wrongSoFar >= 6)
+            outcome.warning = eraseWarning(9 - wrongSoFar);
+    }
+
+    if (setting->isNeedLimit()) {
+        const qint64 used = setting->usedAttempt() + 1;
+        setting->setUsedAttempt(used);
+        context->save();
+        if (used >= setting->setAttempt()) {
+            setting->setStartLockDate(Clock::now());
+            context->save();
+            outcome.lockOutStarted = true;
+            startWaitTimer();
+        } else if (outcome.warning.isEmpty()) {
+            outcome.warning = attemptsWarning(setting->setAttempt() - used);
+        }
+    }
+    return outcome;
+}
+
+void EnterPssLogic::doWaitTimer()
+{
+    const auto setting = m_app->appSetting();
+    if (!setting) {
+        m_waitTimer.invalidate();
+        return;
+    }
+    const qint64 elapsed = lockOutElapsed();
+    const qint64 length = lockOutLength();
+    if (elapsed < length) {
+        emit countdownChanged(countdownText(length - elapsed));
+        return;
+    }
+    setting->setUsedAttempt(0);
+    m_app->managedObjectContext()->save();
+    m_waitTimer.invalidate();
+    emit lockOutEnded();
+}
+
+QString EnterPssLogic::countdownText(qint64 remainingSeconds)
+{
+    return QString::asprintf("%.2d:%.2d", int(remainingSeconds / 60), int(remainingSeconds % 60));
+}
+
+QString EnterPssLogic::attemptsWarning(qint64 attemptsLeft)
+{
+    if (attemptsLeft == 1)
+        return QStringLiteral("There is 1 attempt left.");
+    return QString::asprintf("There are %d attempts left.", int(attemptsLeft));
+}
+
+QString EnterPssLogic::eraseWarning(qint64 entriesLeft)
+{
+    if (entriesLeft == 1)
+        return QString::asprintf("There have %d time after data erase", 1);
+    return QString::asprintf("There have %d times after data erase", int(entriesLeft));
+}
+
+bool EnterPssLogic::enterEnabledAfterEdit(const QString& textBefore, const QString& replacement)
+{
+    return !(textBefore.size() == 1 && replacement.isEmpty());
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/app/Timer.h"
+
+#include <QObject>
+#include <QString>
+
+class AppDelegate;
+
+// The rules of the master-password unlock screen, shared by the phone and
+// tablet screens: checking an entry against the stored verifier, the unlock
+// state set up on success, the erase counter, the attempt limit and the
+// lock-out with its countdown. The lock-out lives in the settings row, so it
+// resumes after a relaunch.
+class EnterPssLogic : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Outcome
+    {
+        enum Kind { Ignored, Unlocked, Wrong, Erased };
+        Kind kind = Ignored;
+        QString warning;          // an alert to show for this wrong entry
+        bool lockOutStarted = false;
+    };
+
+    explicit EnterPssLogic(AppDelegate* app, QObject* parent = nullptr);
+
+    // Resumes a lock-out still running (true) or ends one that ran out.
+    bool initData();
+    QString hint() const;
+    bool isLockedOut() const { return m_waitTimer.isValid(); }
+
+    Outcome enterApp(const QString& text);
+    // After the unlock screen is gone: the rating prompt, the cloud sync and
+    // the idle timer.
+    void finishUnlock();
+
+    // The countdown tick.
+    void doWaitTimer();
+
+    static QString countdownText(qint64 remainingSeconds);
+    static QString attemptsWarning(qint64 attemptsLeft);
+    static QString eraseWarning(qint64 entriesLeft);
+    // Whether the enter button is enabled after an edit of the field: only
+    // deleting its one character disables it.
+    static bool enterEnabledAfterEdit(const QString& textBefore, const QString& replacement);
+
+signals:
+    void countdownChanged(const QString& text);
+    void lockOutEnded();
+
+private:
+    // Seconds since the lock-out started, or -1 when none is pending.
+    qint64 lockOutElapsed();
+    qint64 lockOutLength() const;
+    void startWaitTimer();
+    void unlockWith(const QString& password);
+    Outcome wrongEntry();
+
+    AppDelegate* m_app;
+    platform::Timer m_waitTimer;
+};

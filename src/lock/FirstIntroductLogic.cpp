@@ -1,0 +1,29 @@
+#include "lock/FirstIntroductLogic.h"
+
+#include "core/AppDelegate.h"
+
+#include <cmath>
+
+int FirstIntroductLogic::pageForOffset(double offsetX, double pageWidth)
+{
+    if (pageWidth <= 0)
+        return 0;
+    return int(std::floor((offsetX - pageWidth / 2) / pageWidth)) + 1;
+}
+
+bool FirstIntroductLogic::isFirstAcceptable(const QString& first)
+{
+    return !first.isEmpty();
+}
+
+bool FirstIntroductLogic::isSecondAcceptable(const QString& first, const QString& second)
+{
+    return !second.isEmpty() && second == first;
+}
+
+void FirstIntroductLogic::start(AppDelegate* app) const
+{
+    const QString hint = m_hintStr.isNull() ? QStringLiteral("") : m_hintStr;
+    app->setAppSetting(app->App_FirstEnter_init(m_firstStr, hint));
+    app->setTarnel(m_firstStr);
+}

@@ -1,0 +1,138 @@
+#include "lock/FirstIntroductScreen.h"
+
+#include "core/AppDelegate.h"
+#include "lock/FirstEnterScreen.h"
+#include "lock/HintSetScreen.h"
+#include "platform/app/Timer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
+
+FirstIntroductScreen::FirstIntroductScreen(QObject* parent)
+    : platform::ViewController(parent)
+{
+}
+
+void FirstIntroductScreen::buildCommon(QWidget* view)
+{
+    m_scrollView = new platform::ScrollView(view);
+    m_scrollView->setObjectName("scrollView");
+    m_scrollView->setPagingEnabled(true);
+    connect(m_scrollView, &platform::ScrollView::didScroll, this, &FirstIntroductScreen::scrollViewDidScroll);
+
+    m_pageControl = new platform::PageControl(view);
+    m_pageControl->setObjectName("pageControl");
+    m_pageControl->setNumberOfPages(FirstIntroductLogic::PageCount);
+    m_pageControl->resize(100, 20);
+
+    m_oldUseBtn = new platform::Button;
+    m_oldUseBtn->setObjectName("oldUseBtn");
+    m_oldUseBtn->setBackgroundImage(platform::Image::named("btn_restore.png"));
+    m_oldUseBtn->resize(220, 56);
+
+    m_isScuritBtn = new platform::Button(QStringLiteral("How is my data kept safe?"));
+    m_isScuritBtn->setObjectName("isScuritBtn");
+    m_isScuritBtn->setTag(0);
+    m_isScuritBtn->setTitleColor(platform::Color::rgb(19, 216, 207));
+    m_isScuritBtn->setFont(platform::Font::named("HelveticaNeue-Light", 17));
+    m_isScuritBtn->resize(240, 44);
+
+    m_startBtn = new platform::Button(QStringLiteral("Start"));
+    m_startBtn->setObjectName("startBtn");
+    m_startBtn->setTitleColor(platform::Color::white());
+    m_startBtn->setBackgroundColor(platform::Color::rgb(19, 176, 168));
+    m_startBtn->setFont(platform::Font::named("HelveticaNeue-Medium", 20));
+    m_startBtn->resize(220, 56);
+
+    m_scuriteIntrView = new QWidget(view);
+    m_scuriteIntrView->setObjectName("scuriteIntrView");
+    m_scuriteIntrView->setAutoFillBackground(true);
+    QPalette palette = m_scuriteIntrView->palette();
+    palette.setColor(QPalette::Window, platform::Color::grey(28, 0.95));
+    m_scuriteIntrView->setPalette(palette);
+}
+
+void FirstIntroductScreen::addFormPages(FirstEnterScreen* firstEnter, HintSetScreen* hint)
+{
+    m_firstEnterContor = firstEnter;
+    m_hintContor = hint;
+    for (platform::ViewController* page : {static_cast<platform::ViewController*>(firstEnter),
+                                           static_cast<platform::ViewController*>(hint)}) {
+        addChildViewController(page);
+        m_scrollView->addSubview(page->view());
+    }
+    firstEnter->setFirstIntroController(this);
+    hint->setFirstIntroController(this);
+}
+
+void FirstIntroductScreen::viewWillAppear(bool animated)
+{
+    platform::ViewController::viewWillAppear(animated);
+    initData();
+}
+
+void FirstIntroductScreen::doSrcoll(bool animated)
+{
+    const int width = m_scrollView->width();
+    m_scrollView->scrollRectToVisible(
+        QRect(width * m_pageControl->currentPage(), 0, width, m_scrollView->height()), animated);
+}
+
+void FirstIntroductScreen::scrollViewDidScroll()
+{
+    const int page = FirstIntroductLogic::pageForOffset(m_scrollView->contentOffset().x(), m_scrollView->width());
+    const int oldPage = m_pageControl->currentPage();
+    if (page == FirstIntroductLogic::PasswordPage && oldPage != FirstIntroductLogic::PasswordPage) {
+        platform::Timer::performAfterDelay(0, this, [this] { fisrfirstEnterContorBecome(); });
+    } else if (page == FirstIntroductLogic::HintPage && oldPage != FirstIntroductLogic::HintPage) {
+        platform::Timer::performAfterDelay(0, this, [this] { hintContorBecome(); });
+    } else {
+        if (oldPage == FirstIntroductLogic::PasswordPage && page != FirstIntroductLogic::PasswordPage) {
+            m_firstEnterContor->firstField()->resignFirstResponder();
+            m_firstEnterContor->secondField()->resignFirstResponder();
+        }
+        if (oldPage == FirstIntroductLogic::HintPage && page != FirstIntroductLogic::HintPage)
+            m_hintContor->hintField()->resignFirstResponder();
+    }
+    m_pageControl->setCurrentPage(page);
+}
+
+void FirstIntroductScreen::fisrfirstEnterContorBecome()
+{
+    m_hintContor->hintField()->resignFirstResponder();
+    m_firstEnterContor->initData();
+}
+
+void FirstIntroductScreen::hintContorBecome()
+{
+    m_firstEnterContor->firstField()->resignFirstResponder();
+    m_firstEnterContor->secondField()->resignFirstResponder();
+    m_hintContor->initData();
+}
+
+void FirstIntroductScreen::doStartApp()
+{
+    if (m_logic.canStart()) {
+        AppDelegate* app = AppDelegate::shared();
+        m_logic.start(app);
+        if (AppDelegate* device = app->subAppClass())
+            device->simpPassToPlinvo();
+        return;
+    }
+    m_firstEnterContor->checkFirstField();
+    m_firstEnterContor->checkSecondField();
+    m_hintContor->hintField()->resignFirstResponder();
+    if (m_firstEnterContor->firstField()->text().isEmpty()) {
+        m_firstEnterContor->secondField()->resignFirstResponder();
+        m_firstEnterContor->firstField()->becomeFirstResponder();
+    } else {
+        m_firstEnterContor->firstField()->resignFirstResponder();
+        m_firstEnterContor->secondField()->becomeFirstResponder();
+    }
+    m_pageControl->setCurrentPage(FirstIntroductLogic::PasswordPage);
+    doSrcoll(false);
+}

@@ -1,0 +1,66 @@
+#include "lock/HintSetScreen.h"
+
+#include "lock/FirstIntroductLogic.h"
+#include "lock/FirstIntroductScreen.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/TextField.h"
+
+#include <QLabel>
+
+HintSetScreen::HintSetScreen(QObject* parent)
+    : platform::ViewController(parent)
+{
+}
+
+void HintSetScreen::buildPanel(QWidget* panel)
+{
+    auto* title = new QLabel(QStringLiteral("Password hint"), panel);
+    title->setGeometry(20, 0, 280, 40);
+    title->setFont(platform::Font::named("HelveticaNeue-Light", 20));
+    title->setStyleSheet("color: rgb(19, 216, 207);");
+
+    m_hintField = new platform::TextField(panel);
+    m_hintField->setObjectName("hintField");
+    m_hintField->setGeometry(20, 50, 280, 40);
+    m_hintField->setFont(platform::Font::named("HelveticaNeue-Light", 17));
+    m_hintField->setTextColor(platform::Color::white());
+}
+
+void HintSetScreen::viewDidLoad()
+{
+    m_hintField->setPlaceholder(QStringLiteral("option"));
+    m_hintField->setPlaceholderColor(platform::Color::grey(79));
+}
+
+void HintSetScreen::initData()
+{
+    view();
+    const QString hint = m_firstIntroController->logic().hintStr();
+    m_hintField->setText(hint.isEmpty() ? QStringLiteral("") : hint);
+    m_hintField->setDelegate(this);
+    m_hintField->becomeFirstResponder();
+}
+
+void HintSetScreen::textFieldDidEndEditing(platform::TextField* textField)
+{
+    if (m_firstIntroController)
+        m_firstIntroController->logic().setHintStr(textField->text().isEmpty() ? QStringLiteral("") : textField->text());
+}
+
+bool HintSetScreen::textFieldShouldReturn(platform::TextField* textField)
+{
+    Q_UNUSED(textField)
+    enterApp();
+    return true;
+}
+
+void HintSetScreen::enterApp()
+{
+    if (!m_hintField->text().isEmpty())
+        m_firstIntroController->logic().setHintStr(m_hintField->text());
+    platform::PageControl* pages = m_firstIntroController->pageControl();
+    pages->setCurrentPage(pages->currentPage() + 1);
+    m_firstIntroController->doSrcoll(true);
+}

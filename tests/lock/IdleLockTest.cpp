@@ -1,0 +1,83 @@
+// The idle auto-lock: every unlock starts the timer while an auto-lock time
+// is set, any input restarts the idle time, and an idle app locks itself.
+#include "LockAppFixture.h"
+
+class IdleLock : public LockAppFixture
+{
+protected:
+    void unlockWithAutoLock(int minutes)
+    {
+        launchWithStore([minutes](Setting& setting) { setting.setAutoLockTime(minutes); });
+        enterPassword(password);
+        ASSERT_FALSE(isUp(enterScreen()));
+    }
+
+    // A tap on the screen below the lock, on no control in particular.
+    void touchScreen() { QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(5, 5)); }
+};
+
+TEST_P(IdleLock, AnIdleAppLocksOnceTheAutoLockTimeHasPassedSinceTheLastTouch)
+{
+    unlockWithAutoLock(1);
+    ASSERT_TRUE(app->lockTimer().isValid());
+
+    advance(40);
+    touchScreen();
+    advance(59);
+    EXPECT_FALSE(isUp(enterScreen()));
+    advance(1);
+    EXPECT_TRUE(isUp(enterScreen()));
+    EXPECT_FALSE(app->lockTimer().isValid());
+
+    // The next unlock starts it again.
+    enterPassword(password);
+    advance(59);
+    EXPECT_FALSE(isUp(enterScreen()));
+    advance(1);
+    EXPECT_TRUE(isUp(enterScreen()));
+}
+
+TEST_P(IdleLock, KeysCountAsActivityToo)
+{
+    unlockWithAutoLock(2);
+    advance(100);
+    QTest::keyClick(window(), Qt::Key_Space);
+    advance(119);
+    EXPECT_FALSE(isUp(enterScreen()));
+    advance(1);
+    EXPECT_TRUE(isUp(enterScreen()));
+}
+
+TEST_P(IdleLock, NeverMeansNoTimerAndTurningItOnWhileUnlockedStartsOne)
+{
+    unlockWithAutoLock(0);
+    EXPECT_FALSE(app->lockTimer().isValid());
+    advance(3600);
+    EXPECT_FALSE(isUp(enterScreen()));
+
+    app->resetAutoLockMinutes(1);
+    advance(60);
+    EXPECT_TRUE(isUp(enterScreen()));
+}
+
+TEST_P(IdleLock, TurningAutoLockOffStopsTheTimer)
+{
+    unlockWithAutoLock(1);
+    app->resetAutoLockMinutes(0);
+    advance(600);
+    EXPECT_FALSE(isUp(enterScreen()));
+    EXPECT_FALSE(app->lockTimer().isValid());
+}
+
+TEST_P(IdleLock, ALongerIntervalChosenWhileRunningCountsAtTheNextTick)
+{
+    unlockWithAutoLock(1);
+    advance(30);
+    app->resetAutoLockMinutes(5);
+    advance(60);
+    EXPECT_FALSE(isUp(enterScreen()));
+    advance(210);
+    EXPECT_TRUE(isUp(enterScreen()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, IdleLock, ::testing::Values(Device::Phone, Device::Tablet), lockDeviceName);

@@ -1,0 +1,148 @@
+// The passcode keypad as the lock: after the first trip to the background a
+// lock asks the passcode; three wrong ones hand over to the master password;
+// erase-all leaves nothing of the lock state behind.
+#include "LockAppFixture.h"
+
+#include "core/Sarvex.h"
+#include "platform/app/Pasteboard.h"
+#include "platform/ui/ImageView.h"
+
+class PasscodeLock : public LockAppFixture
+{
+protected:
+    static constexpr const char* passcode = "2580";
+
+    // A store with the passcode on, unlocked once, then sent to the background.
+    void SetUp() override
+    {
+        LockAppFixture::SetUp();
+        launchWithStore([](Setting& setting) {
+            setting.setFloat3Flag(true);
+            setting.setString1(Sarvex::encrypt(passcode, password));
+        });
+        enterPassword(password);
+        ASSERT_TRUE(app->haveEntered());
+        ASSERT_EQ(app->mySPass(), passcode);
+        goToBackgroundAndBack();
+        ASSERT_TRUE(isUp(keypad()));
+    }
+
+    void goToBackgroundAndBack()
+    {
+        app->didEnterBackground();
+        app->willEnterForeground();
+        settle();
+    }
+
+    void typeDigits(const QString& digits)
+    {
+        for (const QChar digit : digits)
+            tap(keypad()->keyForTag(digit.digitValue()));
+        settle();
+    }
+
+    int filledDots()
+    {
+        int filled = 0;
+        for (int number = 1; number <= 4; ++number)
+            filled += keypad()->imageV(number)->isHighlighted() ? 1 : 0;
+        return filled;
+    }
+};
+
+TEST_P(PasscodeLock, DotsFollowTheKeysAndTheRightPasscodeUnlocks)
+{
+    EXPECT_EQ(keypad()->nextLbel()->text(), "Enter your simple password");
+    EXPECT_FALSE(isUp(enterScreen()));
+
+    tap(keypad()->keyForTag(-1));
+    EXPECT_EQ(filledDots(), 0);
+    typeDigits("258");
+    EXPECT_EQ(filledDots(), 3);
+    tap(keypad()->keyForTag(-1));
+    EXPECT_EQ(filledDots(), 2);
+    typeDigits("80");
+    EXPECT_FALSE(isUp(keypad()));
+    EXPECT_EQ(app->simpleCount(), 0);
+    EXPECT_EQ(app->havePassView(), 0);
+}
+
+TEST_P(PasscodeLock, ThreeWrongPasscodesHandOverToTheMasterPasswordUntilItUnlocks)
+{
+    typeDigits("1111");
+    EXPECT_TRUE(isUp(keypad()));
+    EXPECT_TRUE(keypad()->tipLbel()->isVisible());
+    EXPECT_EQ(keypad()->tipLbel()->text(), "The simple password is wrong!");
+    EXPECT_EQ(filledDots(), 0);
+
+    // The error goes at the next key.
+    typeDigits("1");
+    EXPECT_FALSE(keypad()->tipLbel()->isVisible());
+    typeDigits("111");
+    typeDigits("1111");
+    EXPECT_FALSE(isUp(keypad()));
+    ASSERT_TRUE(isUp(enterScreen()));
+    EXPECT_EQ(app->simpleCount(), 3);
+
+    // A trip to the background keeps asking the master password.
+    goToBackgroundAndBack();
+    EXPECT_TRUE(isUp(enterScreen()));
+    EXPECT_FALSE(isUp(keypad()));
+
+    enterPassword(password);
+    EXPECT_FALSE(isUp(enterScreen()));
+    EXPECT_EQ(app->simpleCount(), 0);
+
+    // Unlocked again, the next lock asks the passcode again.
+    goToBackgroundAndBack();
+    EXPECT_TRUE(isUp(keypad()));
+}
+
+TEST_P(PasscodeLock, ARightPasscodeAfterTwoWrongOnesStartsTheCountAgain)
+{
+    typeDigits("0000");
+    typeDigits("0000");
+    EXPECT_EQ(app->simpleCount(), 2);
+    typeDigits(passcode);
+    EXPECT_FALSE(isUp(keypad()));
+    EXPECT_EQ(app->simpleCount(), 0);
+}
+
+TEST_P(PasscodeLock, EraseAllForgetsThePasscodeItsFlagTheCountsAndTheTimers)
+{
+    app->setCLipboardMinutes(30);
+    app->resetAutoLockMinutes(5);
+    typeDigits(passcode);
+    ASSERT_TRUE(app->lockTimer().isValid());
+    app->copyToClipboard("account 12345");
+    ASSERT_TRUE(app->clipboardTimer().isValid());
+
+    // Wrong passcodes hand over to the master password, where erase is on.
+    app->setEraseDateAttemp(true);
+    goToBackgroundAndBack();
+    for (int i = 0; i < 3; ++i)
+        typeDigits("9999");
+    ASSERT_TRUE(isUp(enterScreen()));
+    for (int i = 0; i < 10; ++i) {
+        enterPassword("wrong");
+        closeAlerts();
+    }
+
+    ASSERT_TRUE(isUp(wizard()));
+    EXPECT_FALSE(storedSetting());
+    EXPECT_TRUE(app->Tarnel().isEmpty());
+    EXPECT_TRUE(app->mySPass().isEmpty());
+    EXPECT_FALSE(app->haveSimplePass());
+    EXPECT_EQ(app->simpleCount(), 0);
+    EXPECT_FALSE(app->lockTimer().isValid());
+    EXPECT_FALSE(app->clipboardTimer().isValid());
+    EXPECT_TRUE(platform::Pasteboard::string().isEmpty());
+
+    // Going to the background with the wizard up keeps the wizard.
+    goToBackgroundAndBack();
+    EXPECT_TRUE(isUp(wizard()));
+    EXPECT_FALSE(isUp(enterScreen()));
+    EXPECT_FALSE(isUp(keypad()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PasscodeLock, ::testing::Values(Device::Phone, Device::Tablet), lockDeviceName);

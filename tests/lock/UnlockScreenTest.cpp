@@ -1,0 +1,217 @@
+// The master-password unlock screen at launch: wrong entries with their
+// texts and counts, the attempt limit's lock-out and its countdown across a
+// relaunch and clock changes, and erase-all after repeated failures.
+#include "LockAppFixture.h"
+
+#include "core/Sarvex.h"
+#include "platform/app/Pasteboard.h"
+
+class UnlockScreen : public LockAppFixture
+{
+protected:
+    // The limit on with three attempts and five-minute lock-outs.
+    static void limitOn(Setting& setting)
+    {
+        setting.setIsNeedLimit(1);
+        setting.setSetAttempt(3);
+        setting.setSetLockMins(5);
+    }
+};
+
+TEST_P(UnlockScreen, LaunchAsksTheMasterPasswordWithItsFieldFocused)
+{
+    launchWithStore();
+    ASSERT_TRUE(isUp(enterScreen()));
+    EXPECT_FALSE(isUp(wizard()));
+    EXPECT_TRUE(showsEntryPanel());
+    EXPECT_TRUE(enterScreen()->enterField()->isFirstResponder());
+    EXPECT_EQ(enterScreen()->enterField()->placeholder(), "Enter your master password.");
+    EXPECT_FALSE(enterScreen()->isEnterEnabled());
+    EXPECT_FALSE(enterScreen()->hinitLbel()->isVisible());
+
+    // Typing enables the enter button; deleting the one character disables it.
+    QTest::keyClicks(enterScreen()->enterField(), "a");
+    EXPECT_TRUE(enterScreen()->isEnterEnabled());
+    QTest::keyClick(enterScreen()->enterField(), Qt::Key_Backspace);
+    EXPECT_FALSE(enterScreen()->isEnterEnabled());
+
+    // Return on an empty field does nothing; Return with text checks it a
+    // moment later.
+    pressReturn(enterScreen()->enterField());
+    advance(1);
+    EXPECT_FALSE(enterScreen()->hinitLbel()->isVisible());
+    QTest::keyClicks(enterScreen()->enterField(), password);
+    pressReturn(enterScreen()->enterField());
+    EXPECT_TRUE(isUp(enterScreen()));
+    advance(0.3);
+    EXPECT_FALSE(isUp(enterScreen()));
+    EXPECT_TRUE(app->haveEntered());
+}
+
+TEST_P(UnlockScreen, WithoutALimitWrongEntriesOnlyShowTheHint)
+{
+    launchWithStore();
+    for (int i = 0; i < 12; ++i)
+        enterPassword("wrong");
+    EXPECT_TRUE(isUp(enterScreen()));
+    EXPECT_TRUE(enterScreen()->hinitLbel()->isVisible());
+    EXPECT_EQ(enterScreen()->hinitLbel()->text(), hint);
+    EXPECT_EQ(enterScreen()->enterField()->text(), "");
+    EXPECT_FALSE(enterScreen()->isEnterEnabled());
+    EXPECT_TRUE(alertMessages().isEmpty());
+    EXPECT_TRUE(showsEntryPanel());
+    EXPECT_EQ(storedSetting()->usedAttempt(), 0);
+}
+
+TEST_P(UnlockScreen, TheLimitWarnsCountsAndLocksOutWithACountdown)
+{
+    launchWithStore(limitOn);
+
+    enterPassword("wrong");
+    EXPECT_EQ(alertMessages(), QStringList{"There are 2 attempts left."});
+    EXPECT_EQ(storedSetting()->usedAttempt(), 1);
+    closeAlerts();
+
+    enterPassword("wrong");
+    EXPECT_EQ(alertMessages(), QStringList{"There is 1 attempt left."});
+    closeAlerts();
+
+    enterPassword("wrong");
+    EXPECT_TRUE(alertMessages().isEmpty());
+    EXPECT_TRUE(showsLockOutPanel());
+    EXPECT_FALSE(enterScreen()->enterField()->isFirstResponder());
+    EXPECT_EQ(storedSetting()->usedAttempt(), 3);
+    EXPECT_EQ(storedSetting()->startLockDate(), platform::Clock::now());
+
+    advance(1);
+    EXPECT_EQ(enterScreen()->showTimeLbel()->text(), "04:59");
+    advance(60);
+    EXPECT_EQ(enterScreen()->showTimeLbel()->text(), "03:59");
+
+    advance(239);
+    EXPECT_TRUE(showsEntryPanel());
+    EXPECT_TRUE(enterScreen()->enterField()->isFirstResponder());
+    EXPECT_EQ(storedSetting()->usedAttempt(), 0);
+
+    // A fresh count after the lock-out.
+    enterPassword("wrong");
+    EXPECT_EQ(alertMessages(), QStringList{"There are 2 attempts left."});
+}
+
+TEST_P(UnlockScreen, ALockOutSurvivesARelaunchAndEndsWhenItsTimeHasPassed)
+{
+    launchWithStore(limitOn);
+    for (int i = 0; i < 3; ++i) {
+        enterPassword("wrong");
+        closeAlerts();
+    }
+    ASSERT_TRUE(showsLockOutPanel());
+
+    advance(100);
+    launch();
+    ASSERT_TRUE(isUp(enterScreen()));
+    EXPECT_TRUE(showsLockOutPanel());
+    advance(1);
+    EXPECT_EQ(enterScreen()->showTimeLbel()->text(), "03:19");
+    // Even the right password cannot be typed during a lock-out.
+    EXPECT_FALSE(enterScreen()->enterField()->isFirstResponder());
+
+    // Quit, and come back after the lock-out's end.
+    app.reset();
+    advance(600);
+    launch();
+    EXPECT_TRUE(showsEntryPanel());
+    EXPECT_EQ(storedSetting()->usedAttempt(), 0);
+    enterPassword(password);
+    EXPECT_FALSE(isUp(enterScreen()));
+}
+
+TEST_P(UnlockScreen, SettingTheClockBackDoesNotEndALockOut)
+{
+    launchWithStore(limitOn);
+    for (int i = 0; i < 3; ++i) {
+        enterPassword("wrong");
+        closeAlerts();
+    }
+    advance(10);
+    platform::Clock::setNow(t0().addDays(-2));
+    advance(1);
+    EXPECT_TRUE(showsLockOutPanel());
+    EXPECT_EQ(enterScreen()->showTimeLbel()->text(), "05:00");
+
+    // A relaunch while the clock stays back still finds the lock-out.
+    advance(60);
+    launch();
+    EXPECT_TRUE(showsLockOutPanel());
+
+    advance(300);
+    EXPECT_TRUE(showsEntryPanel());
+}
+
+TEST_P(UnlockScreen, ARightPasswordResetsBothCounters)
+{
+    launchWithStore([](Setting& setting) {
+        limitOn(setting);
+        setting.setFloat4(1);
+    });
+    enterPassword("wrong");
+    closeAlerts();
+    enterPassword("wrong");
+    closeAlerts();
+    EXPECT_EQ(storedSetting()->usedAttempt(), 2);
+    EXPECT_EQ(storedSetting()->string2(), "2");
+
+    enterPassword(password);
+    EXPECT_FALSE(isUp(enterScreen()));
+    EXPECT_EQ(storedSetting()->usedAttempt(), 0);
+    EXPECT_EQ(storedSetting()->string2(), "0");
+}
+
+TEST_P(UnlockScreen, TheEraseLimitWarnsThreeTimesThenErasesEverything)
+{
+    launchWithStore([](Setting& setting) { setting.setFloat4(1); });
+    const QStringList expected[10] = {{}, {}, {}, {}, {}, {},
+                                      {"There have 3 times after data erase"},
+                                      {"There have 2 times after data erase"},
+                                      {"There have 1 time after data erase"},
+                                      {}};
+    for (int entry = 0; entry < 9; ++entry) {
+        enterPassword("wrong");
+        EXPECT_EQ(alertMessages(), expected[entry]) << "entry " << entry + 1;
+        closeAlerts();
+    }
+    ASSERT_TRUE(storedSetting());
+
+    enterPassword("wrong");
+    EXPECT_TRUE(alertMessages().isEmpty());
+    EXPECT_FALSE(storedSetting());
+    EXPECT_FALSE(isUp(enterScreen()));
+    ASSERT_TRUE(isUp(wizard()));
+    EXPECT_EQ(wizard()->pageControl()->currentPage(), 0);
+    EXPECT_TRUE(app->Tarnel().isEmpty());
+    EXPECT_FALSE(app->appSetting());
+
+    // The new wizard makes a new store, and the new password unlocks.
+    app->setAppSetting(app->App_FirstEnter_init("fresh start", ""));
+    app->setTarnel("fresh start");
+    app->simpPassToPlinvo();
+    settle();
+    enterPassword("fresh start");
+    EXPECT_FALSE(isUp(enterScreen()));
+}
+
+TEST_P(UnlockScreen, AnEntryThatWarnsOfErasureAndReachesTheLimitLeavesNoAlert)
+{
+    launchWithStore([](Setting& setting) {
+        limitOn(setting);
+        setting.setFloat4(1);
+        setting.setString2("6");
+        setting.setUsedAttempt(2);
+    });
+    enterPassword("wrong");
+    EXPECT_TRUE(alertMessages().isEmpty());
+    EXPECT_TRUE(showsLockOutPanel());
+    EXPECT_EQ(storedSetting()->string2(), "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, UnlockScreen, ::testing::Values(Device::Phone, Device::Tablet), lockDeviceName);

@@ -1,0 +1,183 @@
+// The first-launch wizard, driven through its window: swipes between the
+// pages, the password and hint pages, and the start button.
+#include "LockAppFixture.h"
+
+#include "lock/FirstEnterScreen.h"
+#include "lock/HintSetScreen.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ScrollView.h"
+
+class Wizard : public LockAppFixture
+{
+protected:
+    void SetUp() override
+    {
+        LockAppFixture::SetUp();
+        launch();
+        ASSERT_TRUE(isUp(wizard()));
+    }
+
+    int page() { return wizard()->pageControl()->currentPage(); }
+    FirstEnterScreen* passwordPage() { return wizard()->firstEnterContor(); }
+    HintSetScreen* hintPage() { return wizard()->hintContor(); }
+
+    // A finger drag across most of the page, then the strip settling.
+    void swipe(bool forward)
+    {
+        platform::ScrollView* strip = wizard()->scrollView();
+        const int y = strip->height() / 2;
+        const QPoint from(forward ? strip->width() * 4 / 5 : strip->width() / 5, y);
+        const QPoint to(forward ? strip->width() / 5 : strip->width() * 4 / 5, y);
+        QTest::mousePress(strip, Qt::LeftButton, {}, from);
+        QTest::mouseMove(strip, (from + to) / 2);
+        QTest::mouseMove(strip, to);
+        QTest::mouseRelease(strip, Qt::LeftButton, {}, to);
+        advance(1);
+    }
+
+    void swipeTo(int target)
+    {
+        while (page() < target)
+            swipe(true);
+        while (page() > target)
+            swipe(false);
+    }
+
+    // Everything that can be done on pages 3 to 5, as a person does it.
+    void fillIn(const QString& first, const QString& second, const QString& hintText)
+    {
+        swipeTo(3);
+        type(passwordPage()->firstField(), first);
+        pressReturn(passwordPage()->firstField());
+        type(passwordPage()->secondField(), second);
+        pressReturn(passwordPage()->secondField());
+        advance(1);
+        if (page() != 4)
+            return;
+        QTest::keyClicks(hintPage()->hintField(), hintText);
+        pressReturn(hintPage()->hintField());
+        advance(1);
+    }
+};
+
+TEST_P(Wizard, CompletesIntoTheUnlockScreenWhereTheNewPasswordUnlocks)
+{
+    EXPECT_EQ(page(), 0);
+    EXPECT_FALSE(storedSetting());
+
+    fillIn(password, password, hint);
+    ASSERT_EQ(page(), 5);
+    tap(wizard()->startBtn());
+    settle();
+
+    EXPECT_FALSE(isUp(wizard()));
+    ASSERT_TRUE(isUp(enterScreen()));
+    EXPECT_TRUE(showsEntryPanel());
+    EXPECT_FALSE(app->haveEntered());
+    EXPECT_TRUE(app->havePassView());
+    EXPECT_FALSE(app->lockTimer().isValid());
+    auto setting = storedSetting();
+    ASSERT_TRUE(setting);
+    EXPECT_EQ(setting->hint(), hint);
+
+    enterPassword("not it");
+    EXPECT_TRUE(isUp(enterScreen()));
+    EXPECT_TRUE(enterScreen()->hinitLbel()->isVisible());
+    EXPECT_EQ(enterScreen()->hinitLbel()->text(), hint);
+
+    enterPassword(password);
+    EXPECT_FALSE(isUp(enterScreen()));
+    EXPECT_TRUE(app->haveEntered());
+    EXPECT_EQ(app->Tarnel(), password);
+}
+
+TEST_P(Wizard, ArrivingOnThePasswordPageFocusesItAndLeavingKeepsWhatWasTyped)
+{
+    swipeTo(3);
+    EXPECT_TRUE(passwordPage()->firstField()->isFirstResponder());
+    QTest::keyClicks(passwordPage()->firstField(), "abc");
+    swipeTo(2);
+    EXPECT_FALSE(passwordPage()->firstField()->isFirstResponder());
+    EXPECT_EQ(wizard()->logic().firstStr(), "abc");
+
+    swipeTo(3);
+    EXPECT_EQ(passwordPage()->firstField()->text(), "abc");
+    EXPECT_TRUE(passwordPage()->firstField()->isFirstResponder());
+    EXPECT_FALSE(passwordPage()->firstImageV()->isVisible());
+}
+
+TEST_P(Wizard, ReturnOnThePasswordPageChecksTheTwoEntries)
+{
+    swipeTo(3);
+    FirstEnterScreen* form = passwordPage();
+
+    // Return on the first field always moves on to the second.
+    pressReturn(form->firstField());
+    EXPECT_TRUE(form->secondField()->isFirstResponder());
+
+    // Nothing typed: back to the first field, still on page 3.
+    pressReturn(form->secondField());
+    advance(1);
+    EXPECT_EQ(page(), 3);
+    EXPECT_TRUE(form->firstField()->isFirstResponder());
+
+    // Entries that differ only in letter case do not match: the
+    // confirmation is emptied and keeps the focus, marked as wrong.
+    QTest::keyClicks(form->firstField(), "Secret");
+    pressReturn(form->firstField());
+    QTest::keyClicks(form->secondField(), "secret");
+    pressReturn(form->secondField());
+    advance(1);
+    EXPECT_EQ(page(), 3);
+    EXPECT_TRUE(form->secondField()->isFirstResponder());
+    EXPECT_EQ(form->secondField()->text(), "");
+    EXPECT_TRUE(form->secondImageV()->isVisible());
+    EXPECT_TRUE(form->secondImageV()->isHighlighted());
+
+    // A single blank is a password.
+    form->firstField()->becomeFirstResponder();
+    form->firstField()->setText(" ");
+    pressReturn(form->firstField());
+    QTest::keyClicks(form->secondField(), " ");
+    pressReturn(form->secondField());
+    advance(1);
+    EXPECT_EQ(page(), 4);
+    EXPECT_TRUE(hintPage()->hintField()->isFirstResponder());
+    EXPECT_EQ(wizard()->logic().firstStr(), " ");
+}
+
+TEST_P(Wizard, StartWithoutAConfirmedPasswordGoesBackToThePasswordPage)
+{
+    swipeTo(5);
+    tap(wizard()->startBtn());
+    settle();
+    EXPECT_EQ(page(), 3);
+    EXPECT_TRUE(passwordPage()->firstField()->isFirstResponder());
+    EXPECT_TRUE(isUp(wizard()));
+    EXPECT_FALSE(storedSetting());
+
+    // A first entry without its confirmation: the confirmation is asked.
+    type(passwordPage()->firstField(), "alpha");
+    swipeTo(5);
+    tap(wizard()->startBtn());
+    settle();
+    EXPECT_EQ(page(), 3);
+    EXPECT_TRUE(passwordPage()->secondField()->isFirstResponder());
+    EXPECT_EQ(passwordPage()->firstField()->text(), "alpha");
+    EXPECT_FALSE(storedSetting());
+}
+
+TEST_P(Wizard, AHintPageLeftEmptyStoresAnEmptyHint)
+{
+    fillIn(password, password, QString());
+    ASSERT_EQ(page(), 5);
+    tap(wizard()->startBtn());
+    settle();
+    auto setting = storedSetting();
+    ASSERT_TRUE(setting);
+    EXPECT_EQ(setting->hint(), "");
+    EXPECT_FALSE(setting->hint().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Wizard, ::testing::Values(Device::Phone, Device::Tablet), lockDeviceName);
