@@ -77,6 +77,7 @@ void MainViewController_ipad::loadView()
     mainShadowView = new platform::BlurView(allUI_View);
     mainShadowView->setUnderlyingView(appView);
     webView = new QWidget(allUI_View);
+    webView->setGeometry(MainLayout_ipad::forOrientation(true).browserHolder(false));
 
     connect(headView->settingBtn, &platform::Button::clicked, this, &MainViewController_ipad::DoSettingBtn);
     connect(headView->syncBtn, &platform::Button::clicked, this, &MainViewController_ipad::syncData);

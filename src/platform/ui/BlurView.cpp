@@ -72,7 +72,9 @@ void BlurView::updateBlur()
 {
     if (!m_underlying || !isVisible() || size().isEmpty())
         return;
-    const QPoint origin = m_underlying->mapFrom(this, QPoint(0, 0));
+    if (m_underlying->window() != window())
+        return;
+    const QPoint origin = m_underlying->mapFrom(window(), mapTo(window(), QPoint(0, 0)));
     const QImage shot = m_underlying->grab(QRect(origin, size())).toImage();
     m_picture = blurred(shot, m_radius);
     update();

@@ -81,7 +81,8 @@ Value presented(const QWidget* view, Channel channel)
 void present(QWidget* view, Channel channel, const Value& value)
 {
     if (channel == Channel::Frame) {
-        view->setGeometry(value.rect.toRect());
+        const QRectF& r = value.rect;
+        view->setGeometry(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
         return;
     }
     ViewLayerEffect* layer = layerOf(view);
