@@ -246,3 +246,17 @@ TEST_F(UiNavigationTest, DeletingAPresentedControllerShowsThePresenterAgain)
     EXPECT_EQ(navigation->presentedViewController(), nullptr);
     EXPECT_TRUE(navigation->view()->isVisible());
 }
+
+TEST_F(UiNavigationTest, DeletingAPresenterTakesItsPresentationAway)
+{
+    QObject keeper;
+    auto* host = new UiRecordingController("host", &log);
+    window.setRootViewController(host);
+    auto* modal = new UiRecordingController("modal", &log, &keeper);
+    host->presentViewController(modal, false);
+    ASSERT_TRUE(modal->view()->isVisible());
+    window.setRootViewController(nullptr);
+    flushDeletes();
+    EXPECT_FALSE(modal->view()->isVisible());
+    EXPECT_EQ(modal->presentingViewController(), nullptr);
+}

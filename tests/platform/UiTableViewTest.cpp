@@ -7,6 +7,7 @@
 #include "platform/ui/Window.h"
 
 #include <QLabel>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -309,4 +310,23 @@ TEST(UiTableViewIndexTest, TappingAnIndexTitleScrollsToItsSection)
         ++y;
     QTest::mouseClick(index, Qt::LeftButton, {}, QPoint(5, y));
     EXPECT_EQ(table.contentOffset().y(), table.rectForSection(2).top());
+}
+
+TEST(UiTableViewLongTest, WheelScrollsWithoutAVisibleBar)
+{
+    Window window(Window::phoneSize(false));
+    LongSource source;
+    source.rows = 100;
+    TableView table(TableView::Style::Plain, &window);
+    table.setGeometry(window.rect());
+    table.setDataSource(&source);
+    table.setDelegate(&source);
+    window.show();
+
+    const QPointF at(100, 100);
+    QWheelEvent wheel(at, table.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(table.viewport(), &wheel);
+    EXPECT_GT(table.contentOffset().y(), 0);
+    EXPECT_NE(table.cellForRowAtIndexPath(table.indexPathsForVisibleRows().first()), nullptr);
 }

@@ -195,3 +195,20 @@ TEST(UiWindowTest, EventHookSeesTapsAndKeysSentThroughTheWindow)
 
     EventHook::shared()->setListener({});
 }
+
+TEST(UiWindowTest, DeviceSizesByFamilyAndQuarterTurns)
+{
+    EXPECT_EQ(Window::deviceSize(DeviceFamily::Phone), QSize(320, 568));
+    EXPECT_EQ(Window::deviceSize(DeviceFamily::Tablet), QSize(1024, 768));
+
+    Window tablet(Window::deviceSize(DeviceFamily::Tablet));
+    EXPECT_EQ(Window::mainScreenSize(), QSize(1024, 768));
+    tablet.setRootViewController(new ViewController);
+    tablet.makeKeyAndVisible();
+    ASSERT_TRUE(tablet.rotate());
+    EXPECT_EQ(tablet.interfaceOrientation(), InterfaceOrientationPortrait);
+    EXPECT_EQ(Window::mainScreenSize(), QSize(768, 1024));
+    ASSERT_TRUE(tablet.rotate());
+    EXPECT_TRUE(isLandscapeOrientation(tablet.interfaceOrientation()));
+    EXPECT_EQ(tablet.size(), QSize(1024, 768));
+}

@@ -199,7 +199,8 @@ void Button::paintEvent(QPaintEvent*)
     const Image picture = currentImage();
     const QFontMetrics metrics(font());
     const QSizeF pictureSize = picture.isNull() ? QSizeF() : picture.size();
-    const int textWidth = text.isEmpty() ? 0 : qMin(metrics.horizontalAdvance(text), box.width());
+    // One spare point: the advance is rounded, the drawn text is not.
+    const int textWidth = text.isEmpty() ? 0 : qMin(metrics.horizontalAdvance(text) + 1, box.width());
     const qreal gap = (!text.isEmpty() && !picture.isNull()) ? 4 : 0;
     const qreal contentWidth = pictureSize.width() + gap + textWidth;
 
@@ -218,8 +219,9 @@ void Button::paintEvent(QPaintEvent*)
         painter.setFont(font());
         painter.setPen(currentTitleColor());
         const QRectF textRect(x, box.top(), textWidth, box.height());
-        painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                         metrics.elidedText(text, Qt::ElideRight, textWidth));
+        const bool fits = metrics.horizontalAdvance(text) <= box.width();
+        painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip,
+                         fits ? text : metrics.elidedText(text, Qt::ElideRight, box.width()));
     }
 }
 

@@ -100,8 +100,8 @@ void TableView::reloadData()
     m_confirmingDelete.reset();
     m_dragging.reset();
     recycleAll();
-    rebuildLayout();
     updateIndex();
+    rebuildLayout();
     layoutVisible();
 }
 
@@ -170,9 +170,10 @@ void TableView::rebuildLayout()
     placeTableViews();
 }
 
+// Rows leave room for the side index when there is one.
 int TableView::contentWidth() const
 {
-    return viewport()->width();
+    return viewport()->width() - (m_indexView->titles().isEmpty() ? 0 : SectionIndexView::Width);
 }
 
 void TableView::placeTableViews()
@@ -296,7 +297,7 @@ TableViewCell* TableView::makeCell(const IndexPath& path)
     return cell;
 }
 
-void TableView::configureCell(TableViewCell* cell, const IndexPath& path)
+void TableView::configureCell(TableViewCell* cell, const IndexPath& path, bool animated)
 {
     const bool canEdit = m_dataSource && m_dataSource->tableView_canEditRowAtIndexPath(this, path);
     EditingStyle style = EditingStyle::None;
@@ -306,7 +307,7 @@ void TableView::configureCell(TableViewCell* cell, const IndexPath& path)
     cell->setShowsReorderControl(canEdit && m_dataSource->tableView_canMoveRowAtIndexPath(this, path));
     cell->setSeparator(m_separatorColor, m_separatorStyle == SeparatorStyle::SingleLine, 15);
     if (cell->isEditing() != m_editing)
-        cell->setEditing(m_editing, false);
+        cell->setEditing(m_editing, animated);
     cell->setShowsDeleteConfirmation(m_confirmingDelete == path);
     if (cell->isSelected() != (m_selected == path))
         cell->setSelected(m_selected == path, false);
@@ -520,10 +521,8 @@ void TableView::setEditing(bool editing, bool animated)
     m_editing = editing;
     m_confirmingDelete.reset();
     for (auto it = m_visibleCells.begin(); it != m_visibleCells.end(); ++it) {
-        if (!it.value())
-            continue;
-        configureCell(it.value(), it.key());
-        it.value()->setEditing(editing, animated);
+        if (it.value())
+            configureCell(it.value(), it.key(), animated);
     }
 }
 

@@ -133,7 +133,7 @@ private:
     void recycleAll();
     void recycle(TableViewCell* cell);
     TableViewCell* makeCell(const IndexPath& path);
-    void configureCell(TableViewCell* cell, const IndexPath& path);
+    void configureCell(TableViewCell* cell, const IndexPath& path, bool animated = false);
     void placeSectionViews(QHash<int, QPointer<QWidget>>& shown, const QList<int>& wanted, bool headers);
     QWidget* makeSectionView(int section, bool header);
     int automaticHeaderHeight(int section);

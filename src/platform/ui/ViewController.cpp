@@ -30,6 +30,14 @@ ViewController::~ViewController()
         m_presenting->m_presented = nullptr;
         m_presenting->showAfterPresentation();
     }
+    // What this controller presents goes with it.
+    if (m_presented) {
+        m_presented->m_presenting = nullptr;
+        if (m_presented->m_view) {
+            m_presented->m_view->hide();
+            m_presented->m_view->setParent(nullptr);
+        }
+    }
     delete m_view.data();
 }
 

@@ -4,6 +4,7 @@
 #include "ViewController.h"
 
 #include <QPointer>
+#include <QShortcut>
 #include <cmath>
 
 namespace platform {
@@ -34,6 +35,10 @@ Window::Window(const QSize& pointSize, QWidget* parent)
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
     windows().append(this);
+    if (qMin(pointSize.width(), pointSize.height()) >= tabletSize(false).width()) {
+        auto* turn = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+        connect(turn, &QShortcut::activated, this, &Window::rotate);
+    }
 }
 
 Window::~Window()
@@ -48,6 +53,12 @@ Window* Window::current()
             return *it;
     }
     return nullptr;
+}
+
+QSize Window::mainScreenSize()
+{
+    Window* w = current();
+    return w ? w->size() : phoneSize(true);
 }
 
 qreal Window::legibleScale(const QSize& pointSize, const QSize& available)
@@ -220,6 +231,12 @@ bool Window::setInterfaceOrientation(int orientation)
     }
     emit interfaceOrientationChanged(orientation);
     return true;
+}
+
+bool Window::rotate()
+{
+    return setInterfaceOrientation(isLandscapeOrientation(m_orientation) ? InterfaceOrientationPortrait
+                                                                        : InterfaceOrientationLandscapeRight);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/app/DeviceFamily.h"
+
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -25,6 +27,10 @@ public:
 
     static QSize phoneSize(bool tall) { return tall ? QSize(320, 568) : QSize(320, 480); }
     static QSize tabletSize(bool landscape) { return landscape ? QSize(1024, 768) : QSize(768, 1024); }
+    // A tall phone, or a tablet in landscape.
+    static QSize deviceSize(DeviceFamily family) { return family == DeviceFamily::Phone ? phoneSize(true) : tabletSize(true); }
+    // The size of the current window (a tall phone's when there is none).
+    static QSize mainScreenSize();
     // A scale (in quarter steps, at least 1) at which the window still fits
     // the available screen area: for QT_SCALE_FACTOR before the application
     // starts, so the phone's 320 points stay legible on a desktop screen.
@@ -42,6 +48,9 @@ public:
     // portrait and landscape swaps width and height. Visible controllers are
     // told before and after. Returns whether it turned.
     bool setInterfaceOrientation(int orientation);
+    // Turns a quarter: portrait to landscape and back. Tablet-sized windows
+    // also turn with Ctrl+R.
+    bool rotate();
 
     // Sizes a view to the window and keeps it so on every turn.
     void fillWindow(QWidget* view);
