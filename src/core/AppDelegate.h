@@ -219,6 +219,23 @@ public:
     QStringList sentensArray() const { return m_sentensArray; }
     void setSentensArray(const QStringList& words) { m_sentensArray = words; }
 
+    // Lock policy (lock/security/AppDelegatePolicy.cpp): each setter writes
+    // the settings row and saves; a failed save is not reported.
+    void setSimplePassword(bool on, const QString& password);
+    void setDefaultTryLimit(bool on);
+    void setAttempTimes(int times);
+    void setAttempLockMins(int minutes);
+    // 0 never.
+    void resetAutoLockMinutes(int minutes);
+    // 0 never, 30 thirty seconds, other values minutes.
+    void setCLipboardMinutes(int minutes);
+    void setLockWhenExit(bool flag);
+    void setEraseDateAttemp(bool flag);
+    // Re-encrypts every stored secret under password and replaces the
+    // verifier and the hint, in one save. When the save fails, nothing
+    // changes (the old password keeps working) and the result is false.
+    bool resetPassword(const QString& password, const QString& hint);
+
     // Shared theme (AppDelegateTheme.cpp): initTheme gives every field its
     // launch value; doSetNavigationBar the look of every navigation bar.
     void initTheme();

@@ -1,0 +1,102 @@
+#include "lock/security/MasterPasswordChange.h"
+
+#include "core/Sarvex.h"
+#include "core/model/Logimage.h"
+#include "core/model/Logitem.h"
+#include "core/model/Logproperty.h"
+#include "core/model/Setting.h"
+#include "platform/store/ManagedObjectContext.h"
+
+#include <algorithm>
+
+using platform::ManagedObject;
+
+namespace {
+
+template <class T>
+std::vector<std::shared_ptr<ManagedObject>> everyRow(const platform::ManagedObjectContext& context)
+{
+    const auto rows = context.fetch<T>();
+    return {rows.begin(), rows.end()};
+}
+
+// The value under the new password, or a null variant when the stored value
+// is absent or does not decrypt under the old one.
+QVariant reencryptedText(const QVariant& stored, const QString& from, const QString& to)
+{
+    if (stored.isNull())
+        return {};
+    const auto plain = Sarvex::decrypt(stored.toString(), from);
+    if (!plain)
+        return {};
+    return Sarvex::encrypt(*plain, to);
+}
+
+QVariant reencryptedData(const QVariant& stored, const QString& from, const QString& to)
+{
+    if (stored.isNull())
+        return {};
+    const auto plain = Sarvex::data_decrypt(stored.toByteArray(), from);
+    if (!plain)
+        return {};
+    const auto cipher = Sarvex::data_encrypt(*plain, to);
+    return cipher ? QVariant(*cipher) : QVariant();
+}
+
+} // namespace
+
+MasterPasswordChange::MasterPasswordChange(platform::ManagedObjectContext& context,
+                                           const std::shared_ptr<Setting>& setting, const QString& oldPassword,
+                                           const QString& newPassword, const QString& hint)
+    : m_context(context)
+    , m_oldPassword(oldPassword)
+    , m_newPassword(newPassword)
+{
+    // Every row, tombstones and ownerless editor copies included.
+    collect(everyRow<Logproperty>(context), Logproperty::PropertyValue, false);
+    collect(everyRow<Logimage>(context), Logimage::Image, true);
+    const auto items = everyRow<Logitem>(context);
+    collect(items, Logitem::ItemValue, false);
+    collect(items, Logitem::ItemNote, false);
+    if (setting)
+        collect({setting}, Setting::String1, false);
+    reencryptAll();
+    if (setting) {
+        m_rewrites.push_back({setting, Setting::TarnelwordAttr, setting->value(Setting::TarnelwordAttr),
+                              Sarvex::encrypt(newPassword, newPassword)});
+        m_rewrites.push_back(
+            {setting, Setting::Hint, setting->value(Setting::Hint), hint.isNull() ? QStringLiteral("") : hint});
+    }
+}
+
+void MasterPasswordChange::collect(const std::vector<std::shared_ptr<ManagedObject>>& rows, int attribute,
+                                   bool isData)
+{
+    for (const auto& row : rows)
+        m_rewrites.push_back({row, attribute, row->value(attribute), {}, isData});
+}
+
+void MasterPasswordChange::reencryptAll()
+{
+    for (auto& rewrite : m_rewrites) {
+        rewrite.after = rewrite.isData ? reencryptedData(rewrite.before, m_oldPassword, m_newPassword)
+                               : reencryptedText(rewrite.before, m_oldPassword, m_newPassword);
+    }
+    // What does not decrypt stays exactly as it is.
+    std::erase_if(m_rewrites, [](const Rewrite& rewrite) { return rewrite.after.isNull(); });
+}
+
+void MasterPasswordChange::apply(bool forward)
+{
+    for (const auto& rewrite : m_rewrites)
+        rewrite.row->setValue(rewrite.attribute, forward ? rewrite.after : rewrite.before);
+}
+
+bool MasterPasswordChange::commit(QString* error)
+{
+    apply(true);
+    if (m_context.save(error))
+        return true;
+    apply(false);
+    return false;
+}
