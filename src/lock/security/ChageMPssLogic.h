@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class AppDelegate;
+class PassSecurityLogic;
+
+// One step of a master-password change, shared by the phone and tablet step
+// screens: 0 the old password, 1 the new one, 2 the new one again, 3 the
+// hint. The new password waits on the Security screen between steps.
+class ChageMPssLogic
+{
+public:
+    enum Step { OldPassword = 0, NewPassword = 1, RepeatPassword = 2, Hint = 3 };
+
+    struct Outcome
+    {
+        enum Kind {
+            ShowError,  // stay; show the step's error
+            NextStep,   // push the next step
+            Finished,   // the change is saved; return to the Security screen
+            SaveFailed, // the store refused the change; nothing changed
+        };
+        Kind kind;
+        bool clearField = false;
+    };
+
+    explicit ChageMPssLogic(AppDelegate* app);
+
+    int selIndex() const { return m_selIndex; }
+    void setSelIndex(int step) { m_selIndex = step; }
+    QString prompt() const;
+    // Empty at the hint step, which cannot fail.
+    QString error() const;
+    // The right-hand button.
+    QString nextTitle() const;
+
+    bool checkIsOldPassword(const QString& text) const;
+    // The entry of the step; security holds the new password between steps.
+    Outcome next(const QString& text, PassSecurityLogic& security);
+
+private:
+    AppDelegate* m_app;
+    int m_selIndex = OldPassword;
+};

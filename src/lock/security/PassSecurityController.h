@@ -1,0 +1,95 @@
+#pragma once
+
+#include "lock/security/PassSecurityLogic.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/ViewController.h"
+
+#include <QPointer>
+
+class QLabel;
+
+namespace platform {
+class Switch;
+class TableView;
+}
+
+// The Security screen: the lock policy at a glance, with rows that open the
+// master-password change, the simple password settings, the attempt limit
+// and the two option pickers, and switches for lock on exit and erase-all.
+// Every change goes through the hub's policy setters.
+class PassSecurityController : public platform::ViewController,
+                               public platform::TableViewDataSource,
+                               public platform::TableViewDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit PassSecurityController(QObject* parent = nullptr);
+
+    // Refreshes the value labels and the switches from the settings row.
+    void initData();
+    void doSwitchBtn(platform::Switch* sender);
+
+    QString currentPass() const { return m_logic.currentPass(); }
+    void setCurrentPass(const QString& password) { m_logic.setCurrentPass(password); }
+    PassSecurityLogic& logic() { return m_logic; }
+
+    platform::TableView* myTableView() const { return m_myTableView; }
+    platform::TableViewCell* masterPssCell() const { return m_masterPssCell; }
+    platform::TableViewCell* simplePssCell() const { return m_simplePssCell; }
+    QLabel* simpleTipLbel() const { return m_simpleTipLbel; }
+    platform::TableViewCell* limitAtempsCell() const { return m_limitAtempsCell; }
+    QLabel* limitAtempsLbel() const { return m_limitAtempsLbel; }
+    platform::TableViewCell* autoLockCell() const { return m_autoLockCell; }
+    QLabel* autoLockLbel() const { return m_autoLockLbel; }
+    platform::TableViewCell* clearClipCell() const { return m_clearClipCell; }
+    QLabel* clearClipLbel() const { return m_clearClipLbel; }
+    platform::TableViewCell* lockEixtCell() const { return m_lockEixtCell; }
+    platform::Switch* lockEixtSith() const { return m_lockEixtSith; }
+    platform::TableViewCell* eraseDataCell() const { return m_eraseDataCell; }
+    platform::Switch* eraseDataSith() const { return m_eraseDataSith; }
+    QWidget* foot1View() const { return m_foot1View; }
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+    int numberOfSectionsInTableView(platform::TableView* tableView) override;
+    int tableView_numberOfRowsInSection(platform::TableView* tableView, int section) override;
+    platform::TableViewCell* tableView_cellForRowAtIndexPath(platform::TableView* tableView,
+                                                             const platform::IndexPath& indexPath) override;
+    int tableView_heightForRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
+    int tableView_heightForHeaderInSection(platform::TableView* tableView, int section) override;
+    int tableView_heightForFooterInSection(platform::TableView* tableView, int section) override;
+    QWidget* tableView_viewForHeaderInSection(platform::TableView* tableView, int section) override;
+    QWidget* tableView_viewForFooterInSection(platform::TableView* tableView, int section) override;
+    void tableView_didSelectRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
+
+protected:
+    void loadView() override;
+    // The tablet's title bar; none on phones.
+    virtual QWidget* makeTitleBar() { return nullptr; }
+    // The screen a row opens, made new.
+    virtual platform::ViewController* screenFor(PassSecurityLogic::Destination destination);
+
+private:
+    platform::TableViewCell* cellAt(const platform::IndexPath& indexPath) const;
+    platform::Switch* makeSwitch(int tag);
+
+    PassSecurityLogic m_logic;
+    platform::TableView* m_myTableView = nullptr;
+    platform::TableViewCell* m_masterPssCell = nullptr;
+    platform::TableViewCell* m_simplePssCell = nullptr;
+    QLabel* m_simpleTipLbel = nullptr;
+    platform::TableViewCell* m_limitAtempsCell = nullptr;
+    QLabel* m_limitAtempsLbel = nullptr;
+    platform::TableViewCell* m_autoLockCell = nullptr;
+    QLabel* m_autoLockLbel = nullptr;
+    platform::TableViewCell* m_clearClipCell = nullptr;
+    QLabel* m_clearClipLbel = nullptr;
+    platform::TableViewCell* m_lockEixtCell = nullptr;
+    platform::Switch* m_lockEixtSith = nullptr;
+    platform::TableViewCell* m_eraseDataCell = nullptr;
+    platform::Switch* m_eraseDataSith = nullptr;
+    QPointer<QWidget> m_foot1View;
+};

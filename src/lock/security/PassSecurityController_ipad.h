@@ -1,0 +1,20 @@
+#pragma once
+
+#include "lock/security/PassSecurityController.h"
+
+// The tablet's Security screen: its own title bar with a back control, and
+// rows that open the tablet screens.
+class PassSecurityController_ipad : public PassSecurityController
+{
+    Q_OBJECT
+
+public:
+    explicit PassSecurityController_ipad(QObject* parent = nullptr);
+
+    void back();
+    void viewDidLoad() override;
+
+protected:
+    QWidget* makeTitleBar() override;
+    platform::ViewController* screenFor(PassSecurityLogic::Destination destination) override;
+};

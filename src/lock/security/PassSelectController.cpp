@@ -1,0 +1,102 @@
+#include "lock/security/PassSelectController.h"
+
+#include "core/AppDelegate.h"
+#include "lock/security/SecurityLook.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TableView.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+using platform::IndexPath;
+using platform::TableView;
+using platform::TableViewCell;
+
+PassSelectController::PassSelectController(int stlyMode, QObject* parent)
+    : platform::ViewController(parent)
+    , m_logic(AppDelegate::shared(), stlyMode)
+{
+}
+
+void PassSelectController::loadView()
+{
+    auto* view = new QWidget;
+    SecurityLook::paintBackground(view);
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (QWidget* bar = makeTitleBar())
+        column->addWidget(bar);
+    m_myTableView = new TableView(TableView::Style::Grouped);
+    m_myTableView->setObjectName("myTableView");
+    m_myTableView->setSeparatorStyle(TableView::SeparatorStyle::None);
+    column->addWidget(m_myTableView, 1);
+    setView(view);
+    m_myTableView->setDataSource(this);
+    m_myTableView->setDelegate(this);
+}
+
+void PassSelectController::viewDidLoad()
+{
+    initData();
+}
+
+void PassSelectController::initData()
+{
+    m_logic.initData();
+    showTitle(m_logic.title());
+    m_myTableView->reloadData();
+}
+
+void PassSelectController::showTitle(const QString& title)
+{
+    navigationItem()->setTitle(title);
+}
+
+int PassSelectController::tableView_numberOfRowsInSection(TableView*, int)
+{
+    return m_logic.IndexNum();
+}
+
+TableViewCell* PassSelectController::tableView_cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    const QString identifier = QStringLiteral("PassCell");
+    TableViewCell* cell = tableView->dequeueReusableCellWithIdentifier(identifier);
+    if (!cell) {
+        cell = SecurityLook::makeCell(identifier, QString());
+    }
+    cell->textLabel()->setText(m_logic.dataArray().value(indexPath.row));
+    AppDelegate* app = AppDelegate::shared();
+    if (indexPath.row == m_logic.sel_Index() && app)
+        cell->setAccessoryView(new platform::ImageView(app->cellCheckImge()));
+    else
+        cell->setAccessoryView(nullptr);
+    SecurityLook::applyLook(cell, false);
+    return cell;
+}
+
+int PassSelectController::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
+{
+    return 44;
+}
+
+int PassSelectController::tableView_heightForHeaderInSection(TableView*, int)
+{
+    return 30;
+}
+
+QWidget* PassSelectController::tableView_viewForHeaderInSection(TableView*, int)
+{
+    return SecurityLook::clearView(320, 10);
+}
+
+void PassSelectController::tableView_didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    m_logic.selectRow(indexPath.row);
+    if (navigationController())
+        navigationController()->popViewController(true);
+}

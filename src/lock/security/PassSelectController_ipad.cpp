@@ -1,0 +1,27 @@
+#include "lock/security/PassSelectController_ipad.h"
+
+#include "lock/security/SecurityLook.h"
+#include "platform/ui/NavigationController.h"
+
+#include <QLabel>
+
+PassSelectController_ipad::PassSelectController_ipad(int stlyMode, QObject* parent)
+    : PassSelectController(stlyMode, parent)
+{
+}
+
+QWidget* PassSelectController_ipad::makeTitleBar()
+{
+    return SecurityLook::makeTabletTitleBar(QString(), [this] { back(); }, &m_naviLbel);
+}
+
+void PassSelectController_ipad::showTitle(const QString& title)
+{
+    m_naviLbel->setText(title);
+}
+
+void PassSelectController_ipad::back()
+{
+    if (navigationController())
+        navigationController()->popViewController(true);
+}

@@ -1,0 +1,104 @@
+#include "lock/security/SecurityLook.h"
+
+#include "core/AppDelegate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TableViewCell.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+
+namespace SecurityLook {
+
+namespace {
+
+void setTextColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+platform::TableViewCell* makeCell(const QString& reuseIdentifier, const QString& caption, QLabel** valueLabel)
+{
+    using Style = platform::TableViewCell::Style;
+    auto* cell = new platform::TableViewCell(valueLabel ? Style::Value1 : Style::Default, reuseIdentifier);
+    const QFont font = AppDelegate::shared() ? AppDelegate::shared()->m_LightFont()
+                                             : platform::Font::named("HelveticaNeue-Light", 17);
+    cell->textLabel()->setText(caption);
+    cell->textLabel()->setFont(font);
+    setTextColor(cell->textLabel(), platform::Color::white());
+    if (valueLabel) {
+        *valueLabel = cell->detailTextLabel();
+        (*valueLabel)->setFont(font);
+        setTextColor(*valueLabel, platform::Color::grey(191));
+    }
+    return cell;
+}
+
+void applyLook(platform::TableViewCell* cell, bool withArrow)
+{
+    AppDelegate* app = AppDelegate::shared();
+    if (!app)
+        return;
+    cell->setBackgroundColor(app->cellColor());
+    auto* selected = new QWidget;
+    selected->setAutoFillBackground(true);
+    QPalette palette = selected->palette();
+    palette.setColor(QPalette::Window, app->cellColor_sel());
+    selected->setPalette(palette);
+    cell->setSelectedBackgroundView(selected);
+    if (withArrow)
+        cell->setAccessoryView(new platform::ImageView(app->cellTipImge()));
+}
+
+QWidget* clearView(int width, int height)
+{
+    auto* view = new QWidget;
+    view->resize(width, height);
+    return view;
+}
+
+void paintBackground(QWidget* view)
+{
+    AppDelegate* app = AppDelegate::shared();
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, app ? app->appBgColor() : platform::Color::grey(28));
+    view->setPalette(palette);
+}
+
+QWidget* makeTabletTitleBar(const QString& title, const std::function<void()>& back, QLabel** titleLabel,
+                            QWidget* right)
+{
+    auto* bar = new QWidget;
+    bar->setObjectName("titleBar");
+    bar->setFixedHeight(tabletTitleBarHeight);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(10, 0, 10, 0);
+    auto* backButton = new platform::Button(QStringLiteral("Back"), bar);
+    backButton->setObjectName("back");
+    backButton->setTitleColor(platform::Color::grey(191));
+    QObject::connect(backButton, &platform::Button::clicked, bar, [back] { back(); });
+    auto* label = new QLabel(title, bar);
+    label->setObjectName("naviLbel");
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(platform::Font::named("HelveticaNeue-Medium", 17));
+    setTextColor(label, platform::Color::rgb(19, 216, 207));
+    row->addWidget(backButton);
+    row->addWidget(label, 1);
+    if (right)
+        row->addWidget(right);
+    else
+        row->addSpacing(backButton->sizeHint().width());
+    if (titleLabel)
+        *titleLabel = label;
+    return bar;
+}
+
+} // namespace SecurityLook

@@ -1,0 +1,133 @@
+#include "lock/security/TryTimesController.h"
+
+#include "core/AppDelegate.h"
+#include "lock/security/PassSelectController.h"
+#include "lock/security/SecurityLook.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TableView.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+using platform::IndexPath;
+using platform::TableView;
+using platform::TableViewCell;
+
+TryTimesController::TryTimesController(QObject* parent)
+    : platform::ViewController(parent)
+    , m_logic(AppDelegate::shared())
+{
+}
+
+void TryTimesController::loadView()
+{
+    auto* view = new QWidget;
+    SecurityLook::paintBackground(view);
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (QWidget* bar = makeTitleBar())
+        column->addWidget(bar);
+    m_myTableView = new TableView(TableView::Style::Grouped);
+    m_myTableView->setObjectName("myTableView");
+    m_myTableView->setSeparatorStyle(TableView::SeparatorStyle::None);
+    column->addWidget(m_myTableView, 1);
+
+    m_swichLimitCell = SecurityLook::makeCell("swichLimitCell", QString());
+    m_swichLimitLbel = m_swichLimitCell->textLabel();
+    m_tryAttempCell = SecurityLook::makeCell("tryAttempCell", QStringLiteral("Attempts"), &m_tryAttempLbel);
+    m_lockMinCell = SecurityLook::makeCell("lockMinCell", QStringLiteral("Lock-out Minutes"), &m_lockMinLbel);
+    for (TableViewCell* cell : {m_swichLimitCell, m_tryAttempCell, m_lockMinCell}) {
+        cell->setParent(view);
+        cell->hide();
+    }
+    setView(view);
+    m_myTableView->setDataSource(this);
+    m_myTableView->setDelegate(this);
+}
+
+void TryTimesController::viewDidLoad()
+{
+    navigationItem()->setTitle(QStringLiteral("Limit Attempts"));
+}
+
+void TryTimesController::viewWillAppear(bool animated)
+{
+    platform::ViewController::viewWillAppear(animated);
+    initData();
+}
+
+void TryTimesController::initData()
+{
+    m_logic.initData();
+    m_swichLimitLbel->setText(m_logic.swichLimitText());
+    if (m_logic.isOnLimit()) {
+        m_tryAttempLbel->setText(m_logic.tryAttempText());
+        m_lockMinLbel->setText(m_logic.lockMinText());
+    }
+    m_myTableView->reloadData();
+}
+
+int TryTimesController::numberOfSectionsInTableView(TableView*)
+{
+    return m_logic.numberOfSections();
+}
+
+int TryTimesController::tableView_numberOfRowsInSection(TableView*, int section)
+{
+    return TryTimesLogic::numberOfRowsInSection(section);
+}
+
+TableViewCell* TryTimesController::tableView_cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    TableViewCell* cell = indexPath.section == 0 ? m_swichLimitCell
+                          : indexPath.row == 0   ? m_tryAttempCell
+                                                 : m_lockMinCell;
+    // The row may wait in the reuse queue since the last reload.
+    tableView->dequeueReusableCellWithIdentifier(cell->reuseIdentifier());
+    SecurityLook::applyLook(cell, indexPath.section == 1);
+    return cell;
+}
+
+int TryTimesController::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
+{
+    return 44;
+}
+
+int TryTimesController::tableView_heightForHeaderInSection(TableView*, int)
+{
+    return 30;
+}
+
+int TryTimesController::tableView_heightForFooterInSection(TableView*, int)
+{
+    return 0;
+}
+
+QWidget* TryTimesController::tableView_viewForHeaderInSection(TableView*, int)
+{
+    return SecurityLook::clearView(320, 10);
+}
+
+QWidget* TryTimesController::tableView_viewForFooterInSection(TableView*, int)
+{
+    return SecurityLook::clearView(0, 0);
+}
+
+void TryTimesController::tableView_didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    if (indexPath.section == 0) {
+        m_logic.toggleLimit();
+        initData();
+        return;
+    }
+    if (navigationController())
+        navigationController()->pushViewController(makePicker(TryTimesLogic::pickerModeForRow(indexPath.row)), true);
+}
+
+platform::ViewController* TryTimesController::makePicker(int mode)
+{
+    return new PassSelectController(mode);
+}
