@@ -3,6 +3,7 @@
 #include "browse/ItemUnitData.h"
 #include "core/letterOrderMode.h"
 #include "lock/getAppLockDate.h"
+#include "platform/app/ApplicationDelegate.h"
 #include "platform/app/Timer.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/ui/Image.h"
@@ -30,6 +31,7 @@ class Categoryproperty;
 class DefaultWebsiteHelp;
 class DropboxSyncHelper;
 class Group;
+class LiteHandOver;
 class Logimage;
 class Logitem;
 class Logproperty;
@@ -46,7 +48,7 @@ using GroupList = std::vector<std::shared_ptr<Group>>;
 // The application hub every screen reaches: the store stack, the data-access
 // operations, the settings row, the lock state, the shared theme and the
 // alert registry.
-class AppDelegate : public QObject, public getAppLockDate
+class AppDelegate : public QObject, public getAppLockDate, public platform::ApplicationDelegate
 {
     Q_OBJECT
 
@@ -56,6 +58,27 @@ public:
 
     // The delegate of the running application object.
     static AppDelegate* shared();
+
+    // Launch, life cycle and URL entry (core/launch/).
+    bool didFinishLaunchingWithOptions(const QVariantMap& launchOptions) override;
+    bool openURL(const QUrl& url) override;
+    void didEnterBackground() override;
+    void willTerminate() override;
+    // stly 0: at launch, the URL from the launch options; 1: a URL sent to
+    // the running app.
+    void firstDataTransfor_openURL_stly(const QVariantMap& launchOptions, const QUrl& url, int stly);
+    // 1 capitalise every word, 2 sentences, 0 none, for a field name.
+    int m_getLogpropertyKeyCaptal(const QString& fieldName) const;
+    // The lite edition's hand-over of its data.
+    LiteHandOver& liteHandOver();
+
+    // The lock cycle, which the device delegates carry out; the hub alone has
+    // no lock views (core/launch/).
+    virtual void initData();
+    virtual void addPassword();
+    virtual void removeAllPassView();
+    virtual void simpPassToPlinvo();
+    virtual void PlinvoToIntroduct();
 
     // Store stack
     platform::ManagedObjectContext* managedObjectContext();
@@ -275,6 +298,7 @@ private:
     std::unique_ptr<DefaultWebsiteHelp> m_defaultWebHelper;
     std::unique_ptr<DropboxSyncHelper> m_dropboxHelper;
     QPointer<platform::ButtonPrompt> m_closePopView;
+    std::shared_ptr<LiteHandOver> m_liteHandOver;
 
     bool m_haveSimplePass = false;
     bool m_haveEntered = false;
