@@ -282,6 +282,7 @@ TEST_F(RootPhoneTest, BrowserOpenedFromFullHeightKeepsItOnce)
     EXPECT_EQ(browser->items.last(), item);
     EXPECT_EQ(browser->initWebCount, 1);
     EXPECT_EQ(containerX(), 0);
+    EXPECT_FALSE(window->grab().isNull()); // the faded bar inside the scaled content draws
 
     root->slidBrowserOrBack_logitem_stly(nullptr, 0);
     settle();

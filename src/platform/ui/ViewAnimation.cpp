@@ -126,10 +126,11 @@ Value between(const Value& from, const Value& to, qreal progress)
 class Animator
 {
 public:
+    // Never destroyed: blocks may still be pending when the app's statics go.
     static Animator& instance()
     {
-        static Animator animator;
-        return animator;
+        static Animator* animator = new Animator;
+        return *animator;
     }
 
     std::shared_ptr<Block> recording;

@@ -15,7 +15,9 @@ namespace platform {
 // duration on the app's clock (Clock; tests move it), outside it jumps.
 // Scale and rotation turn about the widget's centre and are separate
 // channels, so a widget can spin and bounce at once. At alpha 0 a widget
-// and its children take no taps.
+// and its children take no taps. A widget given an alpha, scale or rotation
+// other than the identity draws through a ViewLayerEffect, which takes the
+// place of any graphics effect of its own.
 class ViewAnimation
 {
 public:
