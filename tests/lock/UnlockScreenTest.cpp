@@ -148,6 +148,18 @@ TEST_P(UnlockScreen, SettingTheClockBackDoesNotEndALockOut)
     EXPECT_TRUE(showsEntryPanel());
 }
 
+TEST_P(UnlockScreen, AReachedLimitWithoutAStartTimeLocksOutFromNow)
+{
+    launchWithStore([](Setting& setting) {
+        limitOn(setting);
+        setting.setUsedAttempt(3);
+    });
+    EXPECT_TRUE(showsLockOutPanel());
+    EXPECT_EQ(storedSetting()->startLockDate(), platform::Clock::now());
+    advance(1);
+    EXPECT_EQ(enterScreen()->showTimeLbel()->text(), "04:59");
+}
+
 TEST_P(UnlockScreen, ARightPasswordResetsBothCounters)
 {
     launchWithStore([](Setting& setting) {

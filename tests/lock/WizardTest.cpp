@@ -3,6 +3,7 @@
 #include "LockAppFixture.h"
 
 #include "lock/FirstEnterScreen.h"
+#include "lock/FirstIntroductController_ipad.h"
 #include "lock/HintSetScreen.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/PageControl.h"
@@ -178,6 +179,36 @@ TEST_P(Wizard, AHintPageLeftEmptyStoresAnEmptyHint)
     ASSERT_TRUE(setting);
     EXPECT_EQ(setting->hint(), "");
     EXPECT_FALSE(setting->hint().isNull());
+}
+
+TEST_P(Wizard, TheSecurityPanelOpensFromTheThirdPageAndCloses)
+{
+    swipeTo(2);
+    tap(wizard()->isScuritBtn());
+    advance(1);
+    const QRect screen = wizard()->view()->rect();
+    EXPECT_TRUE(screen.intersects(wizard()->scuriteIntrView()->geometry()));
+    EXPECT_TRUE(wizard()->scuriteIntrView()->isVisible());
+    EXPECT_EQ(platform::ViewAnimation::alpha(wizard()->scuriteIntrView()), 1);
+
+    if (tablet())
+        tap(static_cast<FirstIntroductController_ipad*>(wizard())->scuriteCloseBtn());
+    else
+        tap(static_cast<FirstIntroductController*>(wizard())->scuriteCloseBtn());
+    advance(1);
+    EXPECT_FALSE(wizard()->scuriteIntrView()->isVisible() &&
+                 screen.intersects(wizard()->scuriteIntrView()->geometry()));
+}
+
+TEST(WizardPages, ThePageFlipsOnceTheStripHasMovedHalfAPage)
+{
+    const struct
+    {
+        double offset;
+        int page;
+    } cases[] = {{0, 0}, {159, 0}, {160, 1}, {320, 1}, {479, 1}, {480, 2}, {1600, 5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstIntroductLogic::pageForOffset(c.offset, 320), c.page) << c.offset;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Wizard, ::testing::Values(Device::Phone, Device::Tablet), lockDeviceName);
