@@ -2,6 +2,10 @@
 // bar and its three stacks, full-height mode around the item editor, the
 // "+" button, the picture tour and the slide-in browser container.
 #include "BrowseStore.h"
+#include "browse/AllLogCell.h"
+#include "browse/LogShowControllerBase.h"
+#include "platform/ui/SearchBar.h"
+#include "browse/CateShowItemController.h"
 #include "browse/FavouriteController.h"
 #include "browse/ItemEditorOpener.h"
 #include "browse/root/BrowserScreen.h"
@@ -75,6 +79,7 @@ protected:
         window.reset();
         NeighbourScreens::browserViewController = nullptr;
         NeighbourScreens::selCategyController = nullptr;
+        NeighbourScreens::sdropboxController = nullptr;
         ItemEditorOpener::setShared(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -219,6 +224,20 @@ TEST_F(RootPhoneTest, PlusWithoutCategorySelectorDoesNothing)
     settle();
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(root->addCateNaviContor(), nullptr);
+}
+
+TEST_F(RootPhoneTest, OverviewSyncButtonPresentsTheSyncScreen)
+{
+    show();
+    emit root->cateshowContor()->syncScreenRequested(); // nothing without a sync screen
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    platform::ViewController* sync = nullptr;
+    NeighbourScreens::sdropboxController = [&sync] { return sync = new platform::ViewController; };
+    emit root->cateshowContor()->syncScreenRequested();
+    auto* presented = qobject_cast<platform::NavigationController*>(root->presentedViewController());
+    ASSERT_NE(presented, nullptr);
+    EXPECT_EQ(presented->topViewController(), sync);
 }
 
 TEST_F(RootPhoneTest, PlusPictureKeepsTurning)

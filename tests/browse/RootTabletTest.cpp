@@ -3,6 +3,10 @@
 // panels, the browser holder, the popover registry, the reload notification
 // and the tour.
 #include "BrowseStore.h"
+#include "browse/AllLogCell.h"
+#include "browse/LogShowControllerBase.h"
+#include "platform/ui/SearchBar.h"
+#include "browse/CateShowItemController_ipad.h"
 #include "browse/FavouriteController_ipad.h"
 #include "browse/root/BrowserScreen_ipad.h"
 #include "browse/root/EditLogItemScreen_ipad.h"
@@ -403,13 +407,14 @@ TEST_F(RootTabletTest, LeftPaneSwitchesBetweenCategoriesAndFavourites)
 {
     show(true);
     EXPECT_TRUE(main->m_isCategory());
-    main->doChangeLetfStly(false);
+    emit main->categorgContor()->leftPaneSwitchRequested(false); // the overview's favourites button
+    EXPECT_FALSE(main->m_isCategory());
     EXPECT_EQ(main->favouritContor()->view()->parentWidget(), main->leftView);
     EXPECT_EQ(main->favouritContor()->view()->geometry(), QRect(0, 0, 320, 704));
     EXPECT_EQ(main->categorgNaviContor()->view()->parentWidget(), nullptr);
     main->doChangeLetfStly(false);
     EXPECT_EQ(main->favouritContor()->view()->parentWidget(), main->leftView);
-    main->doChangeLetfStly(true);
+    emit main->favouritContor()->leftPaneSwitchRequested(true); // the favourites' categories button
     EXPECT_EQ(main->categorgNaviContor()->view()->parentWidget(), main->leftView);
     EXPECT_EQ(main->favouritContor()->view()->parentWidget(), nullptr);
 }

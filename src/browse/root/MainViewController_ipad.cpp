@@ -129,8 +129,11 @@ void MainViewController_ipad::willAnimateRotationToInterfaceOrientation(int orie
 
 CateShowItemController_ipad* MainViewController_ipad::categorgContor()
 {
-    if (!m_categorgContor)
+    if (!m_categorgContor) {
         m_categorgContor = new CateShowItemController_ipad(m_app, this);
+        connect(m_categorgContor, &CateShowItemController_ipad::leftPaneSwitchRequested, this,
+                &MainViewController_ipad::doChangeLetfStly);
+    }
     return m_categorgContor;
 }
 
@@ -143,8 +146,11 @@ platform::NavigationController* MainViewController_ipad::categorgNaviContor()
 
 FavouriteController_ipad* MainViewController_ipad::favouritContor()
 {
-    if (!m_favouritContor)
+    if (!m_favouritContor) {
         m_favouritContor = new FavouriteController_ipad(m_app, this);
+        connect(m_favouritContor, &FavouriteController_ipad::leftPaneSwitchRequested, this,
+                &MainViewController_ipad::doChangeLetfStly);
+    }
     return m_favouritContor;
 }
 

@@ -18,14 +18,18 @@ class ViewController;
 // Makers of the screens of other subsystems that the root screens host.
 // Each subsystem sets its makers once at start-up, before the root screen is
 // made; while a maker is missing, the root screen goes without that screen:
-// the settings tab shows an empty stack, "+" and the tablet's settings, sync
-// and browser buttons do nothing, the slide-in container carries only the tour.
+// the settings tab shows an empty stack, "+", the overview's sync button and
+// the tablet's settings, sync and browser buttons do nothing, the slide-in
+// container carries only the tour.
 struct NeighbourScreens
 {
     // Phone
     static inline std::function<platform::ViewController*()> settingViewController;
     static inline std::function<BrowserScreen*()> browserViewController;
     static inline std::function<platform::ViewController*()> selCategyController;
+    // The cloud-sync screen as the category overview's sync button opens it:
+    // presented, with a "Cancel" button that dismisses it.
+    static inline std::function<platform::ViewController*()> sdropboxController;
 
     // Tablet
     static inline std::function<SettingScreen_ipad*()> settingViewController_ipad2;

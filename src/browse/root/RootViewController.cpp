@@ -141,9 +141,19 @@ platform::NavigationController* RootViewController::favoutNaviContor()
 
 CateShowItemController* RootViewController::cateshowContor()
 {
-    if (!m_cateshowContor)
+    if (!m_cateshowContor) {
         m_cateshowContor = new CateShowItemController(m_app, this);
+        connect(m_cateshowContor, &CateShowItemController::syncScreenRequested, this,
+                &RootViewController::presentSyncScreen);
+    }
     return m_cateshowContor;
+}
+
+void RootViewController::presentSyncScreen()
+{
+    if (!NeighbourScreens::sdropboxController)
+        return;
+    presentViewController(new platform::NavigationController(NeighbourScreens::sdropboxController()), true);
 }
 
 platform::NavigationController* RootViewController::cateshowNaviContor()

@@ -98,6 +98,8 @@ protected:
 
 private:
     platform::NavigationController* makeStack(platform::ViewController* first);
+    // The overview's sync button: the cloud-sync screen over the whole app.
+    void presentSyncScreen();
     // Opens the container with whatever lies on top in it.
     void slideOpen(const std::shared_ptr<Logitem>& item);
     void slideClose();
