@@ -244,3 +244,18 @@ TEST(UiAlertSheetTest, SheetFromARectSitsNextToIt)
     EXPECT_GT(panel.top(), anchor.bottom());
     EXPECT_LT(panel.top(), anchor.bottom() + 30);
 }
+
+TEST(UiAlertWindowTest, AlertOnAClosedWindowIsNoLongerShown)
+{
+    QPointer<AlertView> alert;
+    {
+        Window window(Window::phoneSize(false));
+        window.show();
+        alert = new AlertView("Notice", QString(), nullptr, "OK");
+        alert->show();
+        ASSERT_TRUE(alert->isVisible());
+    }
+    flushDeletes();
+    EXPECT_TRUE(alert.isNull());
+    EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
+}

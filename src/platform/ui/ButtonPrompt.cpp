@@ -24,6 +24,7 @@ ButtonPrompt::ButtonPrompt(const QString& title, QObject* parent)
 
 ButtonPrompt::~ButtonPrompt()
 {
+    m_visible = false;
     shown().removeAll(this);
     delete m_overlay.data();
 }
@@ -74,12 +75,25 @@ void ButtonPrompt::present(QWidget* host)
     m_overlay->setPanel(buildPanel());
     m_overlay->setPlacement([this](const QSize& area, const QSize& hint) { return placePanel(area, hint); });
     connect(m_overlay, &OverlayView::backgroundTapped, this, [this] { backgroundTapped(); });
+    connect(m_overlay, &QObject::destroyed, this, &ButtonPrompt::overlayGone);
     m_visible = true;
     shown().append(this);
     m_overlay->show();
     m_overlay->raise();
     if (auto* window = qobject_cast<Window*>(host))
         window->raiseOverlays();
+}
+
+// The window went with the prompt on it: nothing was tapped or dismissed.
+void ButtonPrompt::overlayGone()
+{
+    if (!m_visible)
+        return;
+    m_visible = false;
+    shown().removeAll(this);
+    m_buttons.clear();
+    if (m_deleteWhenDismissed)
+        deleteLater();
 }
 
 void ButtonPrompt::buttonTapped(int index)

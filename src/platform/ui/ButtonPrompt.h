@@ -68,6 +68,8 @@ protected:
     int m_cancelIndex = -1;
 
 private:
+    void overlayGone();
+
     QString m_title;
     QPointer<OverlayView> m_overlay;
     QHash<int, QPointer<QAbstractButton>> m_buttons;

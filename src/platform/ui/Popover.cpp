@@ -55,6 +55,7 @@ Popover::Popover(ViewController* content, QObject* parent)
 
 Popover::~Popover()
 {
+    m_visible = false;
     shown().removeAll(this);
     if (m_content && m_content->isViewLoaded() && m_frame && m_content->view()->parentWidget() == m_frame)
         m_content->view()->setParent(nullptr);
@@ -124,6 +125,13 @@ void Popover::presentPopoverFromRect(const QRect& rect, QWidget* view, int permi
     m_overlay->setPanel(m_frame);
     m_overlay->setPlacement([this](const QSize& area, const QSize&) { return place(area); });
     connect(m_overlay, &OverlayView::backgroundTapped, this, &Popover::backgroundTapped);
+    // The window went with the popover on it.
+    connect(m_overlay, &QObject::destroyed, this, [this] {
+        if (m_visible) {
+            m_visible = false;
+            shown().removeAll(this);
+        }
+    });
     m_visible = true;
     shown().append(this);
     m_overlay->show();
