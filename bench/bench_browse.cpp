@@ -5,6 +5,7 @@
 #include "browse/LogShowLogic.h"
 #include "core/AppDelegate.h"
 #include "core/Sarvex.h"
+#include "core/model/Category_Plinvo.h"
 #include "core/model/Logitem.h"
 #include "core/model/Logproperty.h"
 #include "platform/app/Paths.h"

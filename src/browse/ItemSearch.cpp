@@ -30,14 +30,14 @@ QString ItemSearch::folded(const QString& text)
     return text.toLower().normalized(QString::NormalizationForm_C);
 }
 
-void ItemSearch::setItems(const std::vector<std::shared_ptr<Logitem>>& items, const QString& password,
-                          const std::vector<QString>* names)
+void ItemSearch::setItems(std::vector<std::shared_ptr<Logitem>> items, const QString& password,
+                          std::vector<QString> names)
 {
     clear();
-    m_items = items;
+    m_items = std::move(items);
     m_password = password;
-    if (names && names->size() == items.size())
-        m_names = *names;
+    if (names.size() == m_items.size())
+        m_names = std::move(names);
 }
 
 void ItemSearch::clear()

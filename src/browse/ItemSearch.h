@@ -16,9 +16,9 @@ class ItemSearch
 {
 public:
     // The list to search, in result order, and the password its values are
-    // under. names, when given, holds each item's name already in clear.
-    void setItems(const std::vector<std::shared_ptr<Logitem>>& items, const QString& password,
-                  const std::vector<QString>* names = nullptr);
+    // under. names, when not empty, holds each item's name already in clear.
+    void setItems(std::vector<std::shared_ptr<Logitem>> items, const QString& password,
+                  std::vector<QString> names = {});
     // Forgets the list and every text in clear.
     void clear();
 

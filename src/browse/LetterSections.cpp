@@ -14,11 +14,38 @@ bool isAsciiLetter(QChar c)
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
+constexpr int otherPlace = 26;
+
+quint64 prefixOf(const QString& key)
+{
+    quint64 prefix = 0;
+    for (int i = 0; i < 4; ++i)
+        prefix = (prefix << 16) | (i < key.size() ? key.at(i).unicode() : 0u);
+    return prefix;
+}
+
 } // namespace
 
 LetterSections::NamedItem LetterSections::named(const std::shared_ptr<Logitem>& item, const QString& name)
 {
-    return {item, name, name.normalized(QString::NormalizationForm_D)};
+    // Characters below U+00C0 have no decomposition: most names are their own key.
+    QString key = name;
+    for (QChar c : name) {
+        if (c.unicode() >= 0xC0) {
+            key = name.normalized(QString::NormalizationForm_D);
+            break;
+        }
+    }
+    const quint64 prefix = prefixOf(key);
+    return {item, name, std::move(key), prefix, sectionPlace(name)};
+}
+
+bool LetterSections::lessByName(const NamedItem& a, const NamedItem& b)
+{
+    // Shorter keys are padded with zeros, so equal prefixes need the full compare.
+    if (a.prefix != b.prefix)
+        return a.prefix < b.prefix;
+    return QStringView(a.sortKey).compare(QStringView(b.sortKey), Qt::CaseSensitive) < 0;
 }
 
 bool LetterSections::isLetter(const QString& text)
@@ -28,19 +55,23 @@ bool LetterSections::isLetter(const QString& text)
 
 QString LetterSections::sectionLetter(const QString& name)
 {
+    const int place = sectionPlace(name);
+    return place == otherPlace ? otherSection : QString(alphabet.at(place));
+}
+
+int LetterSections::sectionPlace(const QString& name)
+{
     if (name.isEmpty())
-        return otherSection;
+        return otherPlace;
+    QChar first = name.at(0);
     // Plain ASCII start, not followed by a combining mark: no need to
     // compose or to upper-case the whole name.
-    if (name.at(0).unicode() < 0x80 && (name.size() == 1 || name.at(1).unicode() < 0x300)) {
-        const QChar first = name.at(0);
-        return isAsciiLetter(first) ? QString(first.toUpper()) : otherSection;
+    if (first.unicode() >= 0x80 || (name.size() > 1 && name.at(1).unicode() >= 0x300)) {
+        // The whole name is upper-cased first, so "ß" goes under "S"; a
+        // composed accented letter stays outside A to Z.
+        first = name.normalized(QString::NormalizationForm_C).toUpper().at(0);
     }
-    // The whole name is upper-cased first, so "ß" goes under "S"; a composed
-    // accented letter stays outside A to Z.
-    const QString upper = name.normalized(QString::NormalizationForm_C).toUpper();
-    const QChar first = upper.at(0);
-    return isAsciiLetter(first) ? QString(first) : otherSection;
+    return isAsciiLetter(first) ? first.toUpper().unicode() - u'A' : otherPlace;
 }
 
 std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedItem>& items)
@@ -49,23 +80,18 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
     if (items.empty())
         return sections;
 
-    std::stable_sort(items.begin(), items.end(), [](const NamedItem& a, const NamedItem& b) {
-        return QStringView(a.sortKey).compare(QStringView(b.sortKey), Qt::CaseSensitive) < 0;
-    });
+    std::stable_sort(items.begin(), items.end(), lessByName);
 
     // Buckets "A".."Z" then "#"; items arrive in name order, so every bucket
     // is in name order too.
-    std::vector<letterOrderMode<Logitem>> buckets(alphabet.size() + 1);
-    for (const NamedItem& named : items) {
-        const QString letter = sectionLetter(named.name);
-        const qsizetype place = letter == otherSection ? alphabet.size() : letter.at(0).unicode() - u'A';
-        buckets[size_t(place)].dataAarry.push_back(named.item);
-    }
+    std::vector<letterOrderMode<Logitem>> buckets(otherPlace + 1);
+    for (const NamedItem& named : items)
+        buckets[size_t(named.section)].dataAarry.push_back(named.item);
     for (size_t place = 0; place < buckets.size(); ++place) {
         letterOrderMode<Logitem>& bucket = buckets[place];
         if (bucket.dataAarry.empty())
             continue;
-        bucket.charStr = place < size_t(alphabet.size()) ? QString(alphabet.at(qsizetype(place))) : otherSection;
+        bucket.charStr = place == otherPlace ? otherSection : QString(alphabet.at(qsizetype(place)));
         bucket.num = qint64(bucket.dataAarry.size());
         sections.push_back(std::move(bucket));
     }

@@ -21,7 +21,13 @@ public:
         std::shared_ptr<Logitem> item;
         QString name;    // the name in clear; empty when it does not decrypt
         QString sortKey; // the name in canonical decomposition
-    };
+        quint64 prefix;  // its first four code units, for quick comparisons
+        int section;     // 0..25 for "A".."Z", 26 for "#"
+    
+private:
+    // 0..25 for the letters, 26 for "#".
+    static int sectionPlace(const QString& name);
+};
 
     static NamedItem named(const std::shared_ptr<Logitem>& item, const QString& name);
 
@@ -31,6 +37,13 @@ public:
     // name when it is a letter A to Z, otherwise "#".
     static QString sectionLetter(const QString& name);
 
+    // Name order: by code unit of the canonical decomposition.
+    static bool lessByName(const NamedItem& a, const NamedItem& b);
+
     // Sorts items in place by name and returns the sections; none for no items.
     static std::vector<letterOrderMode<Logitem>> build(std::vector<NamedItem>& items);
+
+private:
+    // 0..25 for the letters, 26 for "#".
+    static int sectionPlace(const QString& name);
 };

@@ -41,7 +41,7 @@ void LogShowLogic::initData()
     }
     for (const auto& section : m_cateArray)
         m_headTittleArray.append(section.charStr);
-    search.setItems(m_allLogItemArray, password, &names);
+    search.setItems(m_allLogItemArray, password, std::move(names));
 }
 
 std::shared_ptr<Logitem> LogShowLogic::itemAt(int section, int row) const

@@ -11,7 +11,7 @@ class SearchSession
 {
 public:
     // The list searched, in result order; drops the results and the texts in clear.
-    void setItems(const LogitemList& items, const QString& password, const std::vector<QString>* names = nullptr);
+    void setItems(LogitemList items, const QString& password, std::vector<QString> names = {});
 
     QString m_searchStr;
 
