@@ -10,7 +10,10 @@
 #include "lock/security/ChageMPssController_ipad.h"
 #include "lock/security/SetSPssController.h"
 #include "lock/security/SetSPssController_ipad.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/TextField.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -183,6 +186,34 @@ TEST_P(SecurityFlows, CancellingAMasterPasswordChangeStoresNothing)
     const auto store = saved();
     EXPECT_EQ(store->setting()->Tarnelword(), Sarvex::encrypt(password, password));
     EXPECT_EQ(store->setting()->hint(), "old hint");
+}
+
+// The save is made to fail by a trigger installed through a second
+// connection: the tests run as root, so a read-only file would not stop it.
+TEST_P(SecurityFlows, AChangeTheStoreRefusesIsReportedAndTheOldPasswordStays)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(app->storeFilePath().toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE UPDATE ON Setting BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+
+    tapRow(security->myTableView(), 0, 0);
+    enter(password);
+    enter("new secret");
+    enter("new secret");
+    enter("my hint");
+
+    ASSERT_EQ(platform::AlertView::visibleAlerts().size(), 1);
+    EXPECT_EQ(platform::AlertView::visibleAlerts().front()->title(), "Password Not Changed");
+    EXPECT_EQ(app->close_PopView(), platform::AlertView::visibleAlerts().front());
+    EXPECT_EQ(step()->selIndex(), 3);
+    EXPECT_EQ(app->Tarnel(), password);
+    EXPECT_EQ(app->appSetting()->Tarnelword(), Sarvex::encrypt(password, password));
+    EXPECT_EQ(saved()->setting()->hint(), "old hint");
+    app->closeModalView();
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SecurityFlows, ::testing::Bool(), deviceName);

@@ -138,10 +138,11 @@ void ChageMPssController::back()
 
 void ChageMPssController::showSaveFailure()
 {
-    auto* alert = new platform::AlertView(QStringLiteral("Password Not Changed"),
-                                          QStringLiteral("The change could not be saved. Your old password still works."),
-                                          nullptr, QStringLiteral("OK"));
+    const QString message = QStringLiteral("The change could not be saved. Your old password still works.");
+    auto* alert = new platform::AlertView(QStringLiteral("Password Not Changed"), message, nullptr, QStringLiteral("OK"));
     alert->show();
+    if (AppDelegate* app = AppDelegate::shared())
+        app->setClose_PopView(alert);
 }
 
 void ChageMPssController::textFieldDidBeginEditing(platform::TextField*)

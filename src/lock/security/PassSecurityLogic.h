@@ -11,7 +11,14 @@ class AppDelegate;
 class PassSecurityLogic
 {
 public:
-    enum class Destination { None, ChangeMasterPassword, SimplePassword, LimitAttempts, AutoLockPicker, ClipboardPicker };
+    enum class Destination {
+        None,
+        ChangeMasterPassword,
+        SimplePassword,
+        LimitAttempts,
+        AutoLockPicker,
+        ClipboardPicker
+    };
     // Switch tags.
     enum { LockOnExitTag = 0, EraseDataTag = 1 };
 

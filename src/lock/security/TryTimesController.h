@@ -40,12 +40,14 @@ public:
     int tableView_numberOfRowsInSection(platform::TableView* tableView, int section) override;
     platform::TableViewCell* tableView_cellForRowAtIndexPath(platform::TableView* tableView,
                                                              const platform::IndexPath& indexPath) override;
-    int tableView_heightForRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
+    int tableView_heightForRowAtIndexPath(
+        platform::TableView* tableView, const platform::IndexPath& indexPath) override;
     int tableView_heightForHeaderInSection(platform::TableView* tableView, int section) override;
     int tableView_heightForFooterInSection(platform::TableView* tableView, int section) override;
     QWidget* tableView_viewForHeaderInSection(platform::TableView* tableView, int section) override;
     QWidget* tableView_viewForFooterInSection(platform::TableView* tableView, int section) override;
-    void tableView_didSelectRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
+    void tableView_didSelectRowAtIndexPath(
+        platform::TableView* tableView, const platform::IndexPath& indexPath) override;
 
 protected:
     void loadView() override;
