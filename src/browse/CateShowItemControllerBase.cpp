@@ -67,6 +67,16 @@ void CateShowItemControllerBase::loadView()
     layoutViews(root);
 }
 
+AllLogCell* CateShowItemControllerBase::allLogCell() const
+{
+    return m_allLogCell;
+}
+
+LogShowControllerBase* CateShowItemControllerBase::m_logShowContor() const
+{
+    return m_logShow;
+}
+
 bool CateShowItemControllerBase::isResultsTable(const platform::TableView* tableView) const
 {
     return m_searchDisplay && tableView == m_searchDisplay->searchResultsTableView();

@@ -35,9 +35,9 @@ public:
     CustomSearchBar* searchBar();
     platform::SearchDisplayController* searchDisplayController();
     // The all-items row while the table shows it.
-    AllLogCell* allLogCell() const { return m_allLogCell; }
+    AllLogCell* allLogCell() const;
     // The item list pushed from here, while it is there.
-    LogShowControllerBase* m_logShowContor() const { return m_logShow; }
+    LogShowControllerBase* m_logShowContor() const;
 
     // The group manager's answer: the filter changes and the screen rebuilds.
     void doSaveGroupDelegate(const std::shared_ptr<Group>& group, qint64 kind);
