@@ -1,0 +1,125 @@
+// The favourites lists on screen: edit mode, removing and dragging rows, and
+// what the store holds afterwards.
+#include "BrowseScreenFixture.h"
+
+#include "browse/FavouriteController.h"
+#include "browse/FavouriteController_ipad.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationBar.h"
+
+namespace {
+
+class FavouritesScreen : public BrowseScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        BrowseScreenFixture::SetUp();
+        for (const char* name : {"Alpha", "Bravo", "Charlie", "Delta"})
+            store.addFavourite(name, 0, true);
+        store.save();
+    }
+
+    QStringList storedFavourites()
+    {
+        store.reopen();
+        return store.namesOf(store.app().doGetAllLogItem_isFavorite(1));
+    }
+
+    static void removeRow(platform::TableView* table, int row)
+    {
+        platform::TableViewCell* cell = table->cellForRowAtIndexPath({0, row});
+        ASSERT_TRUE(cell);
+        QTest::mouseClick(cell->editingControl(), Qt::LeftButton);
+        QTest::mouseClick(cell->deleteConfirmationButton(), Qt::LeftButton);
+    }
+
+    static void dragRow(platform::TableView* table, int from, int to)
+    {
+        platform::ImageView* handle = table->cellForRowAtIndexPath({0, from})->reorderControl();
+        const QPoint start = handle->rect().center();
+        const int shift = table->rectForRowAtIndexPath({0, to}).center().y()
+            - table->rectForRowAtIndexPath({0, from}).center().y();
+        QTest::mousePress(handle, Qt::LeftButton, {}, start);
+        QTest::mouseMove(handle, start + QPoint(0, shift));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, start);
+    }
+};
+
+} // namespace
+
+TEST_F(FavouritesScreen, PhoneEditModeRemovesAndReordersWithPositionsStored)
+{
+    auto* favourites = new FavouriteController(store.app());
+    show(favourites, false);
+    platform::TableView* table = favourites->myTableView();
+    EXPECT_EQ(favourites->title(), QStringLiteral("Favorites"));
+    EXPECT_EQ(rowTexts(table), (QStringList {"Alpha | ", "Bravo | ", "Charlie | ", "Delta | "}));
+    EXPECT_FALSE(table->cellForRowAtIndexPath({0, 0})->editingControl()->isVisible());
+
+    platform::Button* edit = nav->navigationBar()->rightButton();
+    EXPECT_EQ(edit->currentTitle(), QStringLiteral("Edit"));
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_TRUE(table->isEditing());
+    EXPECT_EQ(nav->navigationBar()->rightButton()->currentTitle(), QStringLiteral("Done"));
+
+    removeRow(table, 1);
+    EXPECT_EQ(rowTexts(table), (QStringList {"Alpha | ", "Charlie | ", "Delta | "}));
+    dragRow(table, 2, 0);
+    EXPECT_EQ(rowTexts(table), (QStringList {"Delta | ", "Alpha | ", "Charlie | "}));
+
+    QTest::mouseClick(nav->navigationBar()->rightButton(), Qt::LeftButton);
+    EXPECT_FALSE(table->isEditing());
+
+    window.reset();
+    EXPECT_EQ(storedFavourites(), (QStringList {"Delta", "Alpha", "Charlie"}));
+    QList<qint64> positions;
+    for (const auto& item : store.app().doGetAllLogItem_isFavorite(1))
+        positions << item->float1();
+    EXPECT_EQ(positions, (QList<qint64> {1, 2, 3}));
+    // Bravo stays an item, with its old position.
+    auto others = store.app().doGetAllLogItem_isFavorite(2);
+    ASSERT_EQ(store.namesOf(others), QStringList {"Bravo"});
+    EXPECT_EQ(others[0]->float1(), 2);
+}
+
+TEST_F(FavouritesScreen, PhoneOpensAnItemAndShowsTheHintWhenEmpty)
+{
+    auto* favourites = new FavouriteController(store.app());
+    show(favourites, false);
+    EXPECT_TRUE(favourites->addTipImagV()->isHidden());
+    tapRow(favourites->myTableView(), 0, 2);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(store.nameOf(opener.opened[0].item), QStringLiteral("Charlie"));
+    EXPECT_EQ(opener.opened[0].caption, QStringLiteral("Favorites"));
+
+    nav->popViewController(false);
+    QTest::mouseClick(nav->navigationBar()->rightButton(), Qt::LeftButton);
+    for (int left = 4; left > 0; --left)
+        removeRow(favourites->myTableView(), 0);
+    EXPECT_FALSE(favourites->addTipImagV()->isHidden());
+}
+
+TEST_F(FavouritesScreen, TabletRemovalTellsTheItemPane)
+{
+    opener.pushEditor = false;
+    auto* favourites = new FavouriteController_ipad(store.app());
+    show(favourites, true);
+    platform::TableView* table = favourites->myTableView();
+    QTest::mouseClick(favourites->editBtn(), Qt::LeftButton);
+    EXPECT_EQ(favourites->editBtn()->currentTitle(), QStringLiteral("Done"));
+    removeRow(table, 0);
+    ASSERT_EQ(opener.favouriteChanged.size(), 1u);
+    EXPECT_EQ(store.nameOf(opener.favouriteChanged[0]), QStringLiteral("Alpha"));
+    EXPECT_EQ(rowTexts(table), (QStringList {"Bravo | ", "Charlie | ", "Delta | "}));
+
+    bool toCategories = false;
+    QObject::connect(favourites, &FavouriteController_ipad::leftPaneSwitchRequested,
+                     [&](bool isCategory) { toCategories = isCategory; });
+    QTest::mouseClick(favourites->clickBtn(), Qt::LeftButton);
+    platform::Clock::advance(0.3);
+    EXPECT_EQ(favourites->headView()->height(), 90);
+    QTest::mouseClick(favourites->headFavouritBtn(), Qt::LeftButton);
+    EXPECT_TRUE(toCategories);
+}
