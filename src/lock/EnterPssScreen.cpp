@@ -1,6 +1,7 @@
 #include "lock/EnterPssScreen.h"
 
 #include "core/AppDelegate.h"
+#include "lock/LockLook.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
@@ -37,8 +38,7 @@ void EnterPssScreen::buildPanel(QWidget* panel)
     m_enterField->setObjectName("enterField");
     m_enterField->setGeometry(20, 0, 230, 44);
     m_enterField->setSecureTextEntry(true);
-    m_enterField->setFont(platform::Font::named("HelveticaNeue-Light", 17));
-    m_enterField->setTextColor(platform::Color::white());
+    styleLockField(m_enterField);
 
     m_goBtn = new platform::Button(m_inputView);
     m_goBtn->setObjectName("goBtn");

@@ -2,6 +2,7 @@
 
 #include "lock/FirstIntroductLogic.h"
 #include "lock/FirstIntroductScreen.h"
+#include "lock/LockLook.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -20,10 +21,8 @@ platform::TextField* makePasswordField(QWidget* panel, const QString& name, cons
     field->setObjectName(name);
     field->setGeometry(20, top, 250, 40);
     field->setSecureTextEntry(true);
-    field->setFont(platform::Font::named("HelveticaNeue-Light", 17));
-    field->setTextColor(platform::Color::white());
+    styleLockField(field);
     field->setPlaceholder(placeholder);
-    field->setPlaceholderColor(platform::Color::grey(79));
     return field;
 }
 

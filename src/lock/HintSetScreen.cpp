@@ -2,6 +2,7 @@
 
 #include "lock/FirstIntroductLogic.h"
 #include "lock/FirstIntroductScreen.h"
+#include "lock/LockLook.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/PageControl.h"
@@ -24,8 +25,7 @@ void HintSetScreen::buildPanel(QWidget* panel)
     m_hintField = new platform::TextField(panel);
     m_hintField->setObjectName("hintField");
     m_hintField->setGeometry(20, 50, 280, 40);
-    m_hintField->setFont(platform::Font::named("HelveticaNeue-Light", 17));
-    m_hintField->setTextColor(platform::Color::white());
+    styleLockField(m_hintField);
 }
 
 void HintSetScreen::viewDidLoad()
