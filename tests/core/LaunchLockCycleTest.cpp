@@ -1,36 +1,14 @@
 // The lock cycle of both device delegates, driven through the window and the
 // application's life-cycle events.
-#include "core/launch/TarnelAppDelegate_ipad.h"
-#include "core/launch/VelkinAppDelegate_iphone.h"
+#include "LaunchedDevice.h"
 
 #include "browse/root/BrowserScreen.h"
 #include "browse/root/BrowserScreen_ipad.h"
 #include "browse/root/NeighbourScreens.h"
-#include "core/model/Setting.h"
-#include "lock/Dremlow.h"
-#include "platform/app/Application.h"
-#include "platform/app/Clock.h"
-#include "platform/app/Device.h"
-#include "platform/app/Paths.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Popover.h"
-#include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
-#include "settings/Quorbel.h"
-
-#include <QCoreApplication>
-#include <QLabel>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
-
-const QString kPassword = QStringLiteral("correct horse");
 
 // Browsers that count what a lock asks of them.
 class RecordingBrowser : public BrowserScreen
@@ -53,143 +31,8 @@ public:
     int closings = 0;
 };
 
-class LockCycleTest : public ::testing::TestWithParam<platform::DeviceFamily>
+class LockCycleTest : public LaunchedDevice
 {
-protected:
-    void SetUp() override
-    {
-        freshDataFolder();
-        platform::Device::setFamily(GetParam());
-        platform::Clock::setManual(true);
-        platform::Clock::setNow(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
-        Quorbel::setNetworkCheck([] { return false; });
-    }
-
-    void TearDown() override
-    {
-        quit();
-        for (platform::AlertView* alert : platform::AlertView::visibleAlerts())
-            alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
-        Quorbel::setNetworkCheck({});
-        platform::Clock::setManual(false);
-        platform::Paths::setDataFolder({});
-    }
-
-    void freshDataFolder()
-    {
-        data = std::make_unique<QTemporaryDir>();
-        platform::Paths::setDataFolder(data->path());
-    }
-
-    bool isTablet() const { return GetParam() == platform::DeviceFamily::Tablet; }
-
-    void launch(const QUrl& url = {})
-    {
-        if (isTablet()) {
-            auto* tablet = new TarnelAppDelegate_ipad;
-            ipad = tablet;
-            delegate.reset(tablet);
-        } else {
-            auto* phone = new VelkinAppDelegate_iphone;
-            iphone = phone;
-            delegate.reset(phone);
-        }
-        delegate->setApplicationDocumentsDirectory(platform::Paths::documentsFolder());
-        application = std::make_unique<platform::Application>(delegate.get());
-        application->setWindow(delegate->window());
-        application->launch(url);
-        QCoreApplication::processEvents();
-    }
-
-    void quit()
-    {
-        if (application)
-            application->terminate();
-        application.reset();
-        Dremlow::sharedDremlow()->setDelegate(nullptr);
-        delegate.reset();
-        iphone = nullptr;
-        ipad = nullptr;
-    }
-
-    // A first run that set the master password, then a new launch.
-    void launchWithSettings(const std::function<void(AppDelegate&)>& policy = {})
-    {
-        launch();
-        delegate->setAppSetting(delegate->App_FirstEnter_init(kPassword, "the hint"));
-        delegate->setTarnel(kPassword);
-        if (policy)
-            policy(*delegate);
-        delegate->saveContext();
-        quit();
-        launch();
-    }
-
-    platform::ViewController* masterScreen()
-    {
-        return isTablet() ? static_cast<platform::ViewController*>(ipad->enterView())
-                          : static_cast<platform::ViewController*>(iphone->enterController());
-    }
-    platform::ViewController* keypad()
-    {
-        return isTablet() ? static_cast<platform::ViewController*>(ipad->simlpController())
-                          : static_cast<platform::ViewController*>(iphone->simpleController());
-    }
-    platform::ViewController* wizard()
-    {
-        return isTablet() ? static_cast<platform::ViewController*>(ipad->firstIntroductView())
-                          : static_cast<platform::ViewController*>(iphone->introductController());
-    }
-    EnterPssScreen* masterEntry() { return static_cast<EnterPssScreen*>(masterScreen()); }
-    PasscodeKeypadScreen* passcodeEntry() { return static_cast<PasscodeKeypadScreen*>(keypad()); }
-
-    static bool isUp(platform::ViewController* screen)
-    {
-        return screen->isViewLoaded() && screen->view()->parentWidget() && screen->view()->isVisible();
-    }
-
-    // Which lock view shows: "master", "passcode", "wizard" or "none".
-    std::string shown()
-    {
-        std::string up;
-        if (isUp(masterScreen()))
-            up += "master";
-        if (isUp(keypad()))
-            up += "passcode";
-        if (isUp(wizard()))
-            up += "wizard";
-        return up.empty() ? "none" : up;
-    }
-
-    void typeMasterPassword(const QString& text)
-    {
-        platform::TextField* field = masterEntry()->enterField();
-        field->clear();
-        QTest::keyClicks(field, text);
-        QTest::mouseClick(masterEntry()->goBtn(), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-
-    void typePasscode(const QString& digits)
-    {
-        for (QChar digit : digits)
-            QTest::mouseClick(passcodeEntry()->keyForTag(digit.digitValue()), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-
-    void leaveAndReturn(double secondsAway = 1)
-    {
-        application->enterBackground();
-        platform::Clock::advance(secondsAway);
-        application->enterForeground();
-        QCoreApplication::processEvents();
-    }
-
-    std::unique_ptr<QTemporaryDir> data;
-    std::unique_ptr<DeviceAppDelegate> delegate;
-    VelkinAppDelegate_iphone* iphone = nullptr;
-    TarnelAppDelegate_ipad* ipad = nullptr;
-    std::unique_ptr<platform::Application> application;
 };
 
 TEST_P(LockCycleTest, AFreshInstallShowsTheWizardAndLocksNothing)
@@ -272,13 +115,18 @@ TEST_P(LockCycleTest, QuickReturnNeverPassesALockThatWasUpWhenTheAppLeft)
 
 TEST_P(LockCycleTest, ALockViewSurvivesATripToTheBackground)
 {
-    launchWithSettings([](AppDelegate& app) { app.setSimplePassword(true, "1234"); });
-    leaveAndReturn();
-    EXPECT_EQ(shown(), "master") << "the launch lock is not traded for the passcode";
-
+    launchWithSettings([](AppDelegate& app) {
+        app.setSimplePassword(true, "1234");
+        app.resetAutoLockMinutes(1);
+    });
     typeMasterPassword(kPassword);
-    application->enterBackground();
-    application->enterForeground();
+    platform::Clock::advance(60);
+    ASSERT_EQ(shown(), "master") << "idle before the first trip away: the master password";
+    leaveAndReturn();
+    EXPECT_EQ(shown(), "master") << "not traded for the passcode keypad";
+    typeMasterPassword(kPassword);
+
+    leaveAndReturn();
     ASSERT_EQ(shown(), "passcode");
     typePasscode("1111");
     typePasscode("2222");
@@ -297,20 +145,17 @@ TEST_P(LockCycleTest, ALockOutSurvivesATripToTheBackground)
     launchWithSettings([](AppDelegate& app) {
         app.setSimplePassword(true, "1234");
         app.setDefaultTryLimit(true); // three attempts, five minutes
+        app.resetAutoLockMinutes(1);
     });
     typeMasterPassword(kPassword);
-    application->enterBackground();
-    application->enterForeground();
-    typePasscode("1111");
-    typePasscode("2222");
-    typePasscode("3333");
+    platform::Clock::advance(60);
     ASSERT_EQ(shown(), "master");
     for (int attempt = 0; attempt < 3; ++attempt)
         typeMasterPassword("wrong");
-    EXPECT_TRUE(masterEntry()->logic()->isLockedOut());
+    ASSERT_TRUE(masterEntry()->logic()->isLockedOut());
 
     leaveAndReturn(10);
-    EXPECT_EQ(shown(), "master");
+    EXPECT_EQ(shown(), "master") << "the passcode is no way around a lock-out";
     EXPECT_TRUE(masterEntry()->logic()->isLockedOut());
 }
 
@@ -396,8 +241,6 @@ TEST_P(LockCycleTest, ALockDismissesWhatCoversTheApp)
 
 INSTANTIATE_TEST_SUITE_P(Devices, LockCycleTest,
                          ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet),
-                         [](const auto& info) {
-                             return info.param == platform::DeviceFamily::Tablet ? "Tablet" : "Phone";
-                         });
+                         deviceName);
 
 } // namespace

@@ -1,0 +1,255 @@
+// URLs reaching the app: the lite edition's hand-over of its data, the
+// migration question, and a second process handing its URL to the running one.
+#include "LaunchedDevice.h"
+
+#include "core/launch/LiteHandOver.h"
+#include "core/model/Setting.h"
+#include "core/model/TarnelModel.h"
+#include "platform/app/UserDefaults.h"
+#include "platform/store/ManagedObjectContext.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QProcess>
+
+#include <zip.h>
+
+#include <map>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lite edition's archive: a store whose settings row has the given hint,
+// or, when store is given, those bytes as the store file.
+QUrl handOver(const QString& scratch, const QString& hint, const QByteArray& store = {})
+{
+    QByteArray storeBytes = store;
+    if (storeBytes.isNull()) {
+        const QString path = QDir(scratch).filePath("lite.sqlite");
+        {
+            platform::ManagedObjectContext context(tarnelModel());
+            context.open(path);
+            context.insert<Setting>()->setHint(hint);
+            context.save();
+        }
+        storeBytes = readFile(path);
+        QFile::remove(path);
+    }
+    const QString zipPath = QDir(scratch).filePath("lite.zip");
+    zipFile zip = zipOpen64(QFile::encodeName(zipPath).constData(), APPEND_STATUS_CREATE);
+    zip_fileinfo info{};
+    zipOpenNewFileInZip64(zip, "Tarnel.sqlite", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                          Z_DEFAULT_COMPRESSION, 0);
+    zipWriteInFileInZip(zip, storeBytes.constData(), static_cast<unsigned>(storeBytes.size()));
+    zipCloseFileInZip(zip);
+    zipClose(zip, nullptr);
+    QUrl url("velkin://localhost/importDatabase");
+    url.setQuery(QString::fromLatin1(readFile(zipPath).toBase64(QByteArray::Base64UrlEncoding)));
+    QFile::remove(zipPath);
+    return url;
+}
+
+std::map<QString, QByteArray> snapshot(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files[path] = QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256);
+    }
+    return files;
+}
+
+class URLEntryTest : public LaunchedDevice
+{
+protected:
+    platform::AlertView* alertTitled(const QString& title) const
+    {
+        for (platform::AlertView* alert : platform::AlertView::visibleAlerts()) {
+            if (alert->title() == title)
+                return alert;
+        }
+        return nullptr;
+    }
+
+    void tap(platform::AlertView* alert, const QString& button)
+    {
+        ASSERT_NE(alert, nullptr);
+        for (int i = 0; i < alert->numberOfButtons(); ++i) {
+            if (alert->buttonTitleAtIndex(i) == button) {
+                QTest::mouseClick(alert->buttonAt(i), Qt::LeftButton);
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        FAIL() << "no button " << button.toStdString();
+    }
+
+    QString storedHint()
+    {
+        const auto rows = delegate->managedObjectContext()->objects(Setting::entityName());
+        return rows.empty() ? QString() : std::static_pointer_cast<Setting>(rows.front())->hint();
+    }
+
+    QString documents() const { return platform::Paths::documentsFolder(); }
+};
+
+TEST_P(URLEntryTest, HandedOverDataWaitsForAnUnlockAndTheUsersYes)
+{
+    launchWithSettings();
+    const auto before = snapshot(documents());
+    application->deliverURL(handOver(data->path(), "lite"));
+    EXPECT_EQ(shown(), "master");
+    EXPECT_TRUE(platform::AlertView::visibleAlerts().isEmpty()) << "nothing is asked behind the lock";
+    EXPECT_TRUE(delegate->liteHandOver().isWaitingForUnlock());
+
+    typeMasterPassword(kPassword);
+    QCoreApplication::processEvents();
+    platform::AlertView* question = alertTitled("Replace Your Data?");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(snapshot(documents()), before);
+
+    tap(question, "Import");
+    platform::AlertView* done = alertTitled("Velkin data migration completed");
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->message(), "Thanks for upgrading! Please restart the Full version.");
+    EXPECT_EQ(delegate->close_PopView(), done);
+    EXPECT_EQ(delegate->isPopAlert(), 1);
+    EXPECT_EQ(platform::UserDefaults::standard().integerForKey("IsRestore"), 1);
+    EXPECT_EQ(snapshot(documents()), before) << "the running store is left alone";
+    EXPECT_EQ(storedHint(), "the hint");
+
+    done->dismissWithClickedButtonIndex(done->cancelButtonIndex(), false); // a lock took it away
+    quit();
+    launch();
+    EXPECT_EQ(storedHint(), "lite") << "the next launch opens the lite edition's store";
+    EXPECT_EQ(shown(), "master");
+}
+
+TEST_P(URLEntryTest, DecliningOrALockLeavesTheDataAsItWas)
+{
+    launchWithSettings();
+    typeMasterPassword(kPassword);
+    const auto before = snapshot(documents());
+    application->deliverURL(handOver(data->path(), "lite"));
+    ASSERT_NE(alertTitled("Replace Your Data?"), nullptr) << "unlocked: asked at once";
+
+    application->enterBackground();
+    EXPECT_EQ(alertTitled("Replace Your Data?"), nullptr) << "the lock takes the question away";
+    application->enterForeground();
+    typeMasterPassword(kPassword);
+    QCoreApplication::processEvents();
+    platform::AlertView* again = alertTitled("Replace Your Data?");
+    ASSERT_NE(again, nullptr) << "asked again after the unlock";
+
+    tap(again, "Cancel");
+    EXPECT_TRUE(platform::AlertView::visibleAlerts().isEmpty());
+    quit();
+    launch();
+    EXPECT_EQ(storedHint(), "the hint");
+    EXPECT_EQ(snapshot(documents()).size(), before.size());
+}
+
+TEST_P(URLEntryTest, ABrokenHandOverSaysSoAndChangesNothing)
+{
+    launchWithSettings();
+    typeMasterPassword(kPassword);
+    const auto before = snapshot(documents());
+    application->deliverURL(handOver(data->path(), {}, "not a store"));
+    platform::AlertView* failed = alertTitled("Data migration failed");
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->message().endsWith("Your current data has not been changed."));
+    EXPECT_EQ(alertTitled("Replace Your Data?"), nullptr);
+    EXPECT_EQ(snapshot(documents()), before);
+}
+
+TEST_P(URLEntryTest, BeforeAnyDataExistsTheHandOverIsAskedOverTheWizard)
+{
+    launch(handOver(QDir::tempPath(), "lite"));
+    EXPECT_EQ(shown(), "wizard");
+    platform::AlertView* question = alertTitled("Replace Your Data?");
+    ASSERT_NE(question, nullptr);
+    tap(question, "Import");
+    ASSERT_NE(alertTitled("Velkin data migration completed"), nullptr);
+}
+
+TEST_P(URLEntryTest, AnImportURLAtLaunchIsNotTheMigrationQuestion)
+{
+    launchWithSettings();
+    quit();
+    launch(handOver(data->path(), "lite"));
+    EXPECT_EQ(shown(), "master");
+    EXPECT_TRUE(platform::AlertView::visibleAlerts().isEmpty());
+    EXPECT_TRUE(delegate->liteHandOver().isWaitingForUnlock());
+}
+
+TEST_P(URLEntryTest, TheMigrationQuestionComesOnceWhileTheLiteEditionIsInstalled)
+{
+    QTemporaryDir xdg;
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", xdg.path().toUtf8());
+    launch();
+    EXPECT_EQ(alertTitled("Data Migration?"), nullptr) << "no lite edition installed";
+    quit();
+
+    QDir(xdg.path()).mkpath("applications");
+    QFile entry(xdg.filePath("applications/plinvolite.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Lite\nExec=true %u\nMimeType=x-scheme-handler/plinvolite;\n");
+    entry.close();
+
+    launch();
+    platform::AlertView* question = alertTitled("Data Migration?");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->message(), "Do you want to migrate data from lite version to full version? \n"
+                                   " NOTE: this will replace all of your current data in this version.");
+    EXPECT_NE(delegate->close_PopView(), question) << "a lock leaves this one alone";
+    EXPECT_EQ(delegate->isPopAlert(), 1);
+    EXPECT_EQ(delegate->urlOpen(), LiteHandOver::ImportTipURL);
+    tap(question, "Cancel");
+    EXPECT_EQ(platform::UserDefaults::standard().integerForKey("haveCheckLite"), 1);
+    quit();
+
+    launch();
+    EXPECT_EQ(alertTitled("Data Migration?"), nullptr);
+    if (savedDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedDataHome);
+}
+
+TEST_P(URLEntryTest, ASecondProcessHandsItsURLToTheRunningApp)
+{
+    launchWithSettings();
+    ASSERT_TRUE(application->listenForHandOvers());
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(environment);
+    second.start(QCoreApplication::applicationDirPath() + "/velkin",
+                 {"--data-dir", data->path(), "velkin://localhost/importTip"});
+    ASSERT_TRUE(second.waitForStarted());
+    QDeadlineTimer deadline(20000);
+    while (second.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        second.waitForFinished(10);
+    }
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delegate->isLiteBack(), 1) << "the running app got the URL";
+    EXPECT_EQ(shown(), "master");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, URLEntryTest,
+                         ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet),
+                         deviceName);
+
+} // namespace
