@@ -3,11 +3,9 @@
 #include "browse/root/EditLogItemScreen_ipad.h"
 #include "browse/root/MainViewController_ipad.h"
 #include "core/launch/TarnelAppDelegate_ipad.h"
-
-#include "platform/ui/Image.h"
+#include "lock/LockLook.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/InterfaceOrientation.h"
-#include "platform/ui/ViewAnimation.h"
 
 EnterPssController_ipad::EnterPssController_ipad(QObject* parent)
     : EnterPssScreen(parent)
@@ -32,12 +30,7 @@ void EnterPssController_ipad::viewDidLoad()
 
 void EnterPssController_ipad::adjustView_dirt(bool landscape)
 {
-    const QSize size = landscape ? QSize(1024, 768) : QSize(768, 1024);
-    platform::ViewAnimation::setFrame(view(), QRect(QPoint(0, 0), size));
-    m_bgImageV->setGeometry(0, 0, size.width(), size.height());
-    m_bgImageV->setImage(platform::Image::named(landscape ? "ipad_bg7_hp.png" : "ipad_bg7_sp.png"));
-    m_allView->setGeometry((size.width() - PanelWidth) / 2, (size.height() - PanelHeight) / 2 - 100, PanelWidth,
-                           PanelHeight);
+    layOutTabletLockView(view(), m_bgImageV, m_allView, 100, landscape);
 }
 
 int EnterPssController_ipad::supportedInterfaceOrientations()

@@ -1,8 +1,6 @@
 #include "lock/FirstEnterController.h"
 
-#include "platform/ui/Image.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Window.h"
+#include "lock/WizardPageLayout.h"
 
 FirstEnterController::FirstEnterController(QObject* parent)
     : FirstEnterScreen(parent)
@@ -11,12 +9,7 @@ FirstEnterController::FirstEnterController(QObject* parent)
 
 void FirstEnterController::loadView()
 {
-    auto* view = new QWidget;
-    view->resize(320, 568);
-    auto* bg = new platform::ImageView(platform::Image::named("lock_bg.png"), view);
-    bg->setGeometry(0, 0, 320, 568);
-    m_bgView = new QWidget(view);
-    m_bgView->setGeometry(0, 140, 320, PanelHeight);
+    QWidget* view = WizardPageLayout::makePhonePage(&m_bgView, PanelHeight);
     buildPanel(m_bgView);
     setView(view);
 }
@@ -24,8 +17,5 @@ void FirstEnterController::loadView()
 void FirstEnterController::viewDidLoad()
 {
     FirstEnterScreen::viewDidLoad();
-    // Short phones lift the panel clear of the keyboard.
-    const platform::Window* window = platform::Window::current();
-    if (window && window->pointSize().height() < 500)
-        m_bgView->move(m_bgView->x(), 60);
+    WizardPageLayout::liftPanelOnShortPhones(m_bgView);
 }

@@ -1,6 +1,6 @@
 #include "lock/FirstEnterController_ipad.h"
 
-#include "platform/ui/Image.h"
+#include "lock/WizardPageLayout.h"
 #include "platform/ui/ImageView.h"
 
 FirstEnterController_ipad::FirstEnterController_ipad(QObject* parent)
@@ -20,9 +20,5 @@ void FirstEnterController_ipad::loadView()
 
 void FirstEnterController_ipad::adjustView_dirt(bool landscape)
 {
-    const QSize size = landscape ? QSize(1024, 768) : QSize(768, 1024);
-    view()->setGeometry(QRect(QPoint(3 * size.width(), 0), size));
-    m_bgImageV->setGeometry(0, 0, size.width(), size.height());
-    m_bgImageV->setImage(platform::Image::named(landscape ? "ipad_bg4_hp.png" : "ipad_bg4_sp.png"));
-    m_allView->move((size.width() - m_allView->width()) / 2, landscape ? 50 : 260);
+    WizardPageLayout::layOutTabletPage(view(), m_bgImageV, m_allView, 3, "ipad_bg4", landscape);
 }

@@ -1,10 +1,9 @@
 #include "lock/SimlpPssController_ipad.h"
 
-#include "platform/ui/Image.h"
+#include "lock/LockLook.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/ViewAnimation.h"
 
 SimlpPssController_ipad::SimlpPssController_ipad(QObject* parent)
     : PasscodeKeypadScreen(parent)
@@ -33,11 +32,7 @@ void SimlpPssController_ipad::viewDidLoad()
 
 void SimlpPssController_ipad::adjustView_dirt(bool landscape)
 {
-    const QSize size = landscape ? QSize(1024, 768) : QSize(768, 1024);
-    platform::ViewAnimation::setFrame(view(), QRect(QPoint(0, 0), size));
-    m_bgImageV->setGeometry(0, 0, size.width(), size.height());
-    m_bgImageV->setImage(platform::Image::named(landscape ? "ipad_bg7_hp.png" : "ipad_bg7_sp.png"));
-    m_allView->move((size.width() - m_allView->width()) / 2, (size.height() - m_allView->height()) / 2 - 50);
+    layOutTabletLockView(view(), m_bgImageV, m_allView, 50, landscape);
 }
 
 int SimlpPssController_ipad::supportedInterfaceOrientations()
