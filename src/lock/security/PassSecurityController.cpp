@@ -47,9 +47,7 @@ void PassSecurityController::loadView()
     column->setSpacing(0);
     if (QWidget* bar = makeTitleBar())
         column->addWidget(bar);
-    m_myTableView = new TableView(TableView::Style::Grouped);
-    m_myTableView->setObjectName("myTableView");
-    m_myTableView->setSeparatorStyle(TableView::SeparatorStyle::None);
+    m_myTableView = SecurityLook::makeTable("myTableView");
     column->addWidget(m_myTableView, 1);
 
     m_masterPssCell = SecurityLook::makeCell("masterPssCell", QStringLiteral("Change Master Password"));
@@ -94,6 +92,9 @@ void PassSecurityController::initData()
     m_clearClipLbel->setText(values.clearClip);
     m_lockEixtSith->setOn(values.lockEixt);
     m_eraseDataSith->setOn(values.eraseData);
+    // Value labels are sized to their text.
+    for (TableViewCell* cell : {m_simplePssCell, m_limitAtempsCell, m_autoLockCell, m_clearClipCell})
+        cell->layoutSubviews();
 }
 
 void PassSecurityController::doSwitchBtn(platform::Switch* sender)

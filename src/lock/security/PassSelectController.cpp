@@ -30,9 +30,7 @@ void PassSelectController::loadView()
     column->setSpacing(0);
     if (QWidget* bar = makeTitleBar())
         column->addWidget(bar);
-    m_myTableView = new TableView(TableView::Style::Grouped);
-    m_myTableView->setObjectName("myTableView");
-    m_myTableView->setSeparatorStyle(TableView::SeparatorStyle::None);
+    m_myTableView = SecurityLook::makeTable("myTableView");
     column->addWidget(m_myTableView, 1);
     setView(view);
     m_myTableView->setDataSource(this);

@@ -5,6 +5,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <QHBoxLayout>
@@ -71,6 +72,16 @@ void paintBackground(QWidget* view)
     QPalette palette = view->palette();
     palette.setColor(QPalette::Window, app ? app->appBgColor() : platform::Color::grey(28));
     view->setPalette(palette);
+}
+
+platform::TableView* makeTable(const QString& name)
+{
+    AppDelegate* app = AppDelegate::shared();
+    auto* table = new platform::TableView(platform::TableView::Style::Grouped);
+    table->setObjectName(name);
+    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    table->setBackgroundColor(app ? app->appBgColor() : platform::Color::grey(28));
+    return table;
 }
 
 QWidget* makeTabletTitleBar(const QString& title, const std::function<void()>& back, QLabel** titleLabel,

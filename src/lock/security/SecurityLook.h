@@ -8,6 +8,7 @@ class QLabel;
 class QWidget;
 
 namespace platform {
+class TableView;
 class TableViewCell;
 }
 
@@ -25,8 +26,10 @@ platform::TableViewCell* makeCell(const QString& reuseIdentifier, const QString&
 void applyLook(platform::TableViewCell* cell, bool withArrow);
 // A clear view for section headers and footers.
 QWidget* clearView(int width, int height);
-// The screen's background and table colours.
+// The screen's background colour.
 void paintBackground(QWidget* view);
+// A grouped table on the screen's background, without separators.
+platform::TableView* makeTable(const QString& name);
 
 constexpr int tabletTitleBarHeight = 60;
 // The tablet's title bar: a back control that runs back, the title, and the

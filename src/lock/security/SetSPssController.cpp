@@ -30,9 +30,7 @@ void SetSPssController::loadView()
     column->setSpacing(0);
     if (QWidget* bar = makeTitleBar())
         column->addWidget(bar);
-    m_myTableview = new TableView(TableView::Style::Grouped);
-    m_myTableview->setObjectName("myTableview");
-    m_myTableview->setSeparatorStyle(TableView::SeparatorStyle::None);
+    m_myTableview = SecurityLook::makeTable("myTableview");
     column->addWidget(m_myTableview, 1);
 
     m_firstCell = SecurityLook::makeCell("firstCell", QString());

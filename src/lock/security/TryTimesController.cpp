@@ -29,9 +29,7 @@ void TryTimesController::loadView()
     column->setSpacing(0);
     if (QWidget* bar = makeTitleBar())
         column->addWidget(bar);
-    m_myTableView = new TableView(TableView::Style::Grouped);
-    m_myTableView->setObjectName("myTableView");
-    m_myTableView->setSeparatorStyle(TableView::SeparatorStyle::None);
+    m_myTableView = SecurityLook::makeTable("myTableView");
     column->addWidget(m_myTableView, 1);
 
     m_swichLimitCell = SecurityLook::makeCell("swichLimitCell", QString());
@@ -65,6 +63,8 @@ void TryTimesController::initData()
     if (m_logic.isOnLimit()) {
         m_tryAttempLbel->setText(m_logic.tryAttempText());
         m_lockMinLbel->setText(m_logic.lockMinText());
+        m_tryAttempCell->layoutSubviews();
+        m_lockMinCell->layoutSubviews();
     }
     m_myTableView->reloadData();
 }
