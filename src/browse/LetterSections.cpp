@@ -2,6 +2,8 @@
 
 #include "core/model/Logitem.h"
 
+#include <unicode/unorm2.h>
+
 #include <algorithm>
 
 namespace {
@@ -24,6 +26,34 @@ quint64 prefixOf(const QString& key)
     return prefix;
 }
 
+// The canonical decomposition of text; text itself when it is one already,
+// as nearly every name is.
+QString decomposed(const QString& text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
+    const auto* units = reinterpret_cast<const UChar*>(text.utf16());
+    const int32_t length = int32_t(text.size());
+    if (U_FAILURE(status))
+        return text.normalized(QString::NormalizationForm_D);
+    if (unorm2_spanQuickCheckYes(nfd, units, length, &status) == length && U_SUCCESS(status))
+        return text;
+    QString out(length * 2 + 8, Qt::Uninitialized);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        status = U_ZERO_ERROR;
+        const int32_t written = unorm2_normalize(nfd, units, length, reinterpret_cast<UChar*>(out.data()),
+                                                 int32_t(out.size()), &status);
+        if (U_SUCCESS(status)) {
+            out.truncate(written);
+            return out;
+        }
+        if (status != U_BUFFER_OVERFLOW_ERROR)
+            break;
+        out.resize(written);
+    }
+    return text.normalized(QString::NormalizationForm_D);
+}
+
 } // namespace
 
 LetterSections::NamedItem LetterSections::named(const std::shared_ptr<Logitem>& item, const QString& name)
@@ -32,7 +62,7 @@ LetterSections::NamedItem LetterSections::named(const std::shared_ptr<Logitem>& 
     QString key = name;
     for (QChar c : name) {
         if (c.unicode() >= 0xC0) {
-            key = name.normalized(QString::NormalizationForm_D);
+            key = decomposed(name);
             break;
         }
     }
