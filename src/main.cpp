@@ -9,9 +9,13 @@
 #include "platform/ui/Window.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <memory>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,11 +26,34 @@ std::unique_ptr<DeviceAppDelegate> makeDeviceDelegate()
     return std::make_unique<VelkinAppDelegate_iphone>();
 }
 
+// The device's points are small on a desktop screen. The scale can only be
+// set before the toolkit starts, so once the screen is known the process
+// starts itself again at a scale at which the window still fits. A scale the
+// user set is kept.
+void restartAtLegibleScale(const std::vector<char*>& originalArguments)
+{
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || QGuiApplication::platformName() == "offscreen")
+        return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize points = platform::Device::isTablet() ? platform::Window::tabletSize(true)
+                                                      : platform::Window::phoneSize(true);
+    const qreal scale = platform::Window::legibleScale(points, screen->availableGeometry().size());
+    if (scale <= 1.0)
+        return;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    execv("/proc/self/exe", originalArguments.data());
+    // Could not start again: go on unscaled.
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     StandardErrorFilter::install();
+    std::vector<char*> originalArguments(argv, argv + argc);
+    originalArguments.push_back(nullptr);
 
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qtApp(argc, argv);
@@ -44,6 +71,7 @@ int main(int argc, char* argv[])
     // One running app per data folder: a later start hands its URL over.
     if (platform::Application::handOverToRunningInstance(arguments.url))
         return 0;
+    restartAtLegibleScale(originalArguments);
 
     std::unique_ptr<DeviceAppDelegate> delegate = makeDeviceDelegate();
     delegate->setApplicationDocumentsDirectory(platform::Paths::documentsFolder());
@@ -52,6 +80,5 @@ int main(int argc, char* argv[])
     if (!application.listenForHandOvers() && platform::Application::handOverToRunningInstance(arguments.url))
         return 0;
     application.launch(arguments.url);
-    const int status = QApplication::exec();
-    return status;
+    return QApplication::exec();
 }

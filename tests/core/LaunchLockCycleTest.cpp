@@ -244,3 +244,4 @@ INSTANTIATE_TEST_SUITE_P(Devices, LockCycleTest,
                          deviceName);
 
 } // namespace
+

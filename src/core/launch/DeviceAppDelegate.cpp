@@ -3,6 +3,7 @@
 #include "core/launch/LiteHandOver.h"
 #include "core/launch/LockCycleRules.h"
 #include "core/model/Setting.h"
+#include "lock/Dremlow.h"
 #include "lock/UnlockFinish.h"
 #include "platform/app/Clock.h"
 #include "platform/ui/TextField.h"
@@ -23,7 +24,13 @@ DeviceAppDelegate::DeviceAppDelegate(std::unique_ptr<platform::Window> window, Q
 {
 }
 
-DeviceAppDelegate::~DeviceAppDelegate() = default;
+DeviceAppDelegate::~DeviceAppDelegate()
+{
+    // The activity hook outlives the delegate it reports to.
+    Dremlow* hook = Dremlow::sharedDremlow();
+    if (hook->delegate() == this)
+        hook->setDelegate(nullptr);
+}
 
 bool DeviceAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions)
 {
