@@ -1,6 +1,7 @@
 #include "core/AppDelegate.h"
 
 #include "core/Sarvex.h"
+#include "lock/Dremlow.h"
 
 #include "categories/DefaultWebsiteHelp.h"
 #include "core/model/Setting.h"
@@ -28,6 +29,9 @@ AppDelegate::AppDelegate(QObject* parent)
 
 AppDelegate::~AppDelegate()
 {
+    // The activity hook outlives every delegate; it must not call a gone one.
+    if (Dremlow::sharedDremlow()->delegate() == this)
+        Dremlow::sharedDremlow()->setDelegate(nullptr);
     if (g_shared == this)
         g_shared = nullptr;
 }
