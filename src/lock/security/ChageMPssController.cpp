@@ -34,12 +34,7 @@ void ChageMPssController::setPassCancleController(PassSecurityController* contro
 void ChageMPssController::loadView()
 {
     auto* view = new QWidget;
-    SecurityLook::paintBackground(view);
-    auto* column = new QVBoxLayout(view);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (QWidget* bar = makeTitleBar())
-        column->addWidget(bar);
+    QVBoxLayout* column = SecurityLook::makeScreenColumn(view, makeTitleBar());
 
     auto* form = new QVBoxLayout;
     form->setContentsMargins(20, 30, 20, 20);

@@ -12,7 +12,6 @@
 #include "platform/ui/TableView.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 using platform::IndexPath;
 using platform::TableView;
@@ -25,7 +24,7 @@ constexpr int eraseFooterHeight = 60;
 }
 
 PassSecurityController::PassSecurityController(QObject* parent)
-    : platform::ViewController(parent)
+    : SecurityTableScreen(QStringLiteral("myTableView"), 10, parent)
     , m_logic(AppDelegate::shared())
 {
 }
@@ -38,18 +37,8 @@ platform::Switch* PassSecurityController::makeSwitch(int tag)
     return sith;
 }
 
-void PassSecurityController::loadView()
+QList<TableViewCell*> PassSecurityController::makeRows()
 {
-    auto* view = new QWidget;
-    SecurityLook::paintBackground(view);
-    auto* column = new QVBoxLayout(view);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (QWidget* bar = makeTitleBar())
-        column->addWidget(bar);
-    m_myTableView = SecurityLook::makeTable("myTableView");
-    column->addWidget(m_myTableView, 1);
-
     m_masterPssCell = SecurityLook::makeCell("masterPssCell", QStringLiteral("Change Master Password"));
     m_simplePssCell = SecurityLook::makeCell("simplePssCell", QStringLiteral("Simple Password"), &m_simpleTipLbel);
     m_limitAtempsCell = SecurityLook::makeCell("limitAtempsCell", QStringLiteral("Limit Attempts"), &m_limitAtempsLbel);
@@ -61,14 +50,8 @@ void PassSecurityController::loadView()
     m_eraseDataCell = SecurityLook::makeCell("eraseDataCell", QStringLiteral("Erase Data"));
     m_eraseDataSith = makeSwitch(PassSecurityLogic::EraseDataTag);
     m_eraseDataCell->setAccessoryView(m_eraseDataSith);
-    for (TableViewCell* cell : {m_masterPssCell, m_simplePssCell, m_limitAtempsCell, m_autoLockCell, m_clearClipCell,
-                                m_lockEixtCell, m_eraseDataCell}) {
-        cell->setParent(view);
-        cell->hide();
-    }
-    setView(view);
-    m_myTableView->setDataSource(this);
-    m_myTableView->setDelegate(this);
+    return {m_masterPssCell, m_simplePssCell, m_limitAtempsCell, m_autoLockCell,
+            m_clearClipCell, m_lockEixtCell, m_eraseDataCell};
 }
 
 void PassSecurityController::viewDidLoad()
@@ -135,24 +118,9 @@ TableViewCell* PassSecurityController::tableView_cellForRowAtIndexPath(TableView
     return cell;
 }
 
-int PassSecurityController::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
-{
-    return 44;
-}
-
-int PassSecurityController::tableView_heightForHeaderInSection(TableView*, int)
-{
-    return 30;
-}
-
 int PassSecurityController::tableView_heightForFooterInSection(TableView*, int section)
 {
     return section == eraseSection ? eraseFooterHeight : 0;
-}
-
-QWidget* PassSecurityController::tableView_viewForHeaderInSection(TableView*, int)
-{
-    return SecurityLook::clearView(320, 10);
 }
 
 QWidget* PassSecurityController::tableView_viewForFooterInSection(TableView*, int section)

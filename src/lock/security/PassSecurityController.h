@@ -1,9 +1,7 @@
 #pragma once
 
 #include "lock/security/PassSecurityLogic.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
+#include "lock/security/SecurityTableScreen.h"
 
 #include <QPointer>
 
@@ -11,16 +9,13 @@ class QLabel;
 
 namespace platform {
 class Switch;
-class TableView;
 }
 
 // The Security screen: the lock policy at a glance, with rows that open the
 // master-password change, the simple password settings, the attempt limit
 // and the two option pickers, and switches for lock on exit and erase-all.
 // Every change goes through the hub's policy setters.
-class PassSecurityController : public platform::ViewController,
-                               public platform::TableViewDataSource,
-                               public platform::TableViewDelegate
+class PassSecurityController : public SecurityTableScreen
 {
     Q_OBJECT
 
@@ -35,7 +30,7 @@ public:
     void setCurrentPass(const QString& password) { m_logic.setCurrentPass(password); }
     PassSecurityLogic& logic() { return m_logic; }
 
-    platform::TableView* myTableView() const { return m_myTableView; }
+    platform::TableView* myTableView() const { return table(); }
     platform::TableViewCell* masterPssCell() const { return m_masterPssCell; }
     platform::TableViewCell* simplePssCell() const { return m_simplePssCell; }
     QLabel* simpleTipLbel() const { return m_simpleTipLbel; }
@@ -58,19 +53,13 @@ public:
     int tableView_numberOfRowsInSection(platform::TableView* tableView, int section) override;
     platform::TableViewCell* tableView_cellForRowAtIndexPath(platform::TableView* tableView,
                                                              const platform::IndexPath& indexPath) override;
-    int tableView_heightForRowAtIndexPath(
-        platform::TableView* tableView, const platform::IndexPath& indexPath) override;
-    int tableView_heightForHeaderInSection(platform::TableView* tableView, int section) override;
     int tableView_heightForFooterInSection(platform::TableView* tableView, int section) override;
-    QWidget* tableView_viewForHeaderInSection(platform::TableView* tableView, int section) override;
     QWidget* tableView_viewForFooterInSection(platform::TableView* tableView, int section) override;
     void tableView_didSelectRowAtIndexPath(
         platform::TableView* tableView, const platform::IndexPath& indexPath) override;
 
 protected:
-    void loadView() override;
-    // The tablet's title bar; none on phones.
-    virtual QWidget* makeTitleBar() { return nullptr; }
+    QList<platform::TableViewCell*> makeRows() override;
     // The screen a row opens, made new.
     virtual platform::ViewController* screenFor(PassSecurityLogic::Destination destination);
 
@@ -79,7 +68,6 @@ private:
     platform::Switch* makeSwitch(int tag);
 
     PassSecurityLogic m_logic;
-    platform::TableView* m_myTableView = nullptr;
     platform::TableViewCell* m_masterPssCell = nullptr;
     platform::TableViewCell* m_simplePssCell = nullptr;
     QLabel* m_simpleTipLbel = nullptr;

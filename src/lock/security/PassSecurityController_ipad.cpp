@@ -5,7 +5,6 @@
 #include "lock/security/SecurityLook.h"
 #include "lock/security/SetSPssController_ipad.h"
 #include "lock/security/TryTimesController_ipad.h"
-#include "platform/ui/NavigationController.h"
 
 using Destination = PassSecurityLogic::Destination;
 
@@ -24,11 +23,6 @@ void PassSecurityController_ipad::viewDidLoad()
     initData();
 }
 
-void PassSecurityController_ipad::back()
-{
-    if (navigationController())
-        navigationController()->popViewController(true);
-}
 
 platform::ViewController* PassSecurityController_ipad::screenFor(Destination destination)
 {

@@ -11,7 +11,6 @@ class PassSecurityController_ipad : public PassSecurityController
 public:
     explicit PassSecurityController_ipad(QObject* parent = nullptr);
 
-    void back();
     void viewDidLoad() override;
 
 protected:

@@ -9,32 +9,15 @@
 #include "platform/ui/TableView.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 using platform::IndexPath;
 using platform::TableView;
 using platform::TableViewCell;
 
 PassSelectController::PassSelectController(int stlyMode, QObject* parent)
-    : platform::ViewController(parent)
+    : SecurityTableScreen(QStringLiteral("myTableView"), 10, parent)
     , m_logic(AppDelegate::shared(), stlyMode)
 {
-}
-
-void PassSelectController::loadView()
-{
-    auto* view = new QWidget;
-    SecurityLook::paintBackground(view);
-    auto* column = new QVBoxLayout(view);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (QWidget* bar = makeTitleBar())
-        column->addWidget(bar);
-    m_myTableView = SecurityLook::makeTable("myTableView");
-    column->addWidget(m_myTableView, 1);
-    setView(view);
-    m_myTableView->setDataSource(this);
-    m_myTableView->setDelegate(this);
 }
 
 void PassSelectController::viewDidLoad()
@@ -46,7 +29,7 @@ void PassSelectController::initData()
 {
     m_logic.initData();
     showTitle(m_logic.title());
-    m_myTableView->reloadData();
+    table()->reloadData();
 }
 
 void PassSelectController::showTitle(const QString& title)
@@ -74,21 +57,6 @@ TableViewCell* PassSelectController::tableView_cellForRowAtIndexPath(TableView* 
         cell->setAccessoryView(nullptr);
     SecurityLook::applyLook(cell, false);
     return cell;
-}
-
-int PassSelectController::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
-{
-    return 44;
-}
-
-int PassSelectController::tableView_heightForHeaderInSection(TableView*, int)
-{
-    return 30;
-}
-
-QWidget* PassSelectController::tableView_viewForHeaderInSection(TableView*, int)
-{
-    return SecurityLook::clearView(320, 10);
 }
 
 void PassSelectController::tableView_didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

@@ -1,7 +1,6 @@
 #include "lock/security/PassSelectController_ipad.h"
 
 #include "lock/security/SecurityLook.h"
-#include "platform/ui/NavigationController.h"
 
 #include <QLabel>
 
@@ -20,8 +19,3 @@ void PassSelectController_ipad::showTitle(const QString& title)
     m_naviLbel->setText(title);
 }
 
-void PassSelectController_ipad::back()
-{
-    if (navigationController())
-        navigationController()->popViewController(true);
-}

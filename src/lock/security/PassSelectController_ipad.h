@@ -14,7 +14,6 @@ public:
     explicit PassSelectController_ipad(int stlyMode = PassSelectLogic::AttemptTimes, QObject* parent = nullptr);
 
     QLabel* naviLbel() const { return m_naviLbel; }
-    void back();
 
 protected:
     QWidget* makeTitleBar() override;

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QVBoxLayout>
 
 namespace SecurityLook {
 
@@ -72,6 +73,17 @@ void paintBackground(QWidget* view)
     QPalette palette = view->palette();
     palette.setColor(QPalette::Window, app ? app->appBgColor() : platform::Color::grey(28));
     view->setPalette(palette);
+}
+
+QVBoxLayout* makeScreenColumn(QWidget* view, QWidget* titleBar)
+{
+    paintBackground(view);
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (titleBar)
+        column->addWidget(titleBar);
+    return column;
 }
 
 platform::TableView* makeTable(const QString& name)

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace platform {
@@ -28,6 +29,9 @@ void applyLook(platform::TableViewCell* cell, bool withArrow);
 QWidget* clearView(int width, int height);
 // The screen's background colour.
 void paintBackground(QWidget* view);
+// Paints view's background and gives it a margin-free column topped by
+// titleBar when there is one.
+QVBoxLayout* makeScreenColumn(QWidget* view, QWidget* titleBar);
 // A grouped table on the screen's background, without separators.
 platform::TableView* makeTable(const QString& name);
 

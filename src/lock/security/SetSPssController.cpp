@@ -8,7 +8,6 @@
 #include "platform/ui/TableView.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 using platform::IndexPath;
 using platform::TableView;
@@ -16,33 +15,17 @@ using platform::TableViewCell;
 using Action = SetSPssLogic::Action;
 
 SetSPssController::SetSPssController(QObject* parent)
-    : platform::ViewController(parent)
+    : SecurityTableScreen(QStringLiteral("myTableview"), 30, parent)
     , m_logic(AppDelegate::shared())
 {
 }
 
-void SetSPssController::loadView()
+QList<TableViewCell*> SetSPssController::makeRows()
 {
-    auto* view = new QWidget;
-    SecurityLook::paintBackground(view);
-    auto* column = new QVBoxLayout(view);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (QWidget* bar = makeTitleBar())
-        column->addWidget(bar);
-    m_myTableview = SecurityLook::makeTable("myTableview");
-    column->addWidget(m_myTableview, 1);
-
     m_firstCell = SecurityLook::makeCell("firstCell", QString());
     m_firstLbel = m_firstCell->textLabel();
     m_secondCell = SecurityLook::makeCell("secondCell", QStringLiteral("Change simple password"));
-    for (TableViewCell* cell : {m_firstCell, m_secondCell}) {
-        cell->setParent(view);
-        cell->hide();
-    }
-    setView(view);
-    m_myTableview->setDataSource(this);
-    m_myTableview->setDelegate(this);
+    return {m_firstCell, m_secondCell};
 }
 
 void SetSPssController::viewDidLoad()
@@ -58,7 +41,7 @@ void SetSPssController::viewWillAppear(bool animated)
 
 void SetSPssController::initData()
 {
-    m_myTableview->reloadData();
+    table()->reloadData();
 }
 
 int SetSPssController::tableView_numberOfRowsInSection(TableView*, int)
@@ -74,21 +57,6 @@ TableViewCell* SetSPssController::tableView_cellForRowAtIndexPath(TableView* tab
     tableView->dequeueReusableCellWithIdentifier(cell->reuseIdentifier());
     SecurityLook::applyLook(cell, false);
     return cell;
-}
-
-int SetSPssController::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
-{
-    return 44;
-}
-
-int SetSPssController::tableView_heightForHeaderInSection(TableView*, int)
-{
-    return 30;
-}
-
-QWidget* SetSPssController::tableView_viewForHeaderInSection(TableView*, int)
-{
-    return SecurityLook::clearView(320, 30);
 }
 
 void SetSPssController::tableView_didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

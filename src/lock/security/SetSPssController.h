@@ -1,21 +1,13 @@
 #pragma once
 
+#include "lock/security/SecurityTableScreen.h"
 #include "lock/security/SetSPssLogic.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
 
 class QLabel;
 
-namespace platform {
-class TableView;
-}
-
 // Simple password settings: turns the four-digit passcode on (through the
 // keypad), off (at once) and starts a change of it.
-class SetSPssController : public platform::ViewController,
-                          public platform::TableViewDataSource,
-                          public platform::TableViewDelegate
+class SetSPssController : public SecurityTableScreen
 {
     Q_OBJECT
 
@@ -26,7 +18,7 @@ public:
     QString currentSPass() const { return m_logic.currentSPass(); }
     void setCurrentSPass(const QString& passcode) { m_logic.setCurrentSPass(passcode); }
 
-    platform::TableView* myTableview() const { return m_myTableview; }
+    platform::TableView* myTableview() const { return table(); }
     platform::TableViewCell* firstCell() const { return m_firstCell; }
     QLabel* firstLbel() const { return m_firstLbel; }
     platform::TableViewCell* secondCell() const { return m_secondCell; }
@@ -38,22 +30,16 @@ public:
     int tableView_numberOfRowsInSection(platform::TableView* tableView, int section) override;
     platform::TableViewCell* tableView_cellForRowAtIndexPath(platform::TableView* tableView,
                                                              const platform::IndexPath& indexPath) override;
-    int tableView_heightForRowAtIndexPath(
-        platform::TableView* tableView, const platform::IndexPath& indexPath) override;
-    int tableView_heightForHeaderInSection(platform::TableView* tableView, int section) override;
-    QWidget* tableView_viewForHeaderInSection(platform::TableView* tableView, int section) override;
     void tableView_didSelectRowAtIndexPath(
         platform::TableView* tableView, const platform::IndexPath& indexPath) override;
 
 protected:
-    void loadView() override;
-    virtual QWidget* makeTitleBar() { return nullptr; }
+    QList<platform::TableViewCell*> makeRows() override;
     // The keypad of an add (mode 0) or change (mode 1) flow at its first step.
     virtual platform::ViewController* makeKeypad(int mode, int step);
 
 private:
     SetSPssLogic m_logic;
-    platform::TableView* m_myTableview = nullptr;
     platform::TableViewCell* m_firstCell = nullptr;
     QLabel* m_firstLbel = nullptr;
     platform::TableViewCell* m_secondCell = nullptr;

@@ -2,7 +2,6 @@
 
 #include "lock/ChageSPssController_ipad.h"
 #include "lock/security/SecurityLook.h"
-#include "platform/ui/NavigationController.h"
 
 SetSPssController_ipad::SetSPssController_ipad(QObject* parent)
     : SetSPssController(parent)
@@ -14,11 +13,6 @@ QWidget* SetSPssController_ipad::makeTitleBar()
     return SecurityLook::makeTabletTitleBar(QStringLiteral("Simple Password"), [this] { back(); });
 }
 
-void SetSPssController_ipad::back()
-{
-    if (navigationController())
-        navigationController()->popViewController(true);
-}
 
 platform::ViewController* SetSPssController_ipad::makeKeypad(int mode, int step)
 {

@@ -11,7 +11,6 @@ class SetSPssController_ipad : public SetSPssController
 public:
     explicit SetSPssController_ipad(QObject* parent = nullptr);
 
-    void back();
     void viewDidLoad() override {}
 
 protected:

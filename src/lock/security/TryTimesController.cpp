@@ -8,41 +8,24 @@
 #include "platform/ui/TableView.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 using platform::IndexPath;
 using platform::TableView;
 using platform::TableViewCell;
 
 TryTimesController::TryTimesController(QObject* parent)
-    : platform::ViewController(parent)
+    : SecurityTableScreen(QStringLiteral("myTableView"), 10, parent)
     , m_logic(AppDelegate::shared())
 {
 }
 
-void TryTimesController::loadView()
+QList<TableViewCell*> TryTimesController::makeRows()
 {
-    auto* view = new QWidget;
-    SecurityLook::paintBackground(view);
-    auto* column = new QVBoxLayout(view);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (QWidget* bar = makeTitleBar())
-        column->addWidget(bar);
-    m_myTableView = SecurityLook::makeTable("myTableView");
-    column->addWidget(m_myTableView, 1);
-
     m_swichLimitCell = SecurityLook::makeCell("swichLimitCell", QString());
     m_swichLimitLbel = m_swichLimitCell->textLabel();
     m_tryAttempCell = SecurityLook::makeCell("tryAttempCell", QStringLiteral("Attempts"), &m_tryAttempLbel);
     m_lockMinCell = SecurityLook::makeCell("lockMinCell", QStringLiteral("Lock-out Minutes"), &m_lockMinLbel);
-    for (TableViewCell* cell : {m_swichLimitCell, m_tryAttempCell, m_lockMinCell}) {
-        cell->setParent(view);
-        cell->hide();
-    }
-    setView(view);
-    m_myTableView->setDataSource(this);
-    m_myTableView->setDelegate(this);
+    return {m_swichLimitCell, m_tryAttempCell, m_lockMinCell};
 }
 
 void TryTimesController::viewDidLoad()
@@ -66,7 +49,7 @@ void TryTimesController::initData()
         m_tryAttempCell->layoutSubviews();
         m_lockMinCell->layoutSubviews();
     }
-    m_myTableView->reloadData();
+    table()->reloadData();
 }
 
 int TryTimesController::numberOfSectionsInTableView(TableView*)
@@ -90,24 +73,9 @@ TableViewCell* TryTimesController::tableView_cellForRowAtIndexPath(TableView* ta
     return cell;
 }
 
-int TryTimesController::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
-{
-    return 44;
-}
-
-int TryTimesController::tableView_heightForHeaderInSection(TableView*, int)
-{
-    return 30;
-}
-
 int TryTimesController::tableView_heightForFooterInSection(TableView*, int)
 {
     return 0;
-}
-
-QWidget* TryTimesController::tableView_viewForHeaderInSection(TableView*, int)
-{
-    return SecurityLook::clearView(320, 10);
 }
 
 QWidget* TryTimesController::tableView_viewForFooterInSection(TableView*, int)

@@ -1,22 +1,14 @@
 #pragma once
 
+#include "lock/security/SecurityTableScreen.h"
 #include "lock/security/TryTimesLogic.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
 
 class QLabel;
-
-namespace platform {
-class TableView;
-}
 
 // Limit Attempts: turns the failed-attempt limit on and off and, while it is
 // on, shows the number of attempts and the lock-out minutes, each opening
 // the option picker.
-class TryTimesController : public platform::ViewController,
-                           public platform::TableViewDataSource,
-                           public platform::TableViewDelegate
+class TryTimesController : public SecurityTableScreen
 {
     Q_OBJECT
 
@@ -24,7 +16,7 @@ public:
     explicit TryTimesController(QObject* parent = nullptr);
 
     const TryTimesLogic& logic() const { return m_logic; }
-    platform::TableView* myTableView() const { return m_myTableView; }
+    platform::TableView* myTableView() const { return table(); }
     platform::TableViewCell* swichLimitCell() const { return m_swichLimitCell; }
     QLabel* swichLimitLbel() const { return m_swichLimitLbel; }
     platform::TableViewCell* tryAttempCell() const { return m_tryAttempCell; }
@@ -40,23 +32,17 @@ public:
     int tableView_numberOfRowsInSection(platform::TableView* tableView, int section) override;
     platform::TableViewCell* tableView_cellForRowAtIndexPath(platform::TableView* tableView,
                                                              const platform::IndexPath& indexPath) override;
-    int tableView_heightForRowAtIndexPath(
-        platform::TableView* tableView, const platform::IndexPath& indexPath) override;
-    int tableView_heightForHeaderInSection(platform::TableView* tableView, int section) override;
     int tableView_heightForFooterInSection(platform::TableView* tableView, int section) override;
-    QWidget* tableView_viewForHeaderInSection(platform::TableView* tableView, int section) override;
     QWidget* tableView_viewForFooterInSection(platform::TableView* tableView, int section) override;
     void tableView_didSelectRowAtIndexPath(
         platform::TableView* tableView, const platform::IndexPath& indexPath) override;
 
 protected:
-    void loadView() override;
-    virtual QWidget* makeTitleBar() { return nullptr; }
+    QList<platform::TableViewCell*> makeRows() override;
     virtual platform::ViewController* makePicker(int mode);
 
 private:
     TryTimesLogic m_logic;
-    platform::TableView* m_myTableView = nullptr;
     platform::TableViewCell* m_swichLimitCell = nullptr;
     QLabel* m_swichLimitLbel = nullptr;
     platform::TableViewCell* m_tryAttempCell = nullptr;

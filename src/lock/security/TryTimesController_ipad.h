@@ -11,7 +11,6 @@ class TryTimesController_ipad : public TryTimesController
 public:
     explicit TryTimesController_ipad(QObject* parent = nullptr);
 
-    void back();
     void viewDidLoad() override {}
 
 protected:

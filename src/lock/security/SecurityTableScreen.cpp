@@ -1,0 +1,54 @@
+#include "lock/security/SecurityTableScreen.h"
+
+#include "lock/security/SecurityLook.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+
+#include <QVBoxLayout>
+
+using platform::IndexPath;
+using platform::TableView;
+using platform::TableViewCell;
+
+SecurityTableScreen::SecurityTableScreen(const QString& tableName, int headerSpacerHeight, QObject* parent)
+    : platform::ViewController(parent)
+    , m_tableName(tableName)
+    , m_headerSpacerHeight(headerSpacerHeight)
+{
+}
+
+void SecurityTableScreen::loadView()
+{
+    auto* view = new QWidget;
+    QVBoxLayout* column = SecurityLook::makeScreenColumn(view, makeTitleBar());
+    m_table = SecurityLook::makeTable(m_tableName);
+    column->addWidget(m_table, 1);
+    for (TableViewCell* cell : makeRows()) {
+        cell->setParent(view);
+        cell->hide();
+    }
+    setView(view);
+    m_table->setDataSource(this);
+    m_table->setDelegate(this);
+}
+
+void SecurityTableScreen::back()
+{
+    if (navigationController())
+        navigationController()->popViewController(true);
+}
+
+int SecurityTableScreen::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
+{
+    return 44;
+}
+
+int SecurityTableScreen::tableView_heightForHeaderInSection(TableView*, int)
+{
+    return 30;
+}
+
+QWidget* SecurityTableScreen::tableView_viewForHeaderInSection(TableView*, int)
+{
+    return SecurityLook::clearView(320, m_headerSpacerHeight);
+}
