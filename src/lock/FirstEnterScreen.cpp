@@ -5,13 +5,9 @@
 #include "lock/LockLook.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/PageControl.h"
 #include "platform/ui/TextField.h"
-
-#include <QLabel>
 
 namespace {
 
@@ -44,16 +40,13 @@ QString copyOf(const QString& text)
 } // namespace
 
 FirstEnterScreen::FirstEnterScreen(QObject* parent)
-    : platform::ViewController(parent)
+    : WizardFormScreen(parent)
 {
 }
 
 void FirstEnterScreen::buildPanel(QWidget* panel)
 {
-    auto* title = new QLabel(QStringLiteral("Set your master password"), panel);
-    title->setGeometry(20, 0, 280, 40);
-    title->setFont(platform::Font::named("HelveticaNeue-Light", 20));
-    title->setStyleSheet("color: rgb(19, 216, 207);");
+    makeTitle(panel, QStringLiteral("Set your master password"));
 
     m_firstField = makePasswordField(panel, "firstField", QStringLiteral("Master password"), 50);
     m_firstImageV = makeMark(panel, 50);
@@ -130,9 +123,7 @@ void FirstEnterScreen::enterApp()
         FirstIntroductLogic& copies = m_firstIntroController->logic();
         copies.setFirstStr(first);
         copies.setSecondStr(second);
-        platform::PageControl* pages = m_firstIntroController->pageControl();
-        pages->setCurrentPage(pages->currentPage() + 1);
-        m_firstIntroController->doSrcoll(true);
+        turnToNextPage();
         platform::Timer::performAfterDelay(0.3, this, [this] { a(); });
         return;
     }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "lock/FirstIntroductScreen.h"
-#include "platform/ui/TextFieldDelegate.h"
-#include "platform/ui/ViewController.h"
-
-#include <QPointer>
+#include "lock/WizardFormScreen.h"
 
 namespace platform {
 class ImageView;
@@ -14,7 +10,7 @@ class TextField;
 // Page 3 of the first-launch wizard: the master password, typed twice, with
 // a verdict mark beside each field. It keeps the wizard's copies of both
 // fields and moves the wizard on once they match. The twins add layout.
-class FirstEnterScreen : public platform::ViewController, public platform::TextFieldDelegate
+class FirstEnterScreen : public WizardFormScreen
 {
     Q_OBJECT
 
@@ -23,9 +19,6 @@ public:
     platform::ImageView* firstImageV() const { return m_firstImageV; }
     platform::TextField* secondField() const { return m_secondField; }
     platform::ImageView* secondImageV() const { return m_secondImageV; }
-
-    FirstIntroductScreen* firstIntroController() const { return m_firstIntroController; }
-    void setFirstIntroController(FirstIntroductScreen* wizard) { m_firstIntroController = wizard; }
 
     void initData();
     void checkFirstField();
@@ -49,7 +42,6 @@ protected:
 private:
     static void showMark(platform::ImageView* mark, bool acceptable);
 
-    QPointer<FirstIntroductScreen> m_firstIntroController;
     platform::TextField* m_firstField = nullptr;
     platform::ImageView* m_firstImageV = nullptr;
     platform::TextField* m_secondField = nullptr;

@@ -4,23 +4,16 @@
 #include "lock/FirstIntroductScreen.h"
 #include "lock/LockLook.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/PageControl.h"
 #include "platform/ui/TextField.h"
 
-#include <QLabel>
-
 HintSetScreen::HintSetScreen(QObject* parent)
-    : platform::ViewController(parent)
+    : WizardFormScreen(parent)
 {
 }
 
 void HintSetScreen::buildPanel(QWidget* panel)
 {
-    auto* title = new QLabel(QStringLiteral("Password hint"), panel);
-    title->setGeometry(20, 0, 280, 40);
-    title->setFont(platform::Font::named("HelveticaNeue-Light", 20));
-    title->setStyleSheet("color: rgb(19, 216, 207);");
+    makeTitle(panel, QStringLiteral("Password hint"));
 
     m_hintField = new platform::TextField(panel);
     m_hintField->setObjectName("hintField");
@@ -60,7 +53,5 @@ void HintSetScreen::enterApp()
 {
     if (!m_hintField->text().isEmpty())
         m_firstIntroController->logic().setHintStr(m_hintField->text());
-    platform::PageControl* pages = m_firstIntroController->pageControl();
-    pages->setCurrentPage(pages->currentPage() + 1);
-    m_firstIntroController->doSrcoll(true);
+    turnToNextPage();
 }
