@@ -3,45 +3,23 @@
 #include "browse/root/EditLogItemScreen_ipad.h"
 #include "browse/root/MainViewController_ipad.h"
 #include "core/launch/TarnelAppDelegate_ipad.h"
-#include "lock/LockLook.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/InterfaceOrientation.h"
 
 EnterPssController_ipad::EnterPssController_ipad(QObject* parent)
-    : EnterPssScreen(parent)
+    : TabletLockPage<EnterPssScreen>(100, parent)
 {
 }
 
 void EnterPssController_ipad::loadView()
 {
-    auto* view = new QWidget;
-    m_bgImageV = new platform::ImageView(view);
-    m_allView = new QWidget(view);
-    m_allView->resize(PanelWidth, PanelHeight);
-    buildPanel(m_allView);
+    QWidget* view = makeBackdrop();
+    buildPanel(makePanel(view));
     setView(view);
 }
 
 void EnterPssController_ipad::viewDidLoad()
 {
     EnterPssScreen::viewDidLoad();
-    adjustView_dirt(platform::isLandscapeOrientation(interfaceOrientation()));
-}
-
-void EnterPssController_ipad::adjustView_dirt(bool landscape)
-{
-    layOutTabletLockView(view(), m_bgImageV, m_allView, 100, landscape);
-}
-
-int EnterPssController_ipad::supportedInterfaceOrientations()
-{
-    return platform::InterfaceOrientationMaskAll;
-}
-
-void EnterPssController_ipad::willAnimateRotationToInterfaceOrientation(int orientation, double duration)
-{
-    EnterPssScreen::willAnimateRotationToInterfaceOrientation(orientation, duration);
-    adjustView_dirt(platform::isLandscapeOrientation(orientation));
+    adjustToCurrentOrientation();
 }
 
 void EnterPssController_ipad::refreshLists()
