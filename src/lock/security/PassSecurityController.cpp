@@ -151,23 +151,5 @@ void PassSecurityController::tableView_didSelectRowAtIndexPath(TableView* tableV
 
 platform::ViewController* PassSecurityController::screenFor(Destination destination)
 {
-    switch (destination) {
-    case Destination::ChangeMasterPassword: {
-        auto* step = new ChageMPssController;
-        step->setSelIndex(0);
-        step->setPassCancleController(this);
-        return step;
-    }
-    case Destination::SimplePassword:
-        return new SetSPssController;
-    case Destination::LimitAttempts:
-        return new TryTimesController;
-    case Destination::AutoLockPicker:
-        return new PassSelectController(PassSelectLogic::AutoLockInterval);
-    case Destination::ClipboardPicker:
-        return new PassSelectController(PassSelectLogic::ClearClipboard);
-    case Destination::None:
-        break;
-    }
-    return nullptr;
+    return makeScreen<ChageMPssController, SetSPssController, TryTimesController, PassSelectController>(destination);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lock/security/PassSecurityLogic.h"
+#include "lock/security/PassSelectLogic.h"
 #include "lock/security/SecurityTableScreen.h"
 
 #include <QPointer>
@@ -62,6 +63,31 @@ protected:
     QList<platform::TableViewCell*> makeRows() override;
     // The screen a row opens, made new.
     virtual platform::ViewController* screenFor(PassSecurityLogic::Destination destination);
+    // The screen a row opens, made from the device's screen classes.
+    template <class MasterStep, class SimpleSettings, class LimitSettings, class Picker>
+    platform::ViewController* makeScreen(PassSecurityLogic::Destination destination)
+    {
+        using Destination = PassSecurityLogic::Destination;
+        switch (destination) {
+        case Destination::ChangeMasterPassword: {
+            auto* step = new MasterStep;
+            step->setSelIndex(0);
+            step->setPassCancleController(this);
+            return step;
+        }
+        case Destination::SimplePassword:
+            return new SimpleSettings;
+        case Destination::LimitAttempts:
+            return new LimitSettings;
+        case Destination::AutoLockPicker:
+            return new Picker(PassSelectLogic::AutoLockInterval);
+        case Destination::ClipboardPicker:
+            return new Picker(PassSelectLogic::ClearClipboard);
+        case Destination::None:
+            break;
+        }
+        return nullptr;
+    }
 
 private:
     platform::TableViewCell* cellAt(const platform::IndexPath& indexPath) const;

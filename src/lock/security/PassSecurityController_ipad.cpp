@@ -26,23 +26,6 @@ void PassSecurityController_ipad::viewDidLoad()
 
 platform::ViewController* PassSecurityController_ipad::screenFor(Destination destination)
 {
-    switch (destination) {
-    case Destination::ChangeMasterPassword: {
-        auto* step = new ChageMPssController_ipad;
-        step->setSelIndex(0);
-        step->setPassCancleController(this);
-        return step;
-    }
-    case Destination::SimplePassword:
-        return new SetSPssController_ipad;
-    case Destination::LimitAttempts:
-        return new TryTimesController_ipad;
-    case Destination::AutoLockPicker:
-        return new PassSelectController_ipad(PassSelectLogic::AutoLockInterval);
-    case Destination::ClipboardPicker:
-        return new PassSelectController_ipad(PassSelectLogic::ClearClipboard);
-    case Destination::None:
-        break;
-    }
-    return nullptr;
+    return makeScreen<ChageMPssController_ipad, SetSPssController_ipad, TryTimesController_ipad,
+                      PassSelectController_ipad>(destination);
 }
