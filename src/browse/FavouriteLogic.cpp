@@ -25,18 +25,7 @@ std::shared_ptr<Logitem> FavouriteLogic::itemAt(int row) const
 
 void FavouriteLogic::renumber()
 {
-    bool changed = false;
-    qint64 position = 1;
-    for (const auto& item : m_favouritArray) {
-        if (item->float1() != position) {
-            item->setFloat1(position);
-            DeletionRule::stampIfTracked(*item);
-            changed = true;
-        }
-        ++position;
-    }
-    if (changed)
-        m_app.managedObjectContext()->save();
+    m_app.doOrderFavouritLog(m_favouritArray);
 }
 
 std::shared_ptr<Logitem> FavouriteLogic::removeFavourite(int row)

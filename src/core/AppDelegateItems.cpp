@@ -198,12 +198,20 @@ void AppDelegate::doDeleteLogImage(const std::shared_ptr<Logimage>& image)
     context->save();
 }
 
+// Only items whose position really changes are written and stamped; a stamp
+// on an unchanged row would make a stale copy win in the sync.
 void AppDelegate::doOrderFavouritLog(const LogitemList& items)
 {
+    bool changed = false;
     qint64 position = 1;
     for (const auto& item : items) {
-        item->setFloat1(position++);
-        DeletionRule::stampIfTracked(*item);
+        if (item->float1() != position) {
+            item->setFloat1(position);
+            DeletionRule::stampIfTracked(*item);
+            changed = true;
+        }
+        ++position;
     }
-    managedObjectContext()->save();
+    if (changed)
+        managedObjectContext()->save();
 }
