@@ -20,21 +20,11 @@ AppDelegate* app()
     return AppDelegate::shared();
 }
 
-QWidget* filledView(const QColor& colour)
-{
-    auto* view = new QWidget;
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, colour);
-    view->setPalette(palette);
-    return view;
-}
-
 } // namespace
 
 QWidget* sectionHeader(const QString& title)
 {
-    QWidget* header = filledView(app() ? app()->tableHeadColor() : platform::Color::clear());
+    QWidget* header = platform::Color::filledView(nullptr, app() ? app()->tableHeadColor() : platform::Color::clear());
     header->resize(320, 20);
     auto* label = new QLabel(title, header);
     label->setGeometry(15, 10, 300, 20);
@@ -62,7 +52,7 @@ void setPhoneRowBackground(platform::TableViewCell* cell, bool lastRow)
         cell->setBackgroundImage(app()->tableCellImag());
     else
         cell->setBackgroundView(nullptr);
-    cell->setSelectedBackgroundView(filledView(app() ? app()->cellColor_sel() : platform::Color::clear()));
+    cell->setSelectedBackgroundView(platform::Color::filledView(nullptr, app() ? app()->cellColor_sel() : platform::Color::clear()));
 }
 
 void setTabletRowBackground(platform::TableViewCell* cell, bool lastRow)

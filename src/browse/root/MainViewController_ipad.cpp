@@ -39,16 +39,6 @@ constexpr double kStillBlurDelay = 1.0;
 const QSize kPanelSize(482, 704);
 constexpr int kAddTipTop = 180;
 
-QWidget* makePlainView(QWidget* parent, const QColor& colour)
-{
-    auto* view = new QWidget(parent);
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, colour);
-    view->setPalette(palette);
-    return view;
-}
-
 } // namespace
 
 MainViewController_ipad::MainViewController_ipad(AppDelegate& app, QObject* parent)
@@ -64,13 +54,13 @@ void MainViewController_ipad::loadView()
     const QRect screen = MainLayout_ipad::forOrientation(true).fullScreen();
     auto* root = new QWidget;
     root->resize(screen.size());
-    allUI_View = makePlainView(root, platform::Color::black());
-    appView = makePlainView(allUI_View, platform::Color::grey(28));
+    allUI_View = platform::Color::filledView(root, platform::Color::black());
+    appView = platform::Color::filledView(allUI_View, platform::Color::grey(28));
 
     headView = new MainHeadView_ipad(appView);
     headImagV = headView->headImagV;
-    leftView = makePlainView(appView, platform::Color::grey(38));
-    rightView = makePlainView(appView, platform::Color::grey(28));
+    leftView = platform::Color::filledView(appView, platform::Color::grey(38));
+    rightView = platform::Color::filledView(appView, platform::Color::grey(28));
     addTipImagV = new platform::ImageView(platform::Image::named(QStringLiteral("ipad_add_tip.png")), rightView);
     addTipImagV->move(0, kAddTipTop);
 

@@ -30,16 +30,6 @@ constexpr double kBounceScale = 1.2;
 constexpr double kLateAddDelay = 0.3;
 constexpr qreal kSlideScale = 0.95;
 
-QWidget* makePlainView(QWidget* parent, const QColor& colour)
-{
-    auto* view = new QWidget(parent);
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, colour);
-    view->setPalette(palette);
-    return view;
-}
-
 } // namespace
 
 RootViewController::RootViewController(AppDelegate& app, QObject* parent)
@@ -59,10 +49,10 @@ int RootViewController::screenHeight() const
 void RootViewController::loadView()
 {
     const QSize screen(platform::Window::phoneSize(false).width(), screenHeight());
-    auto* root = makePlainView(nullptr, platform::Color::black());
+    auto* root = platform::Color::filledView(nullptr, platform::Color::black());
     root->resize(screen);
 
-    cuscontentView = makePlainView(root, platform::Color::grey(28));
+    cuscontentView = platform::Color::filledView(root, platform::Color::grey(28));
     cuscontentView->setGeometry(QRect(QPoint(0, 0), screen));
     controllView = new QWidget(cuscontentView);
     controllView->setGeometry(0, 0, screen.width(), screen.height() - RootTabBarView::barHeight);
@@ -78,9 +68,9 @@ void RootViewController::loadView()
         connect(button, &platform::Button::clicked, this, [this, button] { doSelectAction(button); });
     connect(addBtn, &platform::Button::pressed, this, &RootViewController::clickDownAdd);
 
-    navBackShadow = makePlainView(root, platform::Color::black(0.6));
+    navBackShadow = platform::Color::filledView(root, platform::Color::black(0.6));
     navBackShadow->setGeometry(QRect(QPoint(0, 0), screen));
-    navBackView = makePlainView(root, platform::Color::grey(28));
+    navBackView = platform::Color::filledView(root, platform::Color::grey(28));
     navBackView->setGeometry(QRect(QPoint(screen.width(), 0), screen));
     setView(root);
 }

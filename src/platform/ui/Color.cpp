@@ -1,5 +1,8 @@
 #include "Color.h"
 
+#include <QPalette>
+#include <QWidget>
+
 namespace platform {
 
 QColor Color::grey(int level, qreal alpha)
@@ -12,6 +15,16 @@ QColor Color::rgb(int red, int green, int blue, qreal alpha)
     QColor c(qBound(0, red, 255), qBound(0, green, 255), qBound(0, blue, 255));
     c.setAlphaF(qBound(0.0, alpha, 1.0));
     return c;
+}
+
+QWidget* Color::filledView(QWidget* parent, const QColor& colour)
+{
+    auto* view = new QWidget(parent);
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, colour);
+    view->setPalette(palette);
+    return view;
 }
 
 } // namespace platform

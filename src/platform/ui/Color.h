@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+class QWidget;
+
 namespace platform {
 
 // Colours given the mobile way: channels as multiples of 1/255, alpha 0..1.
@@ -13,6 +15,9 @@ public:
     static QColor white(qreal alpha = 1.0) { return grey(255, alpha); }
     static QColor black(qreal alpha = 1.0) { return grey(0, alpha); }
     static QColor clear() { return QColor(0, 0, 0, 0); }
+
+    // A plain view filled with the colour.
+    static QWidget* filledView(QWidget* parent, const QColor& colour);
 };
 
 } // namespace platform
