@@ -30,8 +30,7 @@ AppDelegate::AppDelegate(QObject* parent)
 AppDelegate::~AppDelegate()
 {
     // The activity hook outlives every delegate; it must not call a gone one.
-    if (Dremlow::sharedDremlow()->delegate() == this)
-        Dremlow::sharedDremlow()->setDelegate(nullptr);
+    Dremlow::forgetDelegate(this);
     if (g_shared == this)
         g_shared = nullptr;
 }

@@ -5,12 +5,24 @@
 #include "platform/ui/EventHook.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+// Made once and kept while the application object lives.
+QPointer<Dremlow> g_shared;
+}
 
 Dremlow* Dremlow::sharedDremlow()
 {
-    // Made once and kept for the process.
-    static Dremlow* shared = new Dremlow;
-    return shared;
+    if (!g_shared)
+        g_shared = new Dremlow;
+    return g_shared;
+}
+
+void Dremlow::forgetDelegate(getAppLockDate* delegate)
+{
+    if (g_shared && g_shared->m_delegate == delegate)
+        g_shared->m_delegate = nullptr;
 }
 
 Dremlow::Dremlow()

@@ -13,6 +13,8 @@ class Dremlow : public QObject
 
 public:
     static Dremlow* sharedDremlow();
+    // Clears the delegate if it is this one; never makes the hook.
+    static void forgetDelegate(getAppLockDate* delegate);
 
     getAppLockDate* delegate() const { return m_delegate; }
     void setDelegate(getAppLockDate* delegate) { m_delegate = delegate; }

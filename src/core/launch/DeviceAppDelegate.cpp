@@ -3,7 +3,6 @@
 #include "core/launch/LiteHandOver.h"
 #include "core/launch/LockCycleRules.h"
 #include "core/model/Setting.h"
-#include "lock/Dremlow.h"
 #include "lock/UnlockFinish.h"
 #include "platform/app/Clock.h"
 #include "platform/ui/TextField.h"
@@ -24,13 +23,7 @@ DeviceAppDelegate::DeviceAppDelegate(std::unique_ptr<platform::Window> window, Q
 {
 }
 
-DeviceAppDelegate::~DeviceAppDelegate()
-{
-    // The activity hook outlives the delegate it reports to.
-    Dremlow* hook = Dremlow::sharedDremlow();
-    if (hook->delegate() == this)
-        hook->setDelegate(nullptr);
-}
+DeviceAppDelegate::~DeviceAppDelegate() = default;
 
 bool DeviceAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions)
 {
