@@ -41,29 +41,40 @@ void ManagedObject::setValue(const QString& attribute, const QVariant& value)
     setValue(m_entity->attributeIndex(attribute), value);
 }
 
+// Reads a stored value in place; an absent row or index reads as null.
+const QVariant* ManagedObject::slot(int attribute) const
+{
+    if (m_state == State::Gone || attribute < 0 || attribute >= int(m_values.size()))
+        return nullptr;
+    return &m_values[attribute];
+}
+
 QString ManagedObject::textValue(int attribute) const
 {
-    const QVariant v = value(attribute);
-    return v.isNull() ? QString() : v.toString();
+    const QVariant* v = slot(attribute);
+    return (!v || v->isNull()) ? QString() : v->toString();
 }
 
 qint64 ManagedObject::numberValue(int attribute) const
 {
-    const QVariant v = value(attribute);
-    if (v.typeId() == QMetaType::Double)
-        return qint64(v.toDouble());
-    return v.toLongLong();
+    const QVariant* v = slot(attribute);
+    if (!v)
+        return 0;
+    if (v->typeId() == QMetaType::Double)
+        return qint64(v->toDouble());
+    return v->toLongLong();
 }
 
 QDateTime ManagedObject::dateValue(int attribute) const
 {
-    return value(attribute).toDateTime();
+    const QVariant* v = slot(attribute);
+    return v ? v->toDateTime() : QDateTime();
 }
 
 QByteArray ManagedObject::dataValue(int attribute) const
 {
-    const QVariant v = value(attribute);
-    return v.isNull() ? QByteArray() : v.toByteArray();
+    const QVariant* v = slot(attribute);
+    return (!v || v->isNull()) ? QByteArray() : v->toByteArray();
 }
 
 void ManagedObject::keepSavedState()

@@ -66,6 +66,7 @@ protected:
 private:
     friend class ManagedObjectContext;
     void keepSavedState();
+    const QVariant* slot(int attribute) const;
 
     friend class SqliteStore;
 

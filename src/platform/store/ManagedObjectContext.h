@@ -57,9 +57,8 @@ public:
         for (const auto& [id, object] : m_tables[ei].rows) {
             if (object->isDeleted())
                 continue;
-            auto typed = std::static_pointer_cast<T>(object);
-            if (!where || where(*typed))
-                out.push_back(std::move(typed));
+            if (!where || where(static_cast<const T&>(*object)))
+                out.push_back(std::static_pointer_cast<T>(object));
         }
         return out;
     }
