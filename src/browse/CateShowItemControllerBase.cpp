@@ -15,16 +15,9 @@ using platform::IndexPath;
 using platform::TableView;
 
 CateShowItemControllerBase::CateShowItemControllerBase(AppDelegate& app, QObject* parent)
-    : ViewController(parent)
-    , m_app(app)
+    : ListScreenController(app, parent)
     , m_logic(app)
 {
-}
-
-platform::TableView* CateShowItemControllerBase::myTableView()
-{
-    view();
-    return m_tableView;
 }
 
 CustomSearchBar* CateShowItemControllerBase::searchBar()
@@ -39,21 +32,8 @@ platform::SearchDisplayController* CateShowItemControllerBase::searchDisplayCont
     return m_searchDisplay;
 }
 
-void CateShowItemControllerBase::loadView()
+void CateShowItemControllerBase::addViews(QWidget* root)
 {
-    auto* root = new QWidget;
-    root->resize(320, 480);
-    setView(root);
-    root->setAutoFillBackground(true);
-    QPalette palette = root->palette();
-    palette.setColor(QPalette::Window, m_app.appBgColor());
-    root->setPalette(palette);
-
-    m_tableView = new TableView(TableView::Style::Plain, root);
-    m_tableView->setBackgroundColor(Qt::transparent);
-    m_tableView->setSeparatorStyle(TableView::SeparatorStyle::None);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
     m_searchBar = new CustomSearchBar(root);
     m_searchBar->initData();
     m_searchDisplay = new platform::SearchDisplayController(m_searchBar, root, this);
@@ -64,7 +44,6 @@ void CateShowItemControllerBase::loadView()
     results->setBackgroundColor(m_app.appBgColor());
     results->setSeparatorStyle(TableView::SeparatorStyle::None);
     results->setSeparatorColor(Qt::transparent);
-    layoutViews(root);
 }
 
 AllLogCell* CateShowItemControllerBase::allLogCell() const
@@ -103,7 +82,7 @@ void CateShowItemControllerBase::rebuild()
     view();
     m_logic.initData();
     showLabels();
-    m_tableView->reloadData();
+    myTableView()->reloadData();
 }
 
 void CateShowItemControllerBase::forgetPushedScreens()
@@ -174,11 +153,6 @@ void CateShowItemControllerBase::openItemList(const std::shared_ptr<Category_Pli
     m_logShow = list;
     if (platform::NavigationController* navigation = navigationController())
         navigation->pushViewController(list, true);
-}
-
-int CateShowItemControllerBase::tableView_heightForRowAtIndexPath(platform::TableView*, const IndexPath&)
-{
-    return ListScreenParts::rowHeight;
 }
 
 QWidget* CateShowItemControllerBase::tableView_viewForHeaderInSection(platform::TableView* tableView, int section)

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "browse/CateShowItemLogic.h"
+#include "browse/ListScreenController.h"
 #include "platform/ui/SearchDisplayController.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
 
 #include <QPointer>
 
@@ -21,9 +19,7 @@ class TableView;
 // the category cards under the group filter, the search over every listed
 // item, and the item list they open. The twins add their layout, the look of
 // their rows and their bars.
-class CateShowItemControllerBase : public platform::ViewController,
-                                   public platform::TableViewDataSource,
-                                   public platform::TableViewDelegate,
+class CateShowItemControllerBase : public ListScreenController,
                                    public platform::SearchDisplayDelegate
 {
     Q_OBJECT
@@ -31,7 +27,6 @@ class CateShowItemControllerBase : public platform::ViewController,
 public:
     CateShowItemLogic& logic() { return m_logic; }
 
-    platform::TableView* myTableView();
     CustomSearchBar* searchBar();
     platform::SearchDisplayController* searchDisplayController();
     // The all-items row while the table shows it.
@@ -51,7 +46,6 @@ public:
     platform::TableViewCell* tableView_cellForRowAtIndexPath(platform::TableView* tableView,
                                                              const platform::IndexPath& indexPath) override;
     void tableView_didSelectRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
-    int tableView_heightForRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
     QWidget* tableView_viewForHeaderInSection(platform::TableView* tableView, int section) override;
     int tableView_heightForHeaderInSection(platform::TableView* tableView, int section) override;
     int tableView_heightForFooterInSection(platform::TableView* tableView, int section) override;
@@ -70,7 +64,7 @@ signals:
 protected:
     CateShowItemControllerBase(AppDelegate& app, QObject* parent);
 
-    void loadView() override;
+    void addViews(QWidget* view) override;
 
     bool isResultsTable(const platform::TableView* tableView) const;
     // Rebuilds the lists, the labels and the table.
@@ -78,7 +72,6 @@ protected:
     void forgetPushedScreens();
 
     // Device parts.
-    virtual void layoutViews(QWidget* view) = 0;
     virtual void showLabels() = 0;
     virtual platform::TableViewCell* cardCell(platform::TableView* tableView, const ItemUnitData& card,
                                               bool lastRow) = 0;
@@ -89,13 +82,10 @@ protected:
     // The rebuild asks for a new look after every change of the filter.
     virtual void filterChanged() = 0;
 
-    AppDelegate& m_app;
-
 private:
     void openItemList(const std::shared_ptr<Category_Plinvo>& category);
 
     CateShowItemLogic m_logic;
-    platform::TableView* m_tableView = nullptr;
     CustomSearchBar* m_searchBar = nullptr;
     platform::SearchDisplayController* m_searchDisplay = nullptr;
     QPointer<AllLogCell> m_allLogCell;

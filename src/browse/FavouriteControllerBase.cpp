@@ -21,40 +21,16 @@ QWidget* clearView(int height)
 } // namespace
 
 FavouriteControllerBase::FavouriteControllerBase(AppDelegate& app, QObject* parent)
-    : ViewController(parent)
-    , m_app(app)
+    : ListScreenController(app, parent)
     , m_logic(app)
 {
-}
-
-platform::TableView* FavouriteControllerBase::myTableView()
-{
-    view();
-    return m_tableView;
-}
-
-void FavouriteControllerBase::loadView()
-{
-    auto* root = new QWidget;
-    root->resize(320, 480);
-    setView(root);
-    root->setAutoFillBackground(true);
-    QPalette palette = root->palette();
-    palette.setColor(QPalette::Window, m_app.appBgColor());
-    root->setPalette(palette);
-    m_tableView = new TableView(TableView::Style::Plain, root);
-    m_tableView->setBackgroundColor(Qt::transparent);
-    m_tableView->setSeparatorStyle(TableView::SeparatorStyle::None);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    layoutViews(root);
 }
 
 void FavouriteControllerBase::viewDidLoad()
 {
     m_logic.m_isEdit = false;
     showEditMode(false);
-    m_tableView->setEditing(false, false);
+    myTableView()->setEditing(false, false);
     initData();
 }
 
@@ -63,7 +39,7 @@ void FavouriteControllerBase::initData()
     view();
     m_logic.initData();
     showState();
-    m_tableView->reloadData();
+    myTableView()->reloadData();
 }
 
 void FavouriteControllerBase::doEidtTable()
@@ -106,7 +82,7 @@ void FavouriteControllerBase::tableView_commitEditingStyle_forRowAtIndexPath(pla
     if (auto item = m_logic.removeFavourite(indexPath.row)) {
         favouriteRemoved(item);
         showState();
-        m_tableView->reloadData();
+        myTableView()->reloadData();
     }
 }
 
@@ -114,7 +90,7 @@ void FavouriteControllerBase::tableView_moveRowAtIndexPath_toIndexPath(platform:
                                                                        const IndexPath& to)
 {
     if (m_logic.moveRow(from.row, to.row))
-        m_tableView->reloadData();
+        myTableView()->reloadData();
 }
 
 IndexPath FavouriteControllerBase::tableView_targetIndexPathForMoveFromRowAtIndexPath_toProposedIndexPath(
@@ -137,11 +113,6 @@ void FavouriteControllerBase::tableView_didSelectRowAtIndexPath(platform::TableV
         return;
     if (ItemEditorOpener* opener = ItemEditorOpener::shared())
         opener->openItem(this, item, QStringLiteral("Favorites"));
-}
-
-int FavouriteControllerBase::tableView_heightForRowAtIndexPath(platform::TableView*, const IndexPath&)
-{
-    return ListScreenParts::rowHeight;
 }
 
 int FavouriteControllerBase::tableView_heightForHeaderInSection(platform::TableView*, int)

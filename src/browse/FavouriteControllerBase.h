@@ -1,9 +1,7 @@
 #pragma once
 
 #include "browse/FavouriteLogic.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
+#include "browse/ListScreenController.h"
 
 class ShowItemCell;
 
@@ -14,15 +12,12 @@ class TableView;
 // What the phone and tablet favourites lists share: the rows in the user's
 // order, edit mode with delete (un-favourite) and move, and opening an item.
 // The twins add their bars, layout and row look.
-class FavouriteControllerBase : public platform::ViewController,
-                                public platform::TableViewDataSource,
-                                public platform::TableViewDelegate
+class FavouriteControllerBase : public ListScreenController
 {
     Q_OBJECT
 
 public:
     FavouriteLogic& logic() { return m_logic; }
-    platform::TableView* myTableView();
 
     // Reloads the favourites and the table.
     void initData();
@@ -43,7 +38,6 @@ public:
     platform::EditingStyle tableView_editingStyleForRowAtIndexPath(platform::TableView* tableView,
                                                                    const platform::IndexPath& indexPath) override;
     void tableView_didSelectRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
-    int tableView_heightForRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
     int tableView_heightForHeaderInSection(platform::TableView* tableView, int section) override;
     QWidget* tableView_viewForHeaderInSection(platform::TableView* tableView, int section) override;
     int tableView_heightForFooterInSection(platform::TableView* tableView, int section) override;
@@ -52,19 +46,14 @@ public:
 protected:
     FavouriteControllerBase(AppDelegate& app, QObject* parent);
 
-    void loadView() override;
     void viewDidLoad() override;
 
     // Device parts.
-    virtual void layoutViews(QWidget* view) = 0;
     virtual void showEditMode(bool editing) = 0;
     virtual void showState() {}
     virtual void styleRow(ShowItemCell* cell, bool lastRow) = 0;
     virtual void favouriteRemoved(const std::shared_ptr<Logitem>& item);
 
-    AppDelegate& m_app;
-
 private:
     FavouriteLogic m_logic;
-    platform::TableView* m_tableView = nullptr;
 };

@@ -14,15 +14,9 @@ using platform::IndexPath;
 using platform::TableView;
 
 LogShowControllerBase::LogShowControllerBase(AppDelegate& app, QObject* parent)
-    : ViewController(parent)
+    : ListScreenController(app, parent)
     , m_logic(app)
 {
-}
-
-platform::TableView* LogShowControllerBase::myTableView()
-{
-    view();
-    return m_tableView;
 }
 
 CSTableViewIndex* LogShowControllerBase::csTableIndexView()
@@ -43,22 +37,8 @@ platform::SearchDisplayController* LogShowControllerBase::searchDisplayControlle
     return m_searchDisplay;
 }
 
-void LogShowControllerBase::loadView()
+void LogShowControllerBase::addViews(QWidget* root)
 {
-    auto* root = new QWidget;
-    root->resize(320, 480);
-    setView(root);
-    if (AppDelegate* app = AppDelegate::shared()) {
-        root->setAutoFillBackground(true);
-        QPalette palette = root->palette();
-        palette.setColor(QPalette::Window, app->appBgColor());
-        root->setPalette(palette);
-    }
-    m_tableView = new TableView(TableView::Style::Plain, root);
-    m_tableView->setBackgroundColor(Qt::transparent);
-    m_tableView->setSeparatorStyle(TableView::SeparatorStyle::None);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
     m_indexView = new CSTableViewIndex(root);
     m_searchBar = new CustomSearchBar(root);
     m_searchBar->initData();
@@ -67,11 +47,9 @@ void LogShowControllerBase::loadView()
     m_searchDisplay->setSearchResultsDataSource(this);
     m_searchDisplay->setSearchResultsDelegate(this);
     TableView* results = m_searchDisplay->searchResultsTableView();
-    if (AppDelegate* app = AppDelegate::shared())
-        results->setBackgroundColor(app->appBgColor());
+    results->setBackgroundColor(m_app.appBgColor());
     results->setSeparatorStyle(TableView::SeparatorStyle::None);
     results->setSeparatorColor(Qt::transparent);
-    layoutViews(root);
 }
 
 void LogShowControllerBase::viewDidLoad()
@@ -99,7 +77,7 @@ void LogShowControllerBase::initData()
         return;
     }
     m_logic.initData();
-    m_tableView->reloadData();
+    myTableView()->reloadData();
     restoreSearchAfterRebuild();
 }
 
@@ -149,11 +127,6 @@ void LogShowControllerBase::tableView_didSelectRowAtIndexPath(platform::TableVie
         openItem(item, inResults);
 }
 
-int LogShowControllerBase::tableView_heightForRowAtIndexPath(platform::TableView*, const IndexPath&)
-{
-    return ListScreenParts::rowHeight;
-}
-
 QWidget* LogShowControllerBase::tableView_viewForHeaderInSection(platform::TableView* tableView, int section)
 {
     if (isResultsTable(tableView) || section < 0 || size_t(section) >= m_logic.cateArray().size())
@@ -197,8 +170,8 @@ QStringList LogShowControllerBase::tableViewIndexTitle(CSTableViewIndex*)
 
 void LogShowControllerBase::tableViewIndex(CSTableViewIndex*, int index, const QString&)
 {
-    if (index >= 0 && index < m_tableView->numberOfSections())
-        m_tableView->scrollToRowAtIndexPath(IndexPath::forRow(0, index), TableView::ScrollPosition::Top, false);
+    if (index >= 0 && index < myTableView()->numberOfSections())
+        myTableView()->scrollToRowAtIndexPath(IndexPath::forRow(0, index), TableView::ScrollPosition::Top, false);
 }
 
 void LogShowControllerBase::viewWillAppear(bool animated)

@@ -2,10 +2,8 @@
 
 #include "browse/CSTableViewIndexDelegate.h"
 #include "browse/LogShowLogic.h"
+#include "browse/ListScreenController.h"
 #include "platform/ui/SearchDisplayController.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
 
 class CSTableViewIndex;
 class CustomSearchBar;
@@ -18,9 +16,7 @@ class TableView;
 // What the phone and tablet item lists share: the table of letter sections,
 // the search with its results table and the letter index. The twins add
 // their layout, the look of their rows and where an item opens.
-class LogShowControllerBase : public platform::ViewController,
-                              public platform::TableViewDataSource,
-                              public platform::TableViewDelegate,
+class LogShowControllerBase : public ListScreenController,
                               public platform::SearchDisplayDelegate,
                               public CSTableViewIndexDelegate
 {
@@ -34,7 +30,6 @@ public:
     void setSelStly(qint64 stly) { m_logic.selStly = stly; }
     void setSelectGroup(const std::shared_ptr<Group>& group) { m_logic.selectGroup = group; }
 
-    platform::TableView* myTableView();
     CSTableViewIndex* csTableIndexView();
     CustomSearchBar* searchBar();
     platform::SearchDisplayController* searchDisplayController();
@@ -50,7 +45,6 @@ public:
     platform::TableViewCell* tableView_cellForRowAtIndexPath(platform::TableView* tableView,
                                                              const platform::IndexPath& indexPath) override;
     void tableView_didSelectRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
-    int tableView_heightForRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
     QWidget* tableView_viewForHeaderInSection(platform::TableView* tableView, int section) override;
     int tableView_heightForHeaderInSection(platform::TableView* tableView, int section) override;
     int tableView_heightForFooterInSection(platform::TableView* tableView, int section) override;
@@ -71,7 +65,7 @@ public:
 protected:
     LogShowControllerBase(AppDelegate& app, QObject* parent);
 
-    void loadView() override;
+    void addViews(QWidget* view) override;
     void viewDidLoad() override;
 
     // The search results table is the one of the search display.
@@ -81,7 +75,6 @@ protected:
     // Device parts: the list's view with its outlets placed; the letter
     // index geometry; how a row looks; where an item opens; what a rebuild
     // does with the search.
-    virtual void layoutViews(QWidget* view) = 0;
     virtual void sizeLetterIndex(CSTableViewIndex* index) = 0;
     virtual void styleRow(ShowItemCell* cell, bool inResults, bool lastRow) = 0;
     virtual void openItem(const std::shared_ptr<Logitem>& item, bool fromResults) = 0;
@@ -90,7 +83,6 @@ protected:
 
 private:
     LogShowLogic m_logic;
-    platform::TableView* m_tableView = nullptr;
     CSTableViewIndex* m_indexView = nullptr;
     CustomSearchBar* m_searchBar = nullptr;
     platform::SearchDisplayController* m_searchDisplay = nullptr;

@@ -1,0 +1,47 @@
+#include "browse/ListScreenController.h"
+
+#include "browse/ListScreenParts.h"
+#include "core/AppDelegate.h"
+#include "platform/ui/TableView.h"
+
+#include <QWidget>
+
+using platform::TableView;
+
+ListScreenController::ListScreenController(AppDelegate& app, QObject* parent)
+    : ViewController(parent)
+    , m_app(app)
+{
+}
+
+platform::TableView* ListScreenController::myTableView()
+{
+    view();
+    return m_tableView;
+}
+
+void ListScreenController::loadView()
+{
+    auto* root = new QWidget;
+    root->resize(320, 480);
+    setView(root);
+    root->setAutoFillBackground(true);
+    QPalette palette = root->palette();
+    palette.setColor(QPalette::Window, m_app.appBgColor());
+    root->setPalette(palette);
+
+    m_tableView = new TableView(TableView::Style::Plain, root);
+    m_tableView->setBackgroundColor(Qt::transparent);
+    m_tableView->setSeparatorStyle(TableView::SeparatorStyle::None);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    addViews(root);
+    layoutViews(root);
+}
+
+void ListScreenController::addViews(QWidget*) {}
+
+int ListScreenController::tableView_heightForRowAtIndexPath(platform::TableView*, const platform::IndexPath&)
+{
+    return ListScreenParts::rowHeight;
+}
