@@ -15,35 +15,9 @@ using platform::IndexPath;
 using platform::TableView;
 
 CateShowItemControllerBase::CateShowItemControllerBase(AppDelegate& app, QObject* parent)
-    : ListScreenController(app, parent)
+    : SearchListScreenController(app, parent)
     , m_logic(app)
 {
-}
-
-CustomSearchBar* CateShowItemControllerBase::searchBar()
-{
-    view();
-    return m_searchBar;
-}
-
-platform::SearchDisplayController* CateShowItemControllerBase::searchDisplayController()
-{
-    view();
-    return m_searchDisplay;
-}
-
-void CateShowItemControllerBase::addViews(QWidget* root)
-{
-    m_searchBar = new CustomSearchBar(root);
-    m_searchBar->initData();
-    m_searchDisplay = new platform::SearchDisplayController(m_searchBar, root, this);
-    m_searchDisplay->setDelegate(this);
-    m_searchDisplay->setSearchResultsDataSource(this);
-    m_searchDisplay->setSearchResultsDelegate(this);
-    TableView* results = m_searchDisplay->searchResultsTableView();
-    results->setBackgroundColor(m_app.appBgColor());
-    results->setSeparatorStyle(TableView::SeparatorStyle::None);
-    results->setSeparatorColor(Qt::transparent);
 }
 
 AllLogCell* CateShowItemControllerBase::allLogCell() const
@@ -56,11 +30,6 @@ LogShowControllerBase* CateShowItemControllerBase::m_logShowContor() const
     return m_logShow;
 }
 
-bool CateShowItemControllerBase::isResultsTable(const platform::TableView* tableView) const
-{
-    return m_searchDisplay && tableView == m_searchDisplay->searchResultsTableView();
-}
-
 void CateShowItemControllerBase::doSaveGroupDelegate(const std::shared_ptr<Group>& group, qint64 kind)
 {
     m_logic.doSaveGroupDelegate(group, kind);
@@ -70,11 +39,6 @@ void CateShowItemControllerBase::doSaveGroupDelegate(const std::shared_ptr<Group
 void CateShowItemControllerBase::doGroup()
 {
     emit groupManagerRequested(m_logic.selectGroup, m_logic.selStly);
-}
-
-void CateShowItemControllerBase::DoSearch(const QString& text)
-{
-    m_logic.search.DoSearch(text);
 }
 
 void CateShowItemControllerBase::rebuild()
@@ -167,24 +131,9 @@ int CateShowItemControllerBase::tableView_heightForHeaderInSection(platform::Tab
     return isResultsTable(tableView) || section == 0 ? 0 : ListScreenParts::sectionHeaderHeight;
 }
 
-int CateShowItemControllerBase::tableView_heightForFooterInSection(platform::TableView*, int)
-{
-    return 0;
-}
 
-bool CateShowItemControllerBase::searchDisplayController_shouldReloadTableForSearchString(
-    platform::SearchDisplayController*, const QString& searchString)
-{
-    m_logic.search.searchTextChanged(searchString);
-    return true;
-}
 
-void CateShowItemControllerBase::searchDisplayControllerWillBeginSearch(platform::SearchDisplayController*)
+SearchSession& CateShowItemControllerBase::searchSession()
 {
-    m_logic.search.searchWillBegin();
-}
-
-void CateShowItemControllerBase::searchDisplayControllerWillEndSearch(platform::SearchDisplayController*)
-{
-    m_logic.search.searchWillEnd();
+    return m_logic.search;
 }

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "browse/CateShowItemLogic.h"
-#include "browse/ListScreenController.h"
-#include "platform/ui/SearchDisplayController.h"
+#include "browse/SearchListScreenController.h"
 
 #include <QPointer>
 
 class AllLogCell;
-class CustomSearchBar;
 class LogShowControllerBase;
 class ShowItemCell;
 
@@ -19,16 +17,13 @@ class TableView;
 // the category cards under the group filter, the search over every listed
 // item, and the item list they open. The twins add their layout, the look of
 // their rows and their bars.
-class CateShowItemControllerBase : public ListScreenController,
-                                   public platform::SearchDisplayDelegate
+class CateShowItemControllerBase : public SearchListScreenController
 {
     Q_OBJECT
 
 public:
     CateShowItemLogic& logic() { return m_logic; }
 
-    CustomSearchBar* searchBar();
-    platform::SearchDisplayController* searchDisplayController();
     // The all-items row while the table shows it.
     AllLogCell* allLogCell() const;
     // The item list pushed from here, while it is there.
@@ -38,7 +33,6 @@ public:
     void doSaveGroupDelegate(const std::shared_ptr<Group>& group, qint64 kind);
     // Opens the group manager.
     void doGroup();
-    void DoSearch(const QString& text);
 
     // Tables
     int numberOfSectionsInTableView(platform::TableView* tableView) override;
@@ -48,13 +42,6 @@ public:
     void tableView_didSelectRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
     QWidget* tableView_viewForHeaderInSection(platform::TableView* tableView, int section) override;
     int tableView_heightForHeaderInSection(platform::TableView* tableView, int section) override;
-    int tableView_heightForFooterInSection(platform::TableView* tableView, int section) override;
-
-    // Search display
-    bool searchDisplayController_shouldReloadTableForSearchString(platform::SearchDisplayController* controller,
-                                                                  const QString& searchString) override;
-    void searchDisplayControllerWillBeginSearch(platform::SearchDisplayController* controller) override;
-    void searchDisplayControllerWillEndSearch(platform::SearchDisplayController* controller) override;
 
 signals:
     // The group manager is asked for, with the current filter; its answer
@@ -64,9 +51,8 @@ signals:
 protected:
     CateShowItemControllerBase(AppDelegate& app, QObject* parent);
 
-    void addViews(QWidget* view) override;
+    SearchSession& searchSession() override;
 
-    bool isResultsTable(const platform::TableView* tableView) const;
     // Rebuilds the lists, the labels and the table.
     void rebuild();
     void forgetPushedScreens();
@@ -86,8 +72,6 @@ private:
     void openItemList(const std::shared_ptr<Category_Plinvo>& category);
 
     CateShowItemLogic m_logic;
-    CustomSearchBar* m_searchBar = nullptr;
-    platform::SearchDisplayController* m_searchDisplay = nullptr;
     QPointer<AllLogCell> m_allLogCell;
     QPointer<LogShowControllerBase> m_logShow;
 };

@@ -14,7 +14,7 @@ using platform::IndexPath;
 using platform::TableView;
 
 LogShowControllerBase::LogShowControllerBase(AppDelegate& app, QObject* parent)
-    : ListScreenController(app, parent)
+    : SearchListScreenController(app, parent)
     , m_logic(app)
 {
 }
@@ -25,42 +25,16 @@ CSTableViewIndex* LogShowControllerBase::csTableIndexView()
     return m_indexView;
 }
 
-CustomSearchBar* LogShowControllerBase::searchBar()
-{
-    view();
-    return m_searchBar;
-}
-
-platform::SearchDisplayController* LogShowControllerBase::searchDisplayController()
-{
-    view();
-    return m_searchDisplay;
-}
-
 void LogShowControllerBase::addViews(QWidget* root)
 {
     m_indexView = new CSTableViewIndex(root);
-    m_searchBar = new CustomSearchBar(root);
-    m_searchBar->initData();
-    m_searchDisplay = new platform::SearchDisplayController(m_searchBar, root, this);
-    m_searchDisplay->setDelegate(this);
-    m_searchDisplay->setSearchResultsDataSource(this);
-    m_searchDisplay->setSearchResultsDelegate(this);
-    TableView* results = m_searchDisplay->searchResultsTableView();
-    results->setBackgroundColor(m_app.appBgColor());
-    results->setSeparatorStyle(TableView::SeparatorStyle::None);
-    results->setSeparatorColor(Qt::transparent);
+    SearchListScreenController::addViews(root);
 }
 
 void LogShowControllerBase::viewDidLoad()
 {
     sizeLetterIndex(m_indexView);
     showTitle();
-}
-
-bool LogShowControllerBase::isResultsTable(const platform::TableView* tableView) const
-{
-    return m_searchDisplay && tableView == m_searchDisplay->searchResultsTableView();
 }
 
 void LogShowControllerBase::setIndexShown(bool shown)
@@ -79,11 +53,6 @@ void LogShowControllerBase::initData()
     m_logic.initData();
     myTableView()->reloadData();
     restoreSearchAfterRebuild();
-}
-
-void LogShowControllerBase::DoSearch(const QString& text)
-{
-    m_logic.search.DoSearch(text);
 }
 
 int LogShowControllerBase::numberOfSectionsInTableView(platform::TableView* tableView)
@@ -139,27 +108,15 @@ int LogShowControllerBase::tableView_heightForHeaderInSection(platform::TableVie
     return isResultsTable(tableView) ? 0 : ListScreenParts::sectionHeaderHeight;
 }
 
-int LogShowControllerBase::tableView_heightForFooterInSection(platform::TableView*, int)
+void LogShowControllerBase::searchDisplayControllerWillBeginSearch(platform::SearchDisplayController* controller)
 {
-    return 0;
-}
-
-bool LogShowControllerBase::searchDisplayController_shouldReloadTableForSearchString(platform::SearchDisplayController*,
-                                                                                    const QString& searchString)
-{
-    m_logic.search.searchTextChanged(searchString);
-    return true;
-}
-
-void LogShowControllerBase::searchDisplayControllerWillBeginSearch(platform::SearchDisplayController*)
-{
-    m_logic.search.searchWillBegin();
+    SearchListScreenController::searchDisplayControllerWillBeginSearch(controller);
     setIndexShown(false);
 }
 
-void LogShowControllerBase::searchDisplayControllerWillEndSearch(platform::SearchDisplayController*)
+void LogShowControllerBase::searchDisplayControllerWillEndSearch(platform::SearchDisplayController* controller)
 {
-    m_logic.search.searchWillEnd();
+    SearchListScreenController::searchDisplayControllerWillEndSearch(controller);
     setIndexShown(true);
 }
 
@@ -184,4 +141,9 @@ void LogShowControllerBase::viewDidAppear(bool animated)
 {
     ViewController::viewDidAppear(animated);
     m_indexView->setTableViewIndexDelegate(this);
+}
+
+SearchSession& LogShowControllerBase::searchSession()
+{
+    return m_logic.search;
 }

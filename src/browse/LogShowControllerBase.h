@@ -2,11 +2,9 @@
 
 #include "browse/CSTableViewIndexDelegate.h"
 #include "browse/LogShowLogic.h"
-#include "browse/ListScreenController.h"
-#include "platform/ui/SearchDisplayController.h"
+#include "browse/SearchListScreenController.h"
 
 class CSTableViewIndex;
-class CustomSearchBar;
 class ShowItemCell;
 
 namespace platform {
@@ -16,8 +14,7 @@ class TableView;
 // What the phone and tablet item lists share: the table of letter sections,
 // the search with its results table and the letter index. The twins add
 // their layout, the look of their rows and where an item opens.
-class LogShowControllerBase : public ListScreenController,
-                              public platform::SearchDisplayDelegate,
+class LogShowControllerBase : public SearchListScreenController,
                               public CSTableViewIndexDelegate
 {
     Q_OBJECT
@@ -31,13 +28,10 @@ public:
     void setSelectGroup(const std::shared_ptr<Group>& group) { m_logic.selectGroup = group; }
 
     CSTableViewIndex* csTableIndexView();
-    CustomSearchBar* searchBar();
-    platform::SearchDisplayController* searchDisplayController();
 
     // Rebuilds the list from the store; leaves the screen when its category
     // or group is gone.
     void initData();
-    void DoSearch(const QString& text);
 
     // Tables
     int numberOfSectionsInTableView(platform::TableView* tableView) override;
@@ -47,11 +41,8 @@ public:
     void tableView_didSelectRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
     QWidget* tableView_viewForHeaderInSection(platform::TableView* tableView, int section) override;
     int tableView_heightForHeaderInSection(platform::TableView* tableView, int section) override;
-    int tableView_heightForFooterInSection(platform::TableView* tableView, int section) override;
 
     // Search display
-    bool searchDisplayController_shouldReloadTableForSearchString(platform::SearchDisplayController* controller,
-                                                                  const QString& searchString) override;
     void searchDisplayControllerWillBeginSearch(platform::SearchDisplayController* controller) override;
     void searchDisplayControllerWillEndSearch(platform::SearchDisplayController* controller) override;
 
@@ -66,10 +57,9 @@ protected:
     LogShowControllerBase(AppDelegate& app, QObject* parent);
 
     void addViews(QWidget* view) override;
+    SearchSession& searchSession() override;
     void viewDidLoad() override;
 
-    // The search results table is the one of the search display.
-    bool isResultsTable(const platform::TableView* tableView) const;
     void setIndexShown(bool shown);
 
     // Device parts: the list's view with its outlets placed; the letter
@@ -84,6 +74,4 @@ protected:
 private:
     LogShowLogic m_logic;
     CSTableViewIndex* m_indexView = nullptr;
-    CustomSearchBar* m_searchBar = nullptr;
-    platform::SearchDisplayController* m_searchDisplay = nullptr;
 };
