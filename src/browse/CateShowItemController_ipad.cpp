@@ -44,11 +44,7 @@ platform::ImageView* CateShowItemController_ipad::headImagV()
 platform::Button* CateShowItemController_ipad::headerButton(int tag)
 {
     view();
-    for (platform::Button* button : std::as_const(m_headerButtons)) {
-        if (button->tag() == tag)
-            return button;
-    }
-    return nullptr;
+    return m_header->button(tag);
 }
 
 bool CateShowItemController_ipad::m_isExport()
@@ -62,17 +58,17 @@ void CateShowItemController_ipad::layoutViews(QWidget* view)
     view->resize(TabletHeader::paneWidth, 704);
     m_header = std::make_unique<TabletPaneHeader>(view, [this](int height) { placeBelowHeader(height); });
     QWidget* head = m_header->headView();
-    m_headerButtons = {
+    m_header->setButtons({
         TabletHeader::addButton(head, QStringLiteral("ipad_head_group.png"), 0, QRect(10, 10, 40, 40)),
         TabletHeader::addButton(head, QStringLiteral("ipad_head_add.png"), 1, QRect(60, 10, 40, 40)),
         TabletHeader::addButton(head, QStringLiteral("ipad_arrow1.png"), 2, QRect(275, 10, 40, 40)),
         TabletHeader::addButton(head, QStringLiteral("ipad_head_fav.png"), 3, QRect(10, 58, 30, 30)),
-    };
-    m_clickBtn = m_headerButtons[2];
-    m_headFavouritBtn = m_headerButtons[3];
+    });
+    m_clickBtn = m_header->buttons()[2];
+    m_headFavouritBtn = m_header->buttons()[3];
     m_header->setExpandButton(m_clickBtn);
     m_header->setExpandedOnlyButton(m_headFavouritBtn);
-    for (platform::Button* button : std::as_const(m_headerButtons))
+    for (platform::Button* button : m_header->buttons())
         connect(button, &platform::Button::clicked, this, [this, button] { doNaviAction(button); });
     placeBelowHeader(m_header->height());
 }

@@ -66,6 +66,5 @@ private:
     std::unique_ptr<TabletPaneHeader> m_header;
     platform::Button* m_headFavouritBtn = nullptr;
     platform::Button* m_clickBtn = nullptr;
-    QList<platform::Button*> m_headerButtons;
     QPointer<platform::ViewController> m_groupContor;
 };

@@ -54,5 +54,4 @@ private:
     platform::Button* m_headFavouritBtn = nullptr;
     platform::Button* m_clickBtn = nullptr;
     platform::Button* m_editBtn = nullptr;
-    QList<platform::Button*> m_headerButtons;
 };

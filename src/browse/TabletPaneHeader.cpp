@@ -61,3 +61,12 @@ void TabletPaneHeader::apply()
     if (m_layoutBelow)
         m_layoutBelow(height());
 }
+
+platform::Button* TabletPaneHeader::button(int tag) const
+{
+    for (platform::Button* button : m_buttons) {
+        if (button->tag() == tag)
+            return button;
+    }
+    return nullptr;
+}

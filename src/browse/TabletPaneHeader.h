@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 
 #include <functional>
@@ -31,6 +32,11 @@ public:
     void setExpandButton(platform::Button* button);
     void setExpandedOnlyButton(platform::Button* button);
 
+    // The header's buttons; button(tag) finds one by its tag.
+    void setButtons(const QList<platform::Button*>& buttons) { m_buttons = buttons; }
+    const QList<platform::Button*>& buttons() const { return m_buttons; }
+    platform::Button* button(int tag) const;
+
     // Expands or collapses over 0.3 s.
     void toggle();
     // Collapses at once.
@@ -44,5 +50,6 @@ private:
     LayoutBelow m_layoutBelow;
     QPointer<platform::Button> m_clickBtn;
     QPointer<platform::Button> m_expandedOnly;
+    QList<platform::Button*> m_buttons;
     bool m_expanded = false;
 };
