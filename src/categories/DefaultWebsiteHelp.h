@@ -30,7 +30,7 @@ public:
     const QStringList& defualtWebArray() const { return m_signInAddresses; }
     const QStringList& defualtIconArray() const { return m_iconNames; }
     const QStringList& defualtcateUuid() const { return m_uuids; }
-    // The template spec strings every website template shares.
+    // The template strings every website template shares.
     const QStringList& defualcateProperty() const { return m_templateSpecs; }
 
     // As the last repair found or created them.

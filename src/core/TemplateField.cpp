@@ -4,12 +4,12 @@
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Categoryproperty.h"
 
-TemplateField TemplateField::parse(const QString& spec)
+TemplateField TemplateField::parse(const QString& text)
 {
     TemplateField field;
-    field.isShowOut = spec.startsWith('1');
-    field.name = spec.mid(1, spec.size() - 2);
-    field.fieldType = spec.isEmpty() ? 0 : spec.back().digitValue();
+    field.isShowOut = text.startsWith('1');
+    field.name = text.mid(1, text.size() - 2);
+    field.fieldType = text.isEmpty() ? 0 : text.back().digitValue();
     return field;
 }
 

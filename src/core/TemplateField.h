@@ -11,7 +11,7 @@ namespace platform {
 class ManagedObjectContext;
 }
 
-// A built-in template field written as a spec string such as "1website2":
+// A built-in template field written as a template string such as "1website2":
 // "1" first sets isShowOut, the last character is the field type digit, the
 // characters between are the name.
 struct TemplateField
@@ -20,7 +20,7 @@ struct TemplateField
     int fieldType = 0;
     bool isShowOut = false;
 
-    static TemplateField parse(const QString& spec);
+    static TemplateField parse(const QString& text);
 
     // Inserts the field as a built-in template field of the category at the
     // given position, with a new uuid.

@@ -103,13 +103,13 @@ public:
             item->setParentUuid2(group->uuid());
         }
         qint64 order = 0;
-        for (const FieldSpec& spec : fields) {
+        for (const FieldSpec& wanted : fields) {
             auto field = context().insert<Logproperty>();
             field->setUuid(AppDelegate::getAppUuid());
-            field->setPropertyName(spec.name);
-            field->setPropertyValue(Sarvex::encrypt(spec.value, password()));
-            field->setFieldType(spec.type);
-            field->setStatus(spec.status);
+            field->setPropertyName(wanted.name);
+            field->setPropertyValue(Sarvex::encrypt(wanted.value, password()));
+            field->setFieldType(wanted.type);
+            field->setStatus(wanted.status);
             field->setOrderNum(order++);
             field->setLogitem(item);
             field->setParentUuid(item->uuid());
