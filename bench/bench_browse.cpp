@@ -3,12 +3,11 @@
 // search texts, and one search keystroke. One frame is 16 ms.
 #include "TempDocuments.h"
 #include "browse/LogShowLogic.h"
-#include "core/AppDelegate.h"
+#include "core/AppCore.h"
 #include "core/Sarvex.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Logitem.h"
 #include "core/model/Logproperty.h"
-#include "platform/app/Paths.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -35,20 +34,18 @@ struct BrowseBench
 {
     BrowseBench()
     {
-        platform::Paths::setDataFolder(docs.path() + "/data");
-        app.setApplicationDocumentsDirectory(docs.path());
-        app.setTarnel(password);
-        app.App_FirstEnter_init(password, QString());
+        app.session().setTarnel(password);
+        app.seeding().App_FirstEnter_init(password, QString());
 
         QRandomGenerator random(20240601);
         const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
         const QString names = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 \u00e9\u00df");
         const QString mixed = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789!#%&*+-=?@^_");
-        auto* context = app.managedObjectContext();
-        const auto category = app.doGetCategoryByUuid(website);
+        auto* context = app.store().managedObjectContext();
+        const auto category = app.categories().doGetCategoryByUuid(website);
         for (int i = 0; i < itemCount; ++i) {
             auto item = context->insert<Logitem>();
-            item->setUuid(AppDelegate::getAppUuid());
+            item->setUuid(StoreStack::getAppUuid());
             item->setItemValue(Sarvex::encrypt(randomText(random, names, 4, 24), password));
             item->setItemNote(Sarvex::encrypt(randomText(random, letters + "   ", 10, 40), password));
             item->setCategory(category);
@@ -63,7 +60,7 @@ struct BrowseBench
             };
             for (int f = 0; f < values.size(); ++f) {
                 auto field = context->insert<Logproperty>();
-                field->setUuid(AppDelegate::getAppUuid());
+                field->setUuid(StoreStack::getAppUuid());
                 field->setPropertyName(QStringLiteral("field %1").arg(f));
                 field->setPropertyValue(Sarvex::encrypt(values[f], password));
                 field->setFieldType(f == 2 ? 4 : 0);
@@ -76,7 +73,7 @@ struct BrowseBench
     }
 
     TempDocuments docs;
-    AppDelegate app;
+    AppCore app{DataFolder::below(docs.path())};
 };
 
 BrowseBench& bench()

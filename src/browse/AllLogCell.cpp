@@ -1,6 +1,6 @@
 #include "browse/AllLogCell.h"
 
-#include "browse/ListCellLook.h"
+#include "shared/ListCellLook.h"
 
 #include <QLabel>
 

@@ -1,12 +1,14 @@
 #include "browse/CateShowItemController.h"
+#include "shared/Theme.h"
+#include "browse/BrowseContext.h"
 
 #include "browse/AllLogCell.h"
 #include "browse/CustomSearchBar.h"
 #include "browse/ItemEditorOpener.h"
 #include "browse/ListScreenParts.h"
 #include "browse/LogShowController.h"
-#include "browse/ShowItemCell.h"
-#include "browse/ShowItemCell2.h"
+#include "shared/ShowItemCell.h"
+#include "shared/ShowItemCell2.h"
 #include "platform/app/NotificationCenter.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -32,8 +34,8 @@ platform::Button* barButton(const QString& picture, const QString& pressedPictur
 
 } // namespace
 
-CateShowItemController::CateShowItemController(AppDelegate& app, QObject* parent)
-    : CateShowItemControllerBase(app, parent)
+CateShowItemController::CateShowItemController(BrowseContext& browse, QObject* parent)
+    : CateShowItemControllerBase(browse, parent)
 {
 }
 
@@ -109,20 +111,20 @@ platform::TableViewCell* CateShowItemController::cardCell(platform::TableView* t
     cell->tipLbel()->setText(QString::number(card._dataCount));
     cell->iconImagV()->setImage(platform::Image::named(card._iconName));
     cell->setBackgroundColor(Qt::transparent);
-    cell->setAccessoryView(new platform::ImageView(m_app.cellTipImge()));
-    ListScreenParts::setPhoneRowBackground(cell, lastRow);
+    cell->setAccessoryView(new platform::ImageView(m_browse.screens.theme.cellTipImge()));
+    ListScreenParts::setPhoneRowBackground(m_browse.screens, cell, lastRow);
     return cell;
 }
 
 void CateShowItemController::styleAllLogCell(AllLogCell* cell)
 {
-    cell->setAccessoryView(new platform::ImageView(m_app.cellTipImge()));
-    ListScreenParts::setPhoneRowBackground(cell, true);
+    cell->setAccessoryView(new platform::ImageView(m_browse.screens.theme.cellTipImge()));
+    ListScreenParts::setPhoneRowBackground(m_browse.screens, cell, true);
 }
 
 void CateShowItemController::styleResultRow(ShowItemCell* cell, bool lastRow)
 {
-    ListScreenParts::setPhoneRowBackground(cell, lastRow);
+    ListScreenParts::setPhoneRowBackground(m_browse.screens, cell, lastRow);
 }
 
 void CateShowItemController::openResult(const std::shared_ptr<Logitem>& item)
@@ -131,13 +133,13 @@ void CateShowItemController::openResult(const std::shared_ptr<Logitem>& item)
     const QString kept = logic().search.m_searchStr;
     searchDisplayController()->setActive(false, true);
     logic().search.m_searchStr = kept;
-    if (ItemEditorOpener* opener = ItemEditorOpener::shared())
+    if (ItemEditorOpener* opener = m_browse.opener)
         opener->openItem(this, item, title());
 }
 
 LogShowControllerBase* CateShowItemController::makeItemList()
 {
-    return new LogShowController(m_app);
+    return new LogShowController(m_browse);
 }
 
 void CateShowItemController::filterChanged()

@@ -16,7 +16,7 @@ class CateShowItemController : public CateShowItemControllerBase
     Q_OBJECT
 
 public:
-    explicit CateShowItemController(AppDelegate& app, QObject* parent = nullptr);
+    explicit CateShowItemController(BrowseContext& browse, QObject* parent = nullptr);
 
     platform::ImageView* addTipImagV() { view(); return m_addTipImagV; }
     platform::Button* groupBtn() { view(); return m_groupBtn; }

@@ -1,10 +1,11 @@
 #include "browse/CateShowItemControllerBase.h"
+#include "browse/BrowseContext.h"
 
 #include "browse/AllLogCell.h"
 #include "browse/CustomSearchBar.h"
 #include "browse/ListScreenParts.h"
 #include "browse/LogShowControllerBase.h"
-#include "browse/ShowItemCell.h"
+#include "shared/ShowItemCell.h"
 #include "platform/app/Analytics.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -14,9 +15,9 @@
 using platform::IndexPath;
 using platform::TableView;
 
-CateShowItemControllerBase::CateShowItemControllerBase(AppDelegate& app, QObject* parent)
-    : SearchListScreenController(app, parent)
-    , m_logic(app)
+CateShowItemControllerBase::CateShowItemControllerBase(BrowseContext& browse, QObject* parent)
+    : SearchListScreenController(browse, parent)
+    , m_logic(browse.screens.core)
 {
 }
 
@@ -71,7 +72,7 @@ platform::TableViewCell* CateShowItemControllerBase::tableView_cellForRowAtIndex
 {
     if (isResultsTable(tableView)) {
         ShowItemCell* cell = ShowItemCell::dequeueOrMake(tableView);
-        ListScreenParts::fillItemRow(cell, m_logic.search.resultAt(indexPath.row));
+        ListScreenParts::fillItemRow(m_browse.screens, cell, m_logic.search.resultAt(indexPath.row));
         styleResultRow(cell, size_t(indexPath.row) + 1 == m_logic.search.searchLogitems().size());
         return cell;
     }
@@ -123,7 +124,7 @@ QWidget* CateShowItemControllerBase::tableView_viewForHeaderInSection(platform::
 {
     if (isResultsTable(tableView) || section == 0)
         return nullptr;
-    return ListScreenParts::sectionHeader(m_logic.sectionTitle(section));
+    return ListScreenParts::sectionHeader(m_browse.screens, m_logic.sectionTitle(section));
 }
 
 int CateShowItemControllerBase::tableView_heightForHeaderInSection(platform::TableView* tableView, int section)

@@ -49,7 +49,7 @@ signals:
     void groupManagerRequested(std::shared_ptr<Group> selectGroup, qint64 selStly);
 
 protected:
-    CateShowItemControllerBase(AppDelegate& app, QObject* parent);
+    CateShowItemControllerBase(BrowseContext& browse, QObject* parent);
 
     SearchSession& searchSession() override;
 

@@ -1,11 +1,13 @@
 #include "browse/CateShowItemController_ipad.h"
+#include "shared/Theme.h"
+#include "browse/BrowseContext.h"
 
 #include "browse/AllLogCell.h"
 #include "browse/CustomSearchBar.h"
 #include "browse/ItemEditorOpener.h"
 #include "browse/ListScreenParts.h"
 #include "browse/LogShowController_ipad.h"
-#include "browse/ShowItemCell.h"
+#include "shared/ShowItemCell.h"
 #include "browse/TabletHeader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -22,8 +24,8 @@ namespace {
 constexpr int barHeight = platform::SearchBar::Height;
 } // namespace
 
-CateShowItemController_ipad::CateShowItemController_ipad(AppDelegate& app, QObject* parent)
-    : CateShowItemControllerBase(app, parent)
+CateShowItemController_ipad::CateShowItemController_ipad(BrowseContext& browse, QObject* parent)
+    : CateShowItemControllerBase(browse, parent)
 {
 }
 
@@ -129,7 +131,7 @@ void CateShowItemController_ipad::doNaviAction(platform::Button* sender)
 
 void CateShowItemController_ipad::addLogItem()
 {
-    if (ItemEditorOpener* opener = ItemEditorOpener::shared())
+    if (ItemEditorOpener* opener = m_browse.opener)
         opener->startNewItem(this);
 }
 
@@ -165,14 +167,14 @@ platform::TableViewCell* CateShowItemController_ipad::cardCell(platform::TableVi
     cell->tipLbel()->setText(CateShowItemLogic::itemCountText(card._dataCount));
     cell->iconImagV()->setImage(platform::Image::named(card._iconName));
     cell->setBackgroundColor(Qt::transparent);
-    cell->setAccessoryView(new platform::ImageView(m_app.cellTipImge()));
+    cell->setAccessoryView(new platform::ImageView(m_browse.screens.theme.cellTipImge()));
     ListScreenParts::setTabletRowBackground(cell, lastRow);
     return cell;
 }
 
 void CateShowItemController_ipad::styleAllLogCell(AllLogCell* cell)
 {
-    cell->setAccessoryView(new platform::ImageView(m_app.cellTipImge()));
+    cell->setAccessoryView(new platform::ImageView(m_browse.screens.theme.cellTipImge()));
     ListScreenParts::setTabletRowBackground(cell, true);
 }
 
@@ -184,13 +186,13 @@ void CateShowItemController_ipad::styleResultRow(ShowItemCell* cell, bool lastRo
 
 void CateShowItemController_ipad::openResult(const std::shared_ptr<Logitem>& item)
 {
-    if (ItemEditorOpener* opener = ItemEditorOpener::shared())
+    if (ItemEditorOpener* opener = m_browse.opener)
         opener->openItem(this, item, logic().groupNameText(true));
 }
 
 LogShowControllerBase* CateShowItemController_ipad::makeItemList()
 {
-    auto* list = new LogShowController_ipad(m_app);
+    auto* list = new LogShowController_ipad(m_browse);
     list->view()->setGeometry(view()->geometry());
     return list;
 }

@@ -19,7 +19,7 @@ class CateShowItemController_ipad : public CateShowItemControllerBase
     Q_OBJECT
 
 public:
-    explicit CateShowItemController_ipad(AppDelegate& app, QObject* parent = nullptr);
+    explicit CateShowItemController_ipad(BrowseContext& browse, QObject* parent = nullptr);
     ~CateShowItemController_ipad() override;
 
     QWidget* headView();

@@ -1,10 +1,12 @@
 #include "browse/CateShowItemLogic.h"
+#include "core/AppCore.h"
+#include "core/AppCore.h"
 
 #include "core/model/Group.h"
 #include "core/model/Logitem.h"
 
-CateShowItemLogic::CateShowItemLogic(AppDelegate& app)
-    : m_app(app)
+CateShowItemLogic::CateShowItemLogic(AppCore& core)
+    : m_core(core)
 {
 }
 
@@ -21,10 +23,10 @@ void CateShowItemLogic::initData()
         selStly = 0;
         selectGroup = nullptr;
     }
-    m_cateItemsArray = m_app.doGetAllCardItem(false, selectGroup, int(selStly), false);
+    m_cateItemsArray = m_core.lists().doGetAllCardItem(false, selectGroup, int(selStly), false);
     m_allLogItemArray =
-        m_app.doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(selectGroup, int(selStly), nullptr, 0);
-    search.setItems(m_allLogItemArray, m_app.Tarnel());
+        m_core.items().doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(selectGroup, int(selStly), nullptr, 0);
+    search.setItems(m_allLogItemArray, m_core.session().Tarnel());
 }
 
 int CateShowItemLogic::numberOfSections() const

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/model/ModelLists.h"
 #include "browse/SearchSession.h"
-#include "browse/ItemUnitData.h"
-#include "core/AppDelegate.h"
+#include "core/lists/ItemUnitData.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
+
+class AppCore;
 
 class Group;
 class Logitem;
@@ -18,7 +20,7 @@ class Logitem;
 class CateShowItemLogic
 {
 public:
-    explicit CateShowItemLogic(AppDelegate& app);
+    explicit CateShowItemLogic(AppCore& core);
 
     // The group filter: selStly 0 all items, 1 items without a group, 2 the
     // items of selectGroup. It lives only as long as the screen.
@@ -53,7 +55,7 @@ public:
     SearchSession search;
 
 private:
-    AppDelegate& m_app;
+    AppCore& m_core;
     std::vector<CardSection> m_cateItemsArray;
     LogitemList m_allLogItemArray;
 };

@@ -1,6 +1,5 @@
 #include "browse/CustomSearchBar.h"
 
-#include "core/AppDelegate.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -25,16 +24,14 @@ CustomSearchBar::CustomSearchBar(QWidget* parent)
 {
 }
 
-void CustomSearchBar::initData()
+void CustomSearchBar::initData(const QColor& background)
 {
     setShowsCancelButton(false);
     setPlaceholder(QStringLiteral("Enter item name, field, note to search"));
     setText(QString(""));
     textField()->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    if (const AppDelegate* app = AppDelegate::shared()) {
-        setBarTintColor(app->appBgColor());
-        m_backgroundColour = app->appBgColor();
-    }
+    setBarTintColor(background);
+    m_backgroundColour = background;
     update();
 }
 

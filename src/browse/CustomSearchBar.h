@@ -11,8 +11,8 @@ class CustomSearchBar : public platform::SearchBar
 public:
     explicit CustomSearchBar(QWidget* parent = nullptr);
 
-    // No cancel button, the placeholder, empty text, the app's background colour.
-    void initData();
+    // No cancel button, the placeholder, empty text, the given background colour.
+    void initData(const QColor& background);
 
     void layoutSubviews() override;
 

@@ -1,7 +1,8 @@
 #include "browse/FavouriteController.h"
+#include "browse/BrowseContext.h"
 
 #include "browse/ListScreenParts.h"
-#include "browse/ShowItemCell.h"
+#include "shared/ShowItemCell.h"
 #include "platform/app/NotificationCenter.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/ImageView.h"
@@ -12,8 +13,8 @@ namespace {
 const QString syncNotification = QStringLiteral("dropbox_notifiction_name");
 }
 
-FavouriteController::FavouriteController(AppDelegate& app, QObject* parent)
-    : FavouriteControllerBase(app, parent)
+FavouriteController::FavouriteController(BrowseContext& browse, QObject* parent)
+    : FavouriteControllerBase(browse, parent)
 {
     setTitle(QStringLiteral("Favorites"));
 }
@@ -51,7 +52,7 @@ void FavouriteController::showState()
 
 void FavouriteController::styleRow(ShowItemCell* cell, bool lastRow)
 {
-    ListScreenParts::setPhoneRowBackground(cell, lastRow);
+    ListScreenParts::setPhoneRowBackground(m_browse.screens, cell, lastRow);
 }
 
 void FavouriteController::viewWillAppear(bool animated)

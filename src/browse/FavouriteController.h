@@ -14,7 +14,7 @@ class FavouriteController : public FavouriteControllerBase
     Q_OBJECT
 
 public:
-    explicit FavouriteController(AppDelegate& app, QObject* parent = nullptr);
+    explicit FavouriteController(BrowseContext& browse, QObject* parent = nullptr);
 
     platform::ImageView* addTipImagV() { view(); return m_addTipImagV; }
 

@@ -1,8 +1,9 @@
 #include "browse/FavouriteControllerBase.h"
+#include "browse/BrowseContext.h"
 
 #include "browse/ItemEditorOpener.h"
 #include "browse/ListScreenParts.h"
-#include "browse/ShowItemCell.h"
+#include "shared/ShowItemCell.h"
 #include "platform/ui/TableView.h"
 
 using platform::EditingStyle;
@@ -20,9 +21,9 @@ QWidget* clearView(int height)
 
 } // namespace
 
-FavouriteControllerBase::FavouriteControllerBase(AppDelegate& app, QObject* parent)
-    : ListScreenController(app, parent)
-    , m_logic(app)
+FavouriteControllerBase::FavouriteControllerBase(BrowseContext& browse, QObject* parent)
+    : ListScreenController(browse, parent)
+    , m_logic(browse.screens.core)
 {
 }
 
@@ -61,7 +62,7 @@ platform::TableViewCell* FavouriteControllerBase::tableView_cellForRowAtIndexPat
 {
     ShowItemCell* cell = ShowItemCell::dequeueOrMake(tableView);
     cell->setFlag(false);
-    ListScreenParts::fillItemRow(cell, m_logic.itemAt(indexPath.row));
+    ListScreenParts::fillItemRow(m_browse.screens, cell, m_logic.itemAt(indexPath.row));
     styleRow(cell, size_t(indexPath.row) + 1 == m_logic.favouritArray().size());
     return cell;
 }
@@ -111,7 +112,7 @@ void FavouriteControllerBase::tableView_didSelectRowAtIndexPath(platform::TableV
     auto item = m_logic.itemAt(indexPath.row);
     if (!item)
         return;
-    if (ItemEditorOpener* opener = ItemEditorOpener::shared())
+    if (ItemEditorOpener* opener = m_browse.opener)
         opener->openItem(this, item, QStringLiteral("Favorites"));
 }
 

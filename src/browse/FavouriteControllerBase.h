@@ -44,7 +44,7 @@ public:
     QWidget* tableView_viewForFooterInSection(platform::TableView* tableView, int section) override;
 
 protected:
-    FavouriteControllerBase(AppDelegate& app, QObject* parent);
+    FavouriteControllerBase(BrowseContext& browse, QObject* parent);
 
     void viewDidLoad() override;
 

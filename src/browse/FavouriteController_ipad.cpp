@@ -1,8 +1,9 @@
 #include "browse/FavouriteController_ipad.h"
+#include "browse/BrowseContext.h"
 
 #include "browse/ItemEditorOpener.h"
 #include "browse/ListScreenParts.h"
-#include "browse/ShowItemCell.h"
+#include "shared/ShowItemCell.h"
 #include "browse/TabletHeader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -10,8 +11,8 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewAnimation.h"
 
-FavouriteController_ipad::FavouriteController_ipad(AppDelegate& app, QObject* parent)
-    : FavouriteControllerBase(app, parent)
+FavouriteController_ipad::FavouriteController_ipad(BrowseContext& browse, QObject* parent)
+    : FavouriteControllerBase(browse, parent)
 {
 }
 
@@ -82,7 +83,7 @@ void FavouriteController_ipad::doNaviAction(platform::Button* sender)
 {
     switch (sender ? sender->tag() : -1) {
     case 0:
-        if (ItemEditorOpener* opener = ItemEditorOpener::shared())
+        if (ItemEditorOpener* opener = m_browse.opener)
             opener->startNewItem(this);
         break;
     case 1:
@@ -114,7 +115,7 @@ void FavouriteController_ipad::styleRow(ShowItemCell* cell, bool lastRow)
 
 void FavouriteController_ipad::favouriteRemoved(const std::shared_ptr<Logitem>& item)
 {
-    if (ItemEditorOpener* opener = ItemEditorOpener::shared())
+    if (ItemEditorOpener* opener = m_browse.opener)
         opener->itemFavouriteChanged(item);
 }
 

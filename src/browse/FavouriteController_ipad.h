@@ -19,7 +19,7 @@ class FavouriteController_ipad : public FavouriteControllerBase
     Q_OBJECT
 
 public:
-    explicit FavouriteController_ipad(AppDelegate& app, QObject* parent = nullptr);
+    explicit FavouriteController_ipad(BrowseContext& browse, QObject* parent = nullptr);
     ~FavouriteController_ipad() override;
 
     QWidget* headView();

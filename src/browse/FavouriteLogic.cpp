@@ -1,18 +1,19 @@
 #include "browse/FavouriteLogic.h"
+#include "core/AppCore.h"
+#include "core/AppCore.h"
 
 #include "core/DeletionRule.h"
 #include "core/model/Logitem.h"
 #include "platform/app/Analytics.h"
-#include "sync/DropboxSyncHelper.h"
 
-FavouriteLogic::FavouriteLogic(AppDelegate& app)
-    : m_app(app)
+FavouriteLogic::FavouriteLogic(AppCore& core)
+    : m_core(core)
 {
 }
 
 void FavouriteLogic::initData()
 {
-    m_favouritArray = m_app.doGetAllLogItem_isFavorite(1);
+    m_favouritArray = m_core.items().doGetAllLogItem_isFavorite(1);
     renumber();
 }
 
@@ -25,7 +26,7 @@ std::shared_ptr<Logitem> FavouriteLogic::itemAt(int row) const
 
 void FavouriteLogic::renumber()
 {
-    m_app.doOrderFavouritLog(m_favouritArray);
+    m_core.items().doOrderFavouritLog(m_favouritArray);
 }
 
 std::shared_ptr<Logitem> FavouriteLogic::removeFavourite(int row)
@@ -36,9 +37,8 @@ std::shared_ptr<Logitem> FavouriteLogic::removeFavourite(int row)
     platform::Analytics::logEvent(QStringLiteral("1_FAV_DELETE"));
     item->setIsFavorite(0);
     DeletionRule::stampIfTracked(*item);
-    m_app.managedObjectContext()->save();
-    if (auto* sync = m_app.dropboxHelper())
-        sync->dropbox_LocalChangeToServer(item);
+    m_core.store().managedObjectContext()->save();
+    m_core.cloud().dropbox_LocalChangeToServer(item);
     initData();
     return item;
 }
@@ -52,7 +52,6 @@ bool FavouriteLogic::moveRow(int from, int to)
     m_favouritArray.erase(m_favouritArray.begin() + from);
     m_favouritArray.insert(m_favouritArray.begin() + to, item);
     renumber();
-    if (auto* sync = m_app.dropboxHelper())
-        sync->dropbox_LocalChangeToServer(nullptr);
+    m_core.cloud().dropbox_LocalChangeToServer(nullptr);
     return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "core/AppDelegate.h"
+#include "core/model/ModelLists.h"
 
 #include <memory>
+
+class AppCore;
 
 class Logitem;
 
@@ -11,7 +13,7 @@ class Logitem;
 class FavouriteLogic
 {
 public:
-    explicit FavouriteLogic(AppDelegate& app);
+    explicit FavouriteLogic(AppCore& core);
 
     // Reloads the favourites and makes their positions 1, 2, 3, ... Only an
     // item whose position changes is written and stamped for the sync, so an
@@ -37,6 +39,6 @@ private:
     // Writes positions 1.. in list order where they differ; saves when any did.
     void renumber();
 
-    AppDelegate& m_app;
+    AppCore& m_core;
     LogitemList m_favouritArray;
 };

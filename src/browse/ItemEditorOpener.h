@@ -14,7 +14,7 @@ class ViewController;
 // editor themselves: they make one call here, and the editor's side answers
 // it (on phones: full-height layout and a push onto the opener's navigation
 // stack; on tablets: the item pane of the main screen). Until an opener is
-// installed the calls do nothing.
+// installed the lists make no calls.
 class ItemEditorOpener
 {
 public:
@@ -29,8 +29,4 @@ public:
     // The favourite flag of item changed outside the editor: an editor
     // showing it redraws its favourite button.
     virtual void itemFavouriteChanged(const std::shared_ptr<Logitem>& item) = 0;
-
-    static ItemEditorOpener* shared();
-    // The opener does not take ownership.
-    static void setShared(ItemEditorOpener* opener);
 };

@@ -1,16 +1,17 @@
 #include "browse/ListScreenController.h"
+#include "shared/Theme.h"
 
 #include "browse/ListScreenParts.h"
-#include "core/AppDelegate.h"
+#include "browse/BrowseContext.h"
 #include "platform/ui/TableView.h"
 
 #include <QWidget>
 
 using platform::TableView;
 
-ListScreenController::ListScreenController(AppDelegate& app, QObject* parent)
+ListScreenController::ListScreenController(BrowseContext& browse, QObject* parent)
     : ViewController(parent)
-    , m_app(app)
+    , m_browse(browse)
 {
 }
 
@@ -27,7 +28,7 @@ void ListScreenController::loadView()
     setView(root);
     root->setAutoFillBackground(true);
     QPalette palette = root->palette();
-    palette.setColor(QPalette::Window, m_app.appBgColor());
+    palette.setColor(QPalette::Window, m_browse.screens.theme.appBgColor());
     root->setPalette(palette);
 
     m_tableView = new TableView(TableView::Style::Plain, root);

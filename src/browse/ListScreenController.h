@@ -4,7 +4,7 @@
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
 
-class AppDelegate;
+struct BrowseContext;
 
 namespace platform {
 class TableView;
@@ -25,7 +25,7 @@ public:
     int tableView_heightForRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
 
 protected:
-    ListScreenController(AppDelegate& app, QObject* parent);
+    ListScreenController(BrowseContext& browse, QObject* parent);
 
     void loadView() override;
 
@@ -33,7 +33,7 @@ protected:
     virtual void addViews(QWidget* view);
     virtual void layoutViews(QWidget* view) = 0;
 
-    AppDelegate& m_app;
+    BrowseContext& m_browse;
 
 private:
     platform::TableView* m_tableView = nullptr;

@@ -1,7 +1,9 @@
 #include "browse/ListScreenParts.h"
 
-#include "browse/ShowItemCell.h"
-#include "core/AppDelegate.h"
+#include "shared/ShowItemCell.h"
+#include "core/AppCore.h"
+#include "shared/ScreenContext.h"
+#include "shared/Theme.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Logitem.h"
 #include "platform/ui/Color.h"
@@ -13,18 +15,9 @@
 
 namespace ListScreenParts {
 
-namespace {
-
-AppDelegate* app()
+QWidget* sectionHeader(const ScreenContext& screens, const QString& title)
 {
-    return AppDelegate::shared();
-}
-
-} // namespace
-
-QWidget* sectionHeader(const QString& title)
-{
-    QWidget* header = platform::Color::filledView(nullptr, app() ? app()->tableHeadColor() : platform::Color::clear());
+    QWidget* header = platform::Color::filledView(nullptr, screens.theme.tableHeadColor());
     header->resize(320, 20);
     auto* label = new QLabel(title, header);
     label->setGeometry(15, 10, 300, 20);
@@ -35,24 +28,24 @@ QWidget* sectionHeader(const QString& title)
     return header;
 }
 
-void fillItemRow(ShowItemCell* cell, const std::shared_ptr<Logitem>& item)
+void fillItemRow(const ScreenContext& screens, ShowItemCell* cell, const std::shared_ptr<Logitem>& item)
 {
-    const QStringList texts = app() ? app()->m_getItemLogShowInfo(item) : QStringList {QString(), QString()};
+    const QStringList texts = screens.core.lists().m_getItemLogShowInfo(item);
     cell->mainLbel()->setText(texts.value(0));
     cell->tipLbel()->setText(texts.value(1));
     const auto category = item ? item->category() : nullptr;
     cell->iconImagV()->setImage(platform::Image::named(category ? category->iconName() : QString()));
-    cell->setAccessoryView(new platform::ImageView(app() ? app()->cellTipImge() : platform::Image()));
+    cell->setAccessoryView(new platform::ImageView(screens.theme.cellTipImge()));
     cell->setBackgroundColor(platform::Color::clear());
 }
 
-void setPhoneRowBackground(platform::TableViewCell* cell, bool lastRow)
+void setPhoneRowBackground(const ScreenContext& screens, platform::TableViewCell* cell, bool lastRow)
 {
-    if (lastRow && app())
-        cell->setBackgroundImage(app()->tableCellImag());
+    if (lastRow)
+        cell->setBackgroundImage(screens.theme.tableCellImag());
     else
         cell->setBackgroundView(nullptr);
-    cell->setSelectedBackgroundView(platform::Color::filledView(nullptr, app() ? app()->cellColor_sel() : platform::Color::clear()));
+    cell->setSelectedBackgroundView(platform::Color::filledView(nullptr, screens.theme.cellColor_sel()));
 }
 
 void setTabletRowBackground(platform::TableViewCell* cell, bool lastRow)

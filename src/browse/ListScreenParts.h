@@ -6,6 +6,7 @@
 
 class Logitem;
 class ShowItemCell;
+struct ScreenContext;
 class QWidget;
 
 namespace platform {
@@ -20,14 +21,14 @@ constexpr int sectionHeaderHeight = 30;
 
 // A section header: the title in light grey, 15 points in, on the theme's
 // header colour.
-QWidget* sectionHeader(const QString& title);
+QWidget* sectionHeader(const ScreenContext& screens, const QString& title);
 
 // An item row: its two texts, its category's icon, the arrow accessory.
-void fillItemRow(ShowItemCell* cell, const std::shared_ptr<Logitem>& item);
+void fillItemRow(const ScreenContext& screens, ShowItemCell* cell, const std::shared_ptr<Logitem>& item);
 
 // Phone rows: the cell picture under the last row of a section only, the
 // theme's selected colour behind a selected row.
-void setPhoneRowBackground(platform::TableViewCell* cell, bool lastRow);
+void setPhoneRowBackground(const ScreenContext& screens, platform::TableViewCell* cell, bool lastRow);
 // Tablet rows: the closing picture on the last row, the plain one on the others.
 void setTabletRowBackground(platform::TableViewCell* cell, bool lastRow);
 

@@ -1,10 +1,11 @@
 #include "browse/LogShowController.h"
+#include "browse/BrowseContext.h"
 
-#include "browse/CSTableViewIndex.h"
+#include "shared/CSTableViewIndex.h"
 #include "browse/CustomSearchBar.h"
 #include "browse/ItemEditorOpener.h"
 #include "browse/ListScreenParts.h"
-#include "browse/ShowItemCell.h"
+#include "shared/ShowItemCell.h"
 #include "platform/app/NotificationCenter.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/TableView.h"
@@ -16,8 +17,8 @@ const QString syncNotification = QStringLiteral("dropbox_notifiction_name");
 constexpr int indexWidth = 20;
 } // namespace
 
-LogShowController::LogShowController(AppDelegate& app, QObject* parent)
-    : LogShowControllerBase(app, parent)
+LogShowController::LogShowController(BrowseContext& browse, QObject* parent)
+    : LogShowControllerBase(browse, parent)
 {
 }
 
@@ -48,7 +49,7 @@ void LogShowController::sizeLetterIndex(CSTableViewIndex* index)
 void LogShowController::styleRow(ShowItemCell* cell, bool inResults, bool lastRow)
 {
     cell->setFlag(!inResults);
-    ListScreenParts::setPhoneRowBackground(cell, lastRow);
+    ListScreenParts::setPhoneRowBackground(m_browse.screens, cell, lastRow);
 }
 
 void LogShowController::openItem(const std::shared_ptr<Logitem>& item, bool fromResults)
@@ -59,7 +60,7 @@ void LogShowController::openItem(const std::shared_ptr<Logitem>& item, bool from
         searchDisplayController()->setActive(false, true);
         logic().search.m_searchStr = kept;
     }
-    if (ItemEditorOpener* opener = ItemEditorOpener::shared())
+    if (ItemEditorOpener* opener = m_browse.opener)
         opener->openItem(this, item, title());
 }
 

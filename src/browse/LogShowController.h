@@ -10,7 +10,7 @@ class LogShowController : public LogShowControllerBase
     Q_OBJECT
 
 public:
-    explicit LogShowController(AppDelegate& app, QObject* parent = nullptr);
+    explicit LogShowController(BrowseContext& browse, QObject* parent = nullptr);
 
     void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;

@@ -1,9 +1,10 @@
 #include "browse/LogShowControllerBase.h"
+#include "browse/BrowseContext.h"
 
-#include "browse/CSTableViewIndex.h"
+#include "shared/CSTableViewIndex.h"
 #include "browse/CustomSearchBar.h"
 #include "browse/ListScreenParts.h"
-#include "browse/ShowItemCell.h"
+#include "shared/ShowItemCell.h"
 #include "core/model/Logitem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -13,9 +14,9 @@
 using platform::IndexPath;
 using platform::TableView;
 
-LogShowControllerBase::LogShowControllerBase(AppDelegate& app, QObject* parent)
-    : SearchListScreenController(app, parent)
-    , m_logic(app)
+LogShowControllerBase::LogShowControllerBase(BrowseContext& browse, QObject* parent)
+    : SearchListScreenController(browse, parent)
+    , m_logic(browse.screens.core)
 {
 }
 
@@ -79,7 +80,7 @@ platform::TableViewCell* LogShowControllerBase::tableView_cellForRowAtIndexPath(
     const bool inResults = isResultsTable(tableView);
     const auto item = inResults ? m_logic.search.resultAt(indexPath.row) : m_logic.itemAt(indexPath.section, indexPath.row);
     ShowItemCell* cell = ShowItemCell::dequeueOrMake(tableView);
-    ListScreenParts::fillItemRow(cell, item);
+    ListScreenParts::fillItemRow(m_browse.screens, cell, item);
     const bool lastRow = inResults ? size_t(indexPath.row) + 1 == m_logic.search.searchLogitems().size()
                                    : m_logic.isLastRowOfSection(indexPath.section, indexPath.row);
     styleRow(cell, inResults, lastRow);
@@ -100,7 +101,7 @@ QWidget* LogShowControllerBase::tableView_viewForHeaderInSection(platform::Table
 {
     if (isResultsTable(tableView) || section < 0 || size_t(section) >= m_logic.cateArray().size())
         return nullptr;
-    return ListScreenParts::sectionHeader(m_logic.cateArray()[size_t(section)].charStr);
+    return ListScreenParts::sectionHeader(m_browse.screens, m_logic.cateArray()[size_t(section)].charStr);
 }
 
 int LogShowControllerBase::tableView_heightForHeaderInSection(platform::TableView* tableView, int)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browse/CSTableViewIndexDelegate.h"
+#include "shared/CSTableViewIndexDelegate.h"
 #include "browse/LogShowLogic.h"
 #include "browse/SearchListScreenController.h"
 
@@ -54,7 +54,7 @@ public:
     void viewDidAppear(bool animated) override;
 
 protected:
-    LogShowControllerBase(AppDelegate& app, QObject* parent);
+    LogShowControllerBase(BrowseContext& browse, QObject* parent);
 
     void addViews(QWidget* view) override;
     SearchSession& searchSession() override;

@@ -1,10 +1,11 @@
 #include "browse/LogShowController_ipad.h"
+#include "browse/BrowseContext.h"
 
-#include "browse/CSTableViewIndex.h"
+#include "shared/CSTableViewIndex.h"
 #include "browse/CustomSearchBar.h"
 #include "browse/ItemEditorOpener.h"
 #include "browse/ListScreenParts.h"
-#include "browse/ShowItemCell.h"
+#include "shared/ShowItemCell.h"
 #include "browse/TabletHeader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -20,8 +21,8 @@ constexpr int indexWidth = 20;
 constexpr int barHeight = platform::SearchBar::Height;
 } // namespace
 
-LogShowController_ipad::LogShowController_ipad(AppDelegate& app, QObject* parent)
-    : LogShowControllerBase(app, parent)
+LogShowController_ipad::LogShowController_ipad(BrowseContext& browse, QObject* parent)
+    : LogShowControllerBase(browse, parent)
 {
 }
 
@@ -74,7 +75,7 @@ void LogShowController_ipad::styleRow(ShowItemCell* cell, bool, bool lastRow)
 
 void LogShowController_ipad::openItem(const std::shared_ptr<Logitem>& item, bool)
 {
-    if (ItemEditorOpener* opener = ItemEditorOpener::shared())
+    if (ItemEditorOpener* opener = m_browse.opener)
         opener->openItem(this, item, logic().title(true));
 }
 
@@ -97,7 +98,7 @@ void LogShowController_ipad::cancel()
 
 void LogShowController_ipad::addLogItem()
 {
-    if (ItemEditorOpener* opener = ItemEditorOpener::shared())
+    if (ItemEditorOpener* opener = m_browse.opener)
         opener->startNewItem(this);
 }
 

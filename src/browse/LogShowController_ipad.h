@@ -17,7 +17,7 @@ class LogShowController_ipad : public LogShowControllerBase
     Q_OBJECT
 
 public:
-    explicit LogShowController_ipad(AppDelegate& app, QObject* parent = nullptr);
+    explicit LogShowController_ipad(BrowseContext& browse, QObject* parent = nullptr);
 
     QLabel* naviTittleLbel() { view(); return m_naviTittleLbel; }
     platform::Button* backBtn() { view(); return m_backBtn; }

@@ -1,13 +1,15 @@
 #include "browse/LogShowLogic.h"
+#include "core/AppCore.h"
+#include "core/AppCore.h"
 
-#include "browse/LetterSections.h"
+#include "core/lists/LetterSections.h"
 #include "core/Sarvex.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Group.h"
 #include "core/model/Logitem.h"
 
-LogShowLogic::LogShowLogic(AppDelegate& app)
-    : m_app(app)
+LogShowLogic::LogShowLogic(AppCore& core)
+    : m_core(core)
 {
 }
 
@@ -22,11 +24,11 @@ void LogShowLogic::initData()
 {
     m_cateArray.clear();
     m_headTittleArray.clear();
-    m_allLogItemArray = m_app.doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
+    m_allLogItemArray = m_core.items().doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
         selectGroup, int(selStly), selCategory, cateStly);
 
     // Each name is decrypted once: for the sort, the sections and the search.
-    const QString password = m_app.Tarnel();
+    const QString password = m_core.session().Tarnel();
     std::vector<LetterSections::NamedItem> named;
     named.reserve(m_allLogItemArray.size());
     for (const auto& item : m_allLogItemArray)

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "core/model/ModelLists.h"
 #include "browse/SearchSession.h"
-#include "core/AppDelegate.h"
-#include "core/letterOrderMode.h"
+#include "core/lists/letterOrderMode.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
+
+class AppCore;
 
 class Category_Plinvo;
 class Group;
@@ -20,7 +22,7 @@ class Logitem;
 class LogShowLogic
 {
 public:
-    explicit LogShowLogic(AppDelegate& app);
+    explicit LogShowLogic(AppCore& core);
 
     // Configuration, set by the opener. cateStly 0 all categories, 2 the
     // category selCategory; selStly 0 all groups, 1 no group, 2 selectGroup.
@@ -49,7 +51,7 @@ public:
     QString title(bool tablet) const;
 
 private:
-    AppDelegate& m_app;
+    AppCore& m_core;
     LogitemList m_allLogItemArray;
     std::vector<letterOrderMode<Logitem>> m_cateArray;
     QStringList m_headTittleArray;

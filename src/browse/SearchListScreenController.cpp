@@ -1,8 +1,9 @@
 #include "browse/SearchListScreenController.h"
+#include "shared/Theme.h"
 
 #include "browse/CustomSearchBar.h"
 #include "browse/SearchSession.h"
-#include "core/AppDelegate.h"
+#include "browse/BrowseContext.h"
 #include "platform/ui/TableView.h"
 
 using platform::TableView;
@@ -22,13 +23,13 @@ platform::SearchDisplayController* SearchListScreenController::searchDisplayCont
 void SearchListScreenController::addViews(QWidget* root)
 {
     m_searchBar = new CustomSearchBar(root);
-    m_searchBar->initData();
+    m_searchBar->initData(m_browse.screens.theme.appBgColor());
     m_searchDisplay = new platform::SearchDisplayController(m_searchBar, root, this);
     m_searchDisplay->setDelegate(this);
     m_searchDisplay->setSearchResultsDataSource(this);
     m_searchDisplay->setSearchResultsDelegate(this);
     TableView* results = m_searchDisplay->searchResultsTableView();
-    results->setBackgroundColor(m_app.appBgColor());
+    results->setBackgroundColor(m_browse.screens.theme.appBgColor());
     results->setSeparatorStyle(TableView::SeparatorStyle::None);
     results->setSeparatorColor(Qt::transparent);
 }

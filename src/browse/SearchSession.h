@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browse/ItemSearch.h"
-#include "core/AppDelegate.h"
+#include "core/model/ModelLists.h"
 
 #include <QString>
 

@@ -1,16 +1,15 @@
 #include "core/DataBaseManger.h"
 
-#include "core/AppDelegate.h"
+#include "core/StoreStack.h"
 
-DataBaseManger* DataBaseManger::getBaseManger()
+DataBaseManger::DataBaseManger(StoreStack& store)
+    : m_store(store)
 {
-    static DataBaseManger instance; // thread-safe one-time construction
-    return &instance;
 }
 
 std::shared_ptr<platform::ManagedObject> DataBaseManger::addTableCell(const QString& entityName)
 {
-    auto* context = AppDelegate::shared()->managedObjectContext();
+    auto* context = m_store.managedObjectContext();
     auto row = context->insertObject(entityName);
     context->save();
     return row;
@@ -20,21 +19,21 @@ void DataBaseManger::deleleTAbleCell(const std::shared_ptr<platform::ManagedObje
 {
     if (!row)
         return;
-    auto* context = AppDelegate::shared()->managedObjectContext();
+    auto* context = m_store.managedObjectContext();
     context->deleteObject(row);
     context->save();
 }
 
 void DataBaseManger::saveDataBase()
 {
-    AppDelegate::shared()->managedObjectContext()->save();
+    m_store.managedObjectContext()->save();
 }
 
 std::vector<std::shared_ptr<platform::ManagedObject>>
 DataBaseManger::getDataArray_TableName_searchSubPre(const QString& entityName,
                                                     const std::optional<QVariantMap>& variables)
 {
-    auto* context = AppDelegate::shared()->managedObjectContext();
+    auto* context = m_store.managedObjectContext();
     const bool userMadeOnly = entityName == "Category_Plinvo" || entityName == "Categoryproperty";
     const bool byUuid = variables.has_value();
     const QString uuid = byUuid ? variables->value("uuid").toString() : QString();

@@ -9,11 +9,14 @@
 #include <optional>
 #include <vector>
 
-// Entity-name access to the one store context, used by the cloud-sync keeper.
+// Entity-name access to the store context of one app instance, used by the
+// cloud-sync keeper.
+class StoreStack;
+
 class DataBaseManger
 {
 public:
-    static DataBaseManger* getBaseManger();
+    explicit DataBaseManger(StoreStack& store);
 
     std::shared_ptr<platform::ManagedObject> addTableCell(const QString& entityName);
     void deleleTAbleCell(const std::shared_ptr<platform::ManagedObject>& row);
@@ -25,5 +28,5 @@ public:
                                         const std::optional<QVariantMap>& variables = std::nullopt);
 
 private:
-    DataBaseManger() = default;
+    StoreStack& m_store;
 };

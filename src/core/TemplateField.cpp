@@ -1,6 +1,6 @@
 #include "core/TemplateField.h"
 
-#include "core/AppDelegate.h"
+#include "core/StoreStack.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Categoryproperty.h"
 
@@ -26,7 +26,7 @@ std::shared_ptr<Categoryproperty> TemplateField::insertInto(platform::ManagedObj
     row->setCategory(category);
     row->setIsDefault(1);
     row->setStatus(0);
-    row->setUuid(AppDelegate::getAppUuid());
+    row->setUuid(StoreStack::getAppUuid());
     row->setParentUuid(category->uuid());
     return row;
 }

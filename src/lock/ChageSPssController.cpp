@@ -1,8 +1,7 @@
 #include "lock/ChageSPssController.h"
 
-#include "browse/root/Lite_ShowViewController_iphone.h"
-#include "browse/root/RootViewController.h"
-#include "core/launch/VelkinAppDelegate_iphone.h"
+#include "lock/LockHost.h"
+#include "lock/LockServices.h"
 
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Image.h"
@@ -11,8 +10,8 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 
-ChageSPssController::ChageSPssController(QObject* parent)
-    : PasscodeKeypadScreen(parent)
+ChageSPssController::ChageSPssController(LockServices& lock, QObject* parent)
+    : PasscodeKeypadScreen(lock, parent)
 {
 }
 
@@ -55,14 +54,14 @@ void ChageSPssController::viewWillAppear(bool animated)
 {
     PasscodeKeypadScreen::viewWillAppear(animated);
     if (m_backStly == 1)
-        setRootFullHeight(true);
+        m_lock.host().setControllViewFrame_isFull(true);
     initData();
 }
 
 void ChageSPssController::viewWillDisappear(bool animated)
 {
     PasscodeKeypadScreen::viewWillDisappear(animated);
-    setRootFullHeight(false);
+    m_lock.host().setControllViewFrame_isFull(false);
 }
 
 void ChageSPssController::viewDidDisappear(bool animated)
@@ -73,14 +72,8 @@ void ChageSPssController::viewDidDisappear(bool animated)
 
 PasscodeKeypadScreen* ChageSPssController::makeNextKeypad()
 {
-    auto* next = new ChageSPssController;
+    auto* next = new ChageSPssController(m_lock);
     next->setBackStly(1);
     return next;
 }
 
-void ChageSPssController::setRootFullHeight(bool full)
-{
-    auto* device = dynamic_cast<VelkinAppDelegate_iphone*>(AppDelegate::shared());
-    if (device)
-        device->rootController()->setControllViewFrame_isFull(full);
-}

@@ -2,6 +2,8 @@
 
 #include "lock/PasscodeKeypadScreen.h"
 
+class LockServices;
+
 namespace platform {
 class ImageView;
 class TextField;
@@ -15,7 +17,7 @@ class ChageSPssController : public PasscodeKeypadScreen
     Q_OBJECT
 
 public:
-    explicit ChageSPssController(QObject* parent = nullptr);
+    explicit ChageSPssController(LockServices& lock, QObject* parent = nullptr);
 
     int backStly() const { return m_backStly; }
     void setBackStly(int stly) { m_backStly = stly; }
@@ -37,8 +39,6 @@ protected:
     PasscodeKeypadScreen* makeNextKeypad() override;
 
 private:
-    // Hides (true) or shows the phone root screen's bottom bar.
-    void setRootFullHeight(bool full);
 
     int m_backStly = 0;
     platform::ImageView* m_bgImageV = nullptr;

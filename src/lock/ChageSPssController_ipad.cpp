@@ -6,8 +6,8 @@
 
 #include <QLabel>
 
-ChageSPssController_ipad::ChageSPssController_ipad(QObject* parent)
-    : PasscodeKeypadScreen(parent)
+ChageSPssController_ipad::ChageSPssController_ipad(LockServices& lock, QObject* parent)
+    : PasscodeKeypadScreen(lock, parent)
 {
 }
 
@@ -66,5 +66,5 @@ void ChageSPssController_ipad::viewDidDisappear(bool animated)
 
 PasscodeKeypadScreen* ChageSPssController_ipad::makeNextKeypad()
 {
-    return new ChageSPssController_ipad;
+    return new ChageSPssController_ipad(m_lock);
 }

@@ -2,6 +2,8 @@
 
 #include "lock/PasscodeKeypadScreen.h"
 
+class LockServices;
+
 namespace platform {
 class Button;
 }
@@ -13,7 +15,7 @@ class ChageSPssController_ipad : public PasscodeKeypadScreen
     Q_OBJECT
 
 public:
-    explicit ChageSPssController_ipad(QObject* parent = nullptr);
+    explicit ChageSPssController_ipad(LockServices& lock, QObject* parent = nullptr);
 
     QLabel* naviLbel() const { return m_naviLbel; }
     // Leaves the flow, back to the settings screen.

@@ -1,19 +1,12 @@
 #include "lock/EnterPssController.h"
 
-#include "browse/AllLogCell.h"
-#include "browse/CateShowItemController.h"
-#include "browse/LogShowControllerBase.h"
-#include "browse/root/Lite_ShowViewController_iphone.h"
-#include "browse/root/RootViewController.h"
-#include "core/launch/VelkinAppDelegate_iphone.h"
-
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/Window.h"
 
-EnterPssController::EnterPssController(QObject* parent)
-    : EnterPssScreen(parent)
+EnterPssController::EnterPssController(LockServices& lock, QObject* parent)
+    : EnterPssScreen(lock, parent)
 {
 }
 
@@ -37,9 +30,3 @@ void EnterPssController::viewDidLayoutSubviews()
     m_panel->move((size.width() - PanelWidth) / 2, top);
 }
 
-void EnterPssController::refreshLists()
-{
-    auto* device = dynamic_cast<VelkinAppDelegate_iphone*>(AppDelegate::shared());
-    if (device)
-        device->rootController()->cateshowContor()->initData();
-}

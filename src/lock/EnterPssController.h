@@ -2,6 +2,8 @@
 
 #include "lock/EnterPssScreen.h"
 
+class LockServices;
+
 namespace platform {
 class ImageView;
 }
@@ -12,13 +14,12 @@ class EnterPssController : public EnterPssScreen
     Q_OBJECT
 
 public:
-    explicit EnterPssController(QObject* parent = nullptr);
+    explicit EnterPssController(LockServices& lock, QObject* parent = nullptr);
 
     void viewDidLayoutSubviews() override;
 
 protected:
     void loadView() override;
-    void refreshLists() override;
 
 private:
     platform::ImageView* m_bgImageV = nullptr;

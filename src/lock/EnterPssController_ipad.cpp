@@ -1,11 +1,7 @@
 #include "lock/EnterPssController_ipad.h"
 
-#include "browse/root/EditLogItemScreen_ipad.h"
-#include "browse/root/MainViewController_ipad.h"
-#include "core/launch/TarnelAppDelegate_ipad.h"
-
-EnterPssController_ipad::EnterPssController_ipad(QObject* parent)
-    : TabletLockPage<EnterPssScreen>(100, parent)
+EnterPssController_ipad::EnterPssController_ipad(LockServices& lock, QObject* parent)
+    : TabletLockPage<EnterPssScreen>(lock, 100, parent)
 {
 }
 
@@ -22,9 +18,3 @@ void EnterPssController_ipad::viewDidLoad()
     adjustToCurrentOrientation();
 }
 
-void EnterPssController_ipad::refreshLists()
-{
-    auto* device = dynamic_cast<TarnelAppDelegate_ipad*>(AppDelegate::shared());
-    if (device)
-        device->mainView()->flashData();
-}

@@ -1,30 +1,31 @@
 #include "lock/EnterPssLogic.h"
 
-#include "core/AppDelegate.h"
+#include "core/AppCore.h"
+#include "lock/LockHost.h"
+#include "lock/LockServices.h"
 #include "core/Sarvex.h"
 #include "core/model/Setting.h"
 #include "lock/LockClock.h"
-#include "lock/UnlockFinish.h"
 #include "platform/app/Clock.h"
 
 using platform::Clock;
 
-EnterPssLogic::EnterPssLogic(AppDelegate* app, QObject* parent)
+EnterPssLogic::EnterPssLogic(LockServices& lock, QObject* parent)
     : QObject(parent)
-    , m_app(app)
+    , m_lock(lock)
 {
 }
 
 QString EnterPssLogic::hint() const
 {
-    const auto setting = m_app->appSetting();
+    const auto setting = m_lock.session().appSetting();
     return setting ? setting->hint() : QString();
 }
 
 bool EnterPssLogic::initData()
 {
     m_waitTimer.invalidate();
-    const auto setting = m_app->appSetting();
+    const auto setting = m_lock.session().appSetting();
     if (!setting || !setting->isNeedLimit() || setting->setAttempt() > setting->usedAttempt())
         return false;
     if (lockOutElapsed() < lockOutLength()) {
@@ -32,19 +33,19 @@ bool EnterPssLogic::initData()
         return true;
     }
     setting->setUsedAttempt(0);
-    m_app->managedObjectContext()->save();
+    m_lock.core().store().managedObjectContext()->save();
     return false;
 }
 
 qint64 EnterPssLogic::lockOutLength() const
 {
-    const auto setting = m_app->appSetting();
+    const auto setting = m_lock.session().appSetting();
     return setting ? setting->setLockMins() * 60 : 0;
 }
 
 qint64 EnterPssLogic::lockOutElapsed()
 {
-    const auto setting = m_app->appSetting();
+    const auto setting = m_lock.session().appSetting();
     if (!setting)
         return -1;
     const QDateTime now = Clock::now();
@@ -53,7 +54,7 @@ qint64 EnterPssLogic::lockOutElapsed()
         // No start recorded, or one in the future because the clock was set
         // back: the lock-out counts from now rather than ending.
         setting->setStartLockDate(now);
-        m_app->managedObjectContext()->save();
+        m_lock.core().store().managedObjectContext()->save();
         return 0;
     }
     return elapsed;
@@ -66,7 +67,7 @@ void EnterPssLogic::startWaitTimer()
 
 EnterPssLogic::Outcome EnterPssLogic::enterApp(const QString& text)
 {
-    const auto setting = m_app->appSetting();
+    const auto setting = m_lock.session().appSetting();
     if (text.isEmpty() || !setting || isLockedOut())
         return {};
     if (Sarvex::encrypt(text, text) == setting->Tarnelword()) {
@@ -78,45 +79,44 @@ EnterPssLogic::Outcome EnterPssLogic::enterApp(const QString& text)
 
 void EnterPssLogic::unlockWith(const QString& password)
 {
-    const auto setting = m_app->appSetting();
-    m_app->setHavePassView(0);
-    m_app->setHaveEntered(true);
-    m_app->setTarnel(password);
+    const auto setting = m_lock.session().appSetting();
+    m_lock.session().setHavePassView(0);
+    m_lock.state().setHaveEntered(true);
+    m_lock.session().setTarnel(password);
     if (setting->float3() == 1) {
-        m_app->setHaveSimplePass(true);
+        m_lock.state().setHaveSimplePass(true);
         // A passcode that does not decrypt leaves none that could match.
-        m_app->setMySPass(Sarvex::decrypt(setting->string1(), password).value_or(QString()));
+        m_lock.state().setMySPass(Sarvex::decrypt(setting->string1(), password).value_or(QString()));
     } else {
-        m_app->setHaveSimplePass(false);
-        m_app->setMySPass(QStringLiteral(""));
+        m_lock.state().setHaveSimplePass(false);
+        m_lock.state().setMySPass(QStringLiteral(""));
     }
     setting->setUsedAttempt(0);
     setting->setString2(QStringLiteral("0"));
-    m_app->managedObjectContext()->save();
-    m_app->setSimpleCount(0);
+    m_lock.core().store().managedObjectContext()->save();
+    m_lock.state().setSimpleCount(0);
 }
 
 void EnterPssLogic::finishUnlock()
 {
-    askRatingIfDue(*m_app);
-    m_app->setDropboxAutoSyncStart();
-    afterUnlock(*m_app);
+    m_lock.askRatingIfDue();
+    m_lock.core().cloud().setDropboxAutoSyncStart();
+    m_lock.afterUnlock();
 }
 
 EnterPssLogic::Outcome EnterPssLogic::wrongEntry()
 {
-    const auto setting = m_app->appSetting();
-    auto* context = m_app->managedObjectContext();
+    const auto setting = m_lock.session().appSetting();
+    auto* context = m_lock.core().store().managedObjectContext();
     Outcome outcome{Outcome::Wrong, {}, false};
 
     if (setting->float4() == 1) {
         const int wrongSoFar = setting->string2().toInt();
         if (wrongSoFar >= 9) {
             m_waitTimer.invalidate();
-            m_app->eraseAllDate();
-            m_app->forgetLockState();
-            if (AppDelegate* device = m_app->subAppClass())
-                device->PlinvoToIntroduct();
+            m_lock.core().store().eraseAllDate();
+            m_lock.forgetLockState();
+            m_lock.host().PlinvoToIntroduct();
             return {Outcome::Erased, {}, false};
         }
         setting->setString2(QString::number(wrongSoFar + 1));
@@ -143,7 +143,7 @@ EnterPssLogic::Outcome EnterPssLogic::wrongEntry()
 
 void EnterPssLogic::doWaitTimer()
 {
-    const auto setting = m_app->appSetting();
+    const auto setting = m_lock.session().appSetting();
     if (!setting) {
         m_waitTimer.invalidate();
         return;
@@ -155,7 +155,7 @@ void EnterPssLogic::doWaitTimer()
         return;
     }
     setting->setUsedAttempt(0);
-    m_app->managedObjectContext()->save();
+    m_lock.core().store().managedObjectContext()->save();
     m_waitTimer.invalidate();
     emit lockOutEnded();
 }

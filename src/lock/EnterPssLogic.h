@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class AppDelegate;
+class LockServices;
 
 // The rules of the master-password unlock screen, shared by the phone and
 // tablet screens: checking an entry against the stored verifier, the unlock
@@ -25,7 +25,7 @@ public:
         bool lockOutStarted = false;
     };
 
-    explicit EnterPssLogic(AppDelegate* app, QObject* parent = nullptr);
+    explicit EnterPssLogic(LockServices& lock, QObject* parent = nullptr);
 
     // Resumes a lock-out still running (true) or ends one that ran out.
     bool initData();
@@ -59,6 +59,6 @@ private:
     void unlockWith(const QString& password);
     Outcome wrongEntry();
 
-    AppDelegate* m_app;
+    LockServices& m_lock;
     platform::Timer m_waitTimer;
 };

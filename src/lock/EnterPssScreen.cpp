@@ -1,6 +1,8 @@
 #include "lock/EnterPssScreen.h"
 
-#include "core/AppDelegate.h"
+#include "lock/LockHost.h"
+#include "lock/LockServices.h"
+#include "shared/AlertRegistry.h"
 #include "lock/LockLook.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/AlertView.h"
@@ -16,9 +18,10 @@
 
 using platform::ViewAnimation;
 
-EnterPssScreen::EnterPssScreen(QObject* parent)
+EnterPssScreen::EnterPssScreen(LockServices& lock, QObject* parent)
     : platform::ViewController(parent)
-    , m_logic(AppDelegate::shared())
+    , m_lock(lock)
+    , m_logic(lock)
 {
     connect(&m_logic, &EnterPssLogic::countdownChanged, this, [this](const QString& text) {
         m_showTimeLbel->setText(text);
@@ -114,10 +117,9 @@ void EnterPssScreen::initData()
         return;
     }
 
-    AppDelegate* app = AppDelegate::shared();
-    if (app->isLiteBack()) {
+    if (m_lock.state().isLiteBack()) {
         m_enterField->resignFirstResponder();
-        app->setIsLiteBack(0);
+        m_lock.state().setIsLiteBack(0);
     } else {
         m_enterField->becomeFirstResponder();
     }
@@ -134,7 +136,7 @@ void EnterPssScreen::enterApp()
         return;
     case EnterPssLogic::Outcome::Unlocked:
         m_enterField->resignFirstResponder();
-        refreshLists();
+        m_lock.host().refreshAfterUnlock();
         removeViewFromSuperview();
         m_logic.finishUnlock();
         return;
@@ -160,7 +162,7 @@ void EnterPssScreen::showNotice(const QString& message)
 {
     auto* alert = new platform::AlertView(QStringLiteral("Notice"), message, nullptr, QStringLiteral("OK"));
     alert->show();
-    AppDelegate::shared()->setClose_PopView(alert);
+    m_lock.screens().alerts.setClose_PopView(alert);
 }
 
 void EnterPssScreen::startLockOutLook()
@@ -171,7 +173,7 @@ void EnterPssScreen::startLockOutLook()
         ViewAnimation::setAlpha(m_lockView, 1);
     });
     // A warning raised by the same entry does not stay over the countdown.
-    AppDelegate::shared()->closeModalView();
+    m_lock.screens().alerts.closeModalView();
     m_showTimeLbel->clear();
 }
 

@@ -4,6 +4,8 @@
 #include "platform/ui/TextFieldDelegate.h"
 #include "platform/ui/ViewController.h"
 
+class LockServices;
+
 class QLabel;
 class QWidget;
 
@@ -46,12 +48,10 @@ public:
     bool textFieldShouldReturn(platform::TextField* textField) override;
 
 protected:
-    explicit EnterPssScreen(QObject* parent = nullptr);
+    explicit EnterPssScreen(LockServices& lock, QObject* parent = nullptr);
 
     // Builds the entry and lock-out panels inside panel.
     void buildPanel(QWidget* panel);
-    // The lists shown beneath, refreshed after an unlock.
-    virtual void refreshLists() = 0;
 
 private:
     void setEnterEnabled(bool enabled);
@@ -60,6 +60,7 @@ private:
     void endLockOutLook();
     void showNotice(const QString& message);
 
+    LockServices& m_lock;
     EnterPssLogic m_logic;
     QWidget* m_inputView = nullptr;
     platform::TextField* m_enterField = nullptr;

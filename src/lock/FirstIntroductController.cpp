@@ -45,8 +45,8 @@ void placeButton(QWidget* page, QWidget* button, int top)
 
 } // namespace
 
-FirstIntroductController::FirstIntroductController(QObject* parent)
-    : FirstIntroductScreen(parent)
+FirstIntroductController::FirstIntroductController(LockServices& lock, QObject* parent)
+    : FirstIntroductScreen(lock, parent)
 {
 }
 

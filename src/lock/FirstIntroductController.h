@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+class LockServices;
+
 namespace platform {
 class Button;
 class ImageView;
@@ -15,7 +17,7 @@ class FirstIntroductController : public FirstIntroductScreen
     Q_OBJECT
 
 public:
-    explicit FirstIntroductController(QObject* parent = nullptr);
+    explicit FirstIntroductController(LockServices& lock, QObject* parent = nullptr);
 
     platform::ImageView* scuriteImagV() const { return m_scuriteImagV; }
     // The security panel's own close button.

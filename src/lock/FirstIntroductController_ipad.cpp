@@ -46,8 +46,8 @@ void centre(QWidget* child, const QSize& area)
 
 } // namespace
 
-FirstIntroductController_ipad::FirstIntroductController_ipad(QObject* parent)
-    : FirstIntroductScreen(parent)
+FirstIntroductController_ipad::FirstIntroductController_ipad(LockServices& lock, QObject* parent)
+    : FirstIntroductScreen(lock, parent)
 {
 }
 

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+class LockServices;
+
 namespace platform {
 class Button;
 class ImageView;
@@ -17,7 +19,7 @@ class FirstIntroductController_ipad : public FirstIntroductScreen
     Q_OBJECT
 
 public:
-    explicit FirstIntroductController_ipad(QObject* parent = nullptr);
+    explicit FirstIntroductController_ipad(LockServices& lock, QObject* parent = nullptr);
 
     QWidget* view1() const { return m_pages[0]; }
     QWidget* view2() const { return m_pages[1]; }

@@ -1,6 +1,7 @@
 #include "lock/FirstIntroductLogic.h"
 
-#include "core/AppDelegate.h"
+#include "core/AppCore.h"
+#include "lock/LockServices.h"
 
 #include <cmath>
 
@@ -21,9 +22,10 @@ bool FirstIntroductLogic::isSecondAcceptable(const QString& first, const QString
     return !second.isEmpty() && second == first;
 }
 
-void FirstIntroductLogic::start(AppDelegate* app) const
+void FirstIntroductLogic::start(LockServices& lock) const
 {
     const QString hint = m_hintStr.isNull() ? QStringLiteral("") : m_hintStr;
-    app->setAppSetting(app->App_FirstEnter_init(m_firstStr, hint));
-    app->setTarnel(m_firstStr);
+    AppCore& core = lock.core();
+    core.session().setAppSetting(core.seeding().App_FirstEnter_init(m_firstStr, hint));
+    core.session().setTarnel(m_firstStr);
 }

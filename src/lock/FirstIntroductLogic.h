@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class AppDelegate;
+class LockServices;
 
 // The first-launch wizard's state and rules, shared by the phone and tablet
 // wizards and their password and hint pages: the copies of the three fields
@@ -33,7 +33,7 @@ public:
     bool canStart() const { return isSecondAcceptable(m_firstStr, m_secondStr); }
     // Creates the settings row with the password and hint, and keeps the
     // password in memory. Only when canStart().
-    void start(AppDelegate* app) const;
+    void start(LockServices& lock) const;
 
 private:
     QString m_firstStr;

@@ -1,6 +1,7 @@
 #include "lock/FirstIntroductScreen.h"
 
-#include "core/AppDelegate.h"
+#include "lock/LockHost.h"
+#include "lock/LockServices.h"
 #include "lock/FirstEnterScreen.h"
 #include "lock/HintSetScreen.h"
 #include "platform/app/Timer.h"
@@ -12,8 +13,9 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 
-FirstIntroductScreen::FirstIntroductScreen(QObject* parent)
+FirstIntroductScreen::FirstIntroductScreen(LockServices& lock, QObject* parent)
     : platform::ViewController(parent)
+    , m_lock(lock)
 {
 }
 
@@ -117,10 +119,8 @@ void FirstIntroductScreen::hintContorBecome()
 void FirstIntroductScreen::doStartApp()
 {
     if (m_logic.canStart()) {
-        AppDelegate* app = AppDelegate::shared();
-        m_logic.start(app);
-        if (AppDelegate* device = app->subAppClass())
-            device->simpPassToPlinvo();
+        m_logic.start(m_lock);
+        m_lock.host().simpPassToPlinvo();
         return;
     }
     m_firstEnterContor->checkFirstField();

@@ -3,6 +3,8 @@
 #include "lock/FirstIntroductLogic.h"
 #include "platform/ui/ViewController.h"
 
+class LockServices;
+
 class FirstEnterScreen;
 class HintSetScreen;
 
@@ -45,7 +47,7 @@ public:
     void doStartApp();
 
 protected:
-    explicit FirstIntroductScreen(QObject* parent = nullptr);
+    explicit FirstIntroductScreen(LockServices& lock, QObject* parent = nullptr);
 
     // Makes the strip, the page control, the three buttons and the security
     // panel inside view; the twins place them.
@@ -54,6 +56,7 @@ protected:
     void addFormPages(FirstEnterScreen* firstEnter, HintSetScreen* hint);
 
 private:
+    LockServices& m_lock;
     FirstIntroductLogic m_logic;
     platform::ScrollView* m_scrollView = nullptr;
     platform::PageControl* m_pageControl = nullptr;

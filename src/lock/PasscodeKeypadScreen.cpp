@@ -1,7 +1,7 @@
 #include "lock/PasscodeKeypadScreen.h"
 
-#include "core/AppDelegate.h"
-#include "lock/UnlockFinish.h"
+#include "lock/LockHost.h"
+#include "lock/LockServices.h"
 #include "lock/security/SetSPssController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -25,9 +25,10 @@ QString keyImageName(int tag, bool pressed)
 
 } // namespace
 
-PasscodeKeypadScreen::PasscodeKeypadScreen(QObject* parent)
+PasscodeKeypadScreen::PasscodeKeypadScreen(LockServices& lock, QObject* parent)
     : platform::ViewController(parent)
-    , m_keypad(AppDelegate::shared())
+    , m_lock(lock)
+    , m_keypad(lock)
 {
 }
 
@@ -146,8 +147,7 @@ void PasscodeKeypadScreen::handle(SimplePassKeypad::Result result)
         return;
     case Result::HandOver:
         showError();
-        if (AppDelegate* device = AppDelegate::shared()->subAppClass())
-            device->simpPassToPlinvo();
+        m_lock.host().simpPassToPlinvo();
         m_tipLbel->hide();
         return;
     case Result::OldAccepted:
@@ -168,8 +168,8 @@ void PasscodeKeypadScreen::unlocked()
 {
     removeViewFromSuperview();
     showImageV(0);
-    askRatingIfDue(*AppDelegate::shared());
-    afterUnlock(*AppDelegate::shared());
+    m_lock.askRatingIfDue();
+    m_lock.afterUnlock();
 }
 
 QString PasscodeKeypadScreen::currentSPass() const

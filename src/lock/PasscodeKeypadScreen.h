@@ -7,6 +7,8 @@
 
 #include <array>
 
+class LockServices;
+
 class QLabel;
 class SetSPssController;
 
@@ -46,7 +48,9 @@ public:
     void showImageV(int count);
 
 protected:
-    explicit PasscodeKeypadScreen(QObject* parent = nullptr);
+    LockServices& m_lock;
+
+    explicit PasscodeKeypadScreen(LockServices& lock, QObject* parent = nullptr);
 
     // Builds prompt, dots, error text and keys inside a panel of
     // PanelWidth by PanelHeight points.

@@ -2,8 +2,8 @@
 
 #include "platform/ui/TextField.h"
 
-SimlpPssController_ipad::SimlpPssController_ipad(QObject* parent)
-    : TabletLockPage<PasscodeKeypadScreen>(50, parent)
+SimlpPssController_ipad::SimlpPssController_ipad(LockServices& lock, QObject* parent)
+    : TabletLockPage<PasscodeKeypadScreen>(lock, 50, parent)
 {
     setMode(SimplePassKeypad::Unlock);
 }

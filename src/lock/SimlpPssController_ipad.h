@@ -3,6 +3,8 @@
 #include "lock/PasscodeKeypadScreen.h"
 #include "lock/TabletLockPage.h"
 
+class LockServices;
+
 namespace platform {
 class TextField;
 }
@@ -14,7 +16,7 @@ class SimlpPssController_ipad : public TabletLockPage<PasscodeKeypadScreen>
     Q_OBJECT
 
 public:
-    explicit SimlpPssController_ipad(QObject* parent = nullptr);
+    explicit SimlpPssController_ipad(LockServices& lock, QObject* parent = nullptr);
 
     platform::TextField* m_inputField() const { return m_hiddenField; }
 

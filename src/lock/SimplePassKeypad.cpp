@@ -1,10 +1,11 @@
 #include "lock/SimplePassKeypad.h"
 
-#include "core/AppDelegate.h"
+#include "core/Session.h"
+#include "lock/LockServices.h"
 #include "platform/app/Analytics.h"
 
-SimplePassKeypad::SimplePassKeypad(AppDelegate* app)
-    : m_app(app)
+SimplePassKeypad::SimplePassKeypad(LockServices& lock)
+    : m_lock(lock)
 {
 }
 
@@ -21,7 +22,7 @@ SimplePassKeypad::Result SimplePassKeypad::doGetNumber(int tag, const QString& n
 
 bool SimplePassKeypad::checkIsOldPassword() const
 {
-    const QString passcode = m_app->mySPass();
+    const QString passcode = m_lock.state().mySPass();
     return !passcode.isNull() && passcode == m_inputStr;
 }
 
@@ -47,7 +48,7 @@ SimplePassKeypad::Result SimplePassKeypad::next(const QString& newPasscode)
         if (m_lastEntry != newPasscode)
             return Result::Mismatch;
         platform::Analytics::logEvent(QStringLiteral("5_SET_SIMPLEON"));
-        m_app->setSimplePassword(true, newPasscode);
+        m_lock.policy().setSimplePassword(true, newPasscode);
         return Result::Confirmed;
     }
 }
@@ -57,13 +58,13 @@ SimplePassKeypad::Result SimplePassKeypad::unlock()
     const bool right = checkIsOldPassword();
     m_inputStr.clear();
     if (right) {
-        m_app->setSimpleCount(0);
-        m_app->setHaveEntered(true);
-        m_app->setHavePassView(0);
+        m_lock.state().setSimpleCount(0);
+        m_lock.state().setHaveEntered(true);
+        m_lock.session().setHavePassView(0);
         return Result::Unlocked;
     }
-    m_app->setSimpleCount(m_app->simpleCount() + 1);
-    return m_app->simpleCount() >= 3 ? Result::HandOver : Result::WrongPasscode;
+    m_lock.state().setSimpleCount(m_lock.state().simpleCount() + 1);
+    return m_lock.state().simpleCount() >= 3 ? Result::HandOver : Result::WrongPasscode;
 }
 
 QString SimplePassKeypad::title() const

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class AppDelegate;
+class LockServices;
 
 // The rules of the four-digit passcode keypad, shared by every keypad screen:
 // keys and dots, and the evaluation of four digits in its three modes
@@ -25,7 +25,7 @@ public:
         Confirmed,       // re-entry matches: the passcode is set
     };
 
-    explicit SimplePassKeypad(AppDelegate* app);
+    explicit SimplePassKeypad(LockServices& lock);
 
     int mode() const { return m_mode; }
     void setMode(int mode) { m_mode = mode; }
@@ -54,7 +54,7 @@ public:
 private:
     Result unlock();
 
-    AppDelegate* m_app;
+    LockServices& m_lock;
     int m_mode = Add;
     int m_selIndex = OldPasscode;
     QString m_inputStr;

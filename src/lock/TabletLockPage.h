@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class LockServices;
+
 // The tablet layout of a lock screen: the Screen's panel over a background
 // picture for the orientation, laid out again as the device turns.
 template <class Screen>
@@ -30,8 +32,8 @@ public:
 
 protected:
     // lift: how far the panel sits above the middle.
-    TabletLockPage(int lift, QObject* parent)
-        : Screen(parent)
+    TabletLockPage(LockServices& lock, int lift, QObject* parent)
+        : Screen(lock, parent)
         , m_lift(lift)
     {
     }

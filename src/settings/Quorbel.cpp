@@ -1,8 +1,9 @@
 #include "settings/Quorbel.h"
 
-#include "core/AppDelegate.h"
+#include "core/Session.h"
+#include "shared/AlertRegistry.h"
 #include "platform/app/Bundle.h"
-#include "platform/app/SchemeHandlers.h"
+#include "platform/ui/SchemeHandlers.h"
 #include "platform/app/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 
@@ -32,22 +33,6 @@ const QString kNoThanks = QStringLiteral("No, Thanks");
 QMutex g_checkMutex;
 std::function<bool()> g_networkCheck;
 
-platform::UserDefaults& defaults()
-{
-    return platform::UserDefaults::standard();
-}
-
-bool flag(const QString& key)
-{
-    return defaults().objectForKey(key).toBool();
-}
-
-QUrl configuredURL(const QString& setting, const char* builtIn)
-{
-    const QString configured = defaults().stringForKey(setting);
-    return QUrl(configured.isEmpty() ? QString::fromLatin1(builtIn) : configured);
-}
-
 // Wakes the network with a request whose answer nobody waits for. Runs on
 // the main thread, where the access manager lives.
 void startReachabilityRequest(const QUrl& url)
@@ -64,28 +49,41 @@ void startReachabilityRequest(const QUrl& url)
 
 } // namespace
 
-Quorbel* Quorbel::sharedInstance()
+Quorbel::Quorbel(Session& session, AlertRegistry& alerts, platform::UserDefaults& defaults, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_alerts(alerts)
+    , m_defaults(defaults)
 {
-    static Quorbel* instance = [] {
-        auto* made = new Quorbel;
-        made->moveToThread(qApp->thread());
-        return made;
-    }();
-    return instance;
 }
 
-void Quorbel::appLaunched()
+Quorbel::~Quorbel()
 {
-    appLaunched(true);
+    if (m_worker)
+        m_worker->wait();
+}
+
+bool Quorbel::flag(const QString& key) const
+{
+    return m_defaults.objectForKey(key).toBool();
+}
+
+QUrl Quorbel::configuredURL(const QString& setting, const char* builtIn) const
+{
+    const QString configured = m_defaults.stringForKey(setting);
+    return QUrl(configured.isEmpty() ? QString::fromLatin1(builtIn) : configured);
 }
 
 void Quorbel::appLaunched(bool canPromptForRating)
 {
-    Quorbel* prompt = sharedInstance();
     if (!QNetworkInformation::instance())
         QNetworkInformation::loadDefaultBackend();
-    QThread* worker = QThread::create([prompt, canPromptForRating] { prompt->incrementAndRate(canPromptForRating); });
+    // A count still running finishes first; the counts never overlap.
+    if (m_worker)
+        m_worker->wait();
+    QThread* worker = QThread::create([this, canPromptForRating] { incrementAndRate(canPromptForRating); });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    m_worker = worker;
     worker->start();
 }
 
@@ -94,7 +92,7 @@ void Quorbel::rateApp()
     platform::SchemeHandlers::openURL(storePageURL());
 }
 
-QUrl Quorbel::storePageURL()
+QUrl Quorbel::storePageURL() const
 {
     return configuredURL(StorePageSetting, "https://www.example.com/velkin/rate");
 }
@@ -115,23 +113,23 @@ void Quorbel::incrementAndRate(bool canPromptForRating)
 void Quorbel::incrementUseCount()
 {
     const QString version = platform::Bundle::version();
-    QString stored = defaults().stringForKey(CurrentVersionKey);
+    QString stored = m_defaults.stringForKey(CurrentVersionKey);
     if (stored.isNull()) {
         stored = version;
-        defaults().setObject(version, CurrentVersionKey);
+        m_defaults.setObject(version, CurrentVersionKey);
     }
     if (stored == version)
-        defaults().setInteger(defaults().integerForKey(UseCountKey) + 1, UseCountKey);
+        m_defaults.setInteger(m_defaults.integerForKey(UseCountKey) + 1, UseCountKey);
     else
-        defaults().setObject(true, OldUserRateKey);
-    defaults().synchronize();
+        m_defaults.setObject(true, OldUserRateKey);
+    m_defaults.synchronize();
 }
 
 bool Quorbel::ratingConditionsHaveBeenMet() const
 {
     if (flag(OldUserRateKey))
         return true;
-    const qint32 uses = static_cast<qint32>(defaults().integerForKey(UseCountKey));
+    const qint32 uses = static_cast<qint32>(m_defaults.integerForKey(UseCountKey));
     return uses >= 6 && !flag(DeclinedToRateKey);
 }
 
@@ -157,9 +155,8 @@ bool Quorbel::connectedToNetwork()
 
 void Quorbel::showRatingAlert()
 {
-    AppDelegate* app = AppDelegate::shared();
-    if (app && app->isPopAlert()) {
-        app->setIsPopAlert(0);
+    if (m_session.isPopAlert()) {
+        m_session.setIsPopAlert(0);
         return;
     }
     const QString version = platform::Bundle::version();
@@ -181,8 +178,7 @@ void Quorbel::showRatingAlert()
             this, QString(), {kRate, kRemindLater, kNoThanks});
     }
     alert->show();
-    if (app)
-        app->setClose_PopView(alert);
+    m_alerts.setClose_PopView(alert);
 }
 
 void Quorbel::alertView_clickedButtonAtIndex(platform::AlertView* alertView, int buttonIndex)
@@ -191,16 +187,16 @@ void Quorbel::alertView_clickedButtonAtIndex(platform::AlertView* alertView, int
     if (title == kRate)
         rateApp();
     if (title == kRate || title == kNoThanks) {
-        defaults().setObject(platform::Bundle::version(), CurrentVersionKey);
-        defaults().setObject(false, OldUserRateKey);
-        defaults().setObject(true, DeclinedToRateKey);
+        m_defaults.setObject(platform::Bundle::version(), CurrentVersionKey);
+        m_defaults.setObject(false, OldUserRateKey);
+        m_defaults.setObject(true, DeclinedToRateKey);
     } else if (title == kRemindLater) {
-        if (!defaults().objectForKey(ReminderMeLaterKey).isValid()) {
-            defaults().setInteger(1, ReminderMeLaterKey);
-            defaults().setInteger(1, UseCountKey);
+        if (!m_defaults.objectForKey(ReminderMeLaterKey).isValid()) {
+            m_defaults.setInteger(1, ReminderMeLaterKey);
+            m_defaults.setInteger(1, UseCountKey);
         } else {
-            defaults().setObject(true, DeclinedToRateKey);
+            m_defaults.setObject(true, DeclinedToRateKey);
         }
     }
-    defaults().synchronize();
+    m_defaults.synchronize();
 }

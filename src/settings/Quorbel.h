@@ -3,10 +3,19 @@
 #include "platform/ui/AlertViewDelegate.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+
+class AlertRegistry;
+class QThread;
+class Session;
+
+namespace platform {
+class UserDefaults;
+}
 
 // The rating prompt: counts the uses of the installed version and, when the
 // user has updated or has used the app often enough without declining, and
@@ -25,15 +34,18 @@ public:
     static const QString StorePageSetting;
     static const QString ReachabilityPageSetting;
 
-    static Quorbel* sharedInstance();
+    // The prompt of one app instance: it skips once while the session flags
+    // an import alert, registers its alert, and counts in those defaults.
+    Quorbel(Session& session, AlertRegistry& alerts, platform::UserDefaults& defaults, QObject* parent = nullptr);
+    // Waits for a count still running.
+    ~Quorbel() override;
 
     // Counts one use and shows the prompt when due; the work runs on a thread
     // of its own and this returns at once.
-    static void appLaunched();
-    static void appLaunched(bool canPromptForRating);
+    void appLaunched(bool canPromptForRating = true);
     // Opens the app's store page.
-    static void rateApp();
-    static QUrl storePageURL();
+    void rateApp();
+    QUrl storePageURL() const;
 
     // Stands in another network check; an empty one restores the real one.
     static void setNetworkCheck(std::function<bool()> check);
@@ -48,5 +60,11 @@ public:
     void alertView_clickedButtonAtIndex(platform::AlertView* alertView, int buttonIndex) override;
 
 private:
-    Quorbel() = default;
+    bool flag(const QString& key) const;
+    QUrl configuredURL(const QString& setting, const char* builtIn) const;
+
+    Session& m_session;
+    AlertRegistry& m_alerts;
+    platform::UserDefaults& m_defaults;
+    QPointer<QThread> m_worker;
 };

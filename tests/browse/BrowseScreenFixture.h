@@ -6,7 +6,7 @@
 #include "BrowseStore.h"
 
 #include "browse/ItemEditorOpener.h"
-#include "browse/ShowItemCell.h"
+#include "shared/ShowItemCell.h"
 #include "platform/app/Clock.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"

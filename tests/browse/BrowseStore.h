@@ -4,7 +4,7 @@
 // password, with helpers that write items the way the editor stores them:
 // names, notes and field values encrypted.
 #include "TempDocuments.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/Sarvex.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Group.h"

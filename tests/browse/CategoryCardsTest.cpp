@@ -1,7 +1,7 @@
 // Category cards with their item counts, in their sections, under each group
 // filter.
 #include "BrowseStore.h"
-#include "categories/DefaultWebsiteHelp.h"
+#include "core/DefaultWebsiteHelp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The shared list cells in and out of edit mode, and the search bar's look.
 #include "browse/CustomSearchBar.h"
-#include "browse/ShowItemCell.h"
-#include "browse/ShowItemCell2.h"
+#include "shared/ShowItemCell.h"
+#include "shared/ShowItemCell2.h"
 #include "platform/app/Clock.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"

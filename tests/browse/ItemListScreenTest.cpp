@@ -3,7 +3,7 @@
 // value, and leaving when its category is gone.
 #include "BrowseScreenFixture.h"
 
-#include "browse/CSTableViewIndex.h"
+#include "shared/CSTableViewIndex.h"
 #include "browse/CustomSearchBar.h"
 #include "browse/LogShowController.h"
 #include "browse/LogShowController_ipad.h"

@@ -1,6 +1,6 @@
 // The side letter index: its column's geometry and which letter a touch
 // position picks.
-#include "browse/CSTableViewIndex.h"
+#include "shared/CSTableViewIndex.h"
 
 #include <QLabel>
 #include <QTest>

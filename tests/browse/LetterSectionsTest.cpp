@@ -1,7 +1,7 @@
 // Letter sections of item lists: section letters, their order and the order
 // of names inside them, for names of every kind.
 #include "BrowseStore.h"
-#include "browse/LetterSections.h"
+#include "core/lists/LetterSections.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "BrowseStore.h"
 #include "browse/CateShowItemLogic.h"
 #include "browse/LogShowLogic.h"
-#include "categories/DefaultWebsiteHelp.h"
+#include "core/DefaultWebsiteHelp.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "browse/CustomSearchBar.h"
 #include "browse/LogShowController.h"
 #include "browse/LogShowController_ipad.h"
-#include "browse/ShowItemCell2.h"
+#include "shared/ShowItemCell2.h"
 #include "platform/app/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"

@@ -1,8 +1,8 @@
 // The two texts of an item row: the name, and the most telling field value
 // of the item's category, masked by its type.
 #include "BrowseStore.h"
-#include "browse/ItemRowTexts.h"
-#include "categories/DefaultWebsiteHelp.h"
+#include "core/lists/ItemRowTexts.h"
+#include "core/DefaultWebsiteHelp.h"
 
 #include <gtest/gtest.h>
 

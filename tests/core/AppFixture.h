@@ -3,7 +3,7 @@
 // An application delegate over a real store file in a fresh temporary
 // Documents folder, with its user defaults beside it and the clock held still.
 #include "TempDocuments.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Categoryproperty.h"
 #include "core/model/Group.h"

@@ -1,6 +1,6 @@
 // The lite edition's hand-over: staging, checking and swapping in its data.
-#include "core/launch/LiteDataImport.h"
-#include "core/launch/ZipExtractor.h"
+#include "core/archive/LiteDataImport.h"
+#include "core/archive/ZipExtractor.h"
 #include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
 #include "platform/store/ManagedObjectContext.h"

@@ -1,5 +1,5 @@
 // The process's standard-error filter.
-#include "core/launch/StandardErrorFilter.h"
+#include "app/StandardErrorFilter.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>

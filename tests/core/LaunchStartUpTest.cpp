@@ -1,15 +1,15 @@
 // The shared launch handler: what the hub holds once it returns, and which
 // steps come before which.
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 
-#include "core/launch/AppKeys.h"
-#include "core/launch/LiteDataImport.h"
-#include "core/launch/LiteHandOver.h"
+#include "app/AppKeys.h"
+#include "core/archive/LiteDataImport.h"
+#include "app/LiteHandOver.h"
 #include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
 #include "lock/Dremlow.h"
 #include "platform/app/Analytics.h"
-#include "platform/app/Application.h"
+#include "platform/ui/Application.h"
 #include "platform/app/CrashReporter.h"
 #include "platform/app/Paths.h"
 #include "platform/app/UserDefaults.h"

@@ -2,7 +2,7 @@
 // migration question, and a second process handing its URL to the running one.
 #include "LaunchedDevice.h"
 
-#include "core/launch/LiteHandOver.h"
+#include "app/LiteHandOver.h"
 #include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
 #include "platform/app/UserDefaults.h"

@@ -2,11 +2,11 @@
 
 // A device delegate launched by a real application object on a data folder of
 // its own, with the clock in manual mode, for tests driven through the window.
-#include "core/launch/TarnelAppDelegate_ipad.h"
-#include "core/launch/VelkinAppDelegate_iphone.h"
+#include "app/TarnelAppDelegate_ipad.h"
+#include "app/VelkinAppDelegate_iphone.h"
 
 #include "lock/Dremlow.h"
-#include "platform/app/Application.h"
+#include "platform/ui/Application.h"
 #include "platform/app/Clock.h"
 #include "platform/app/Device.h"
 #include "platform/app/Paths.h"

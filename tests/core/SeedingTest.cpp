@@ -3,7 +3,7 @@
 // as found in the store file after a reopen.
 #include "AppFixture.h"
 
-#include "categories/DefaultWebsiteHelp.h"
+#include "core/DefaultWebsiteHelp.h"
 #include "core/BuiltInCategories.h"
 #include "core/Sarvex.h"
 

@@ -1,7 +1,7 @@
 // The store file and its context: what is saved comes back, pending changes
 // are visible, save is all or nothing, bad files are refused untouched.
 #include "TempDocuments.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/DataBaseManger.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Logimage.h"

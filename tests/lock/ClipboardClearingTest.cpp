@@ -3,10 +3,10 @@
 // when the app quits happens then.
 #include "TempDocuments.h"
 
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/model/Setting.h"
 #include "platform/app/Clock.h"
-#include "platform/app/Pasteboard.h"
+#include "platform/ui/Pasteboard.h"
 #include "platform/app/Paths.h"
 
 #include <QCoreApplication>

@@ -6,8 +6,8 @@
 // sent to the widgets of that window.
 #include "TempDocuments.h"
 
-#include "core/launch/TarnelAppDelegate_ipad.h"
-#include "core/launch/VelkinAppDelegate_iphone.h"
+#include "app/TarnelAppDelegate_ipad.h"
+#include "app/VelkinAppDelegate_iphone.h"
 #include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
 #include "lock/ChageSPssController.h"

@@ -4,7 +4,7 @@
 #include "LockAppFixture.h"
 
 #include "core/Sarvex.h"
-#include "platform/app/Pasteboard.h"
+#include "platform/ui/Pasteboard.h"
 #include "platform/ui/ImageView.h"
 
 class PasscodeLock : public LockAppFixture

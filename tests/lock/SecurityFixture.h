@@ -3,7 +3,7 @@
 // A first-run store unlocked with a known master password, the usage events
 // logged since, and a second look at the store file as saved.
 #include "TempDocuments.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
 #include "platform/app/Analytics.h"

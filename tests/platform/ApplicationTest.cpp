@@ -1,4 +1,4 @@
-#include "platform/app/Application.h"
+#include "platform/ui/Application.h"
 
 #include "RecordingDelegate.h"
 

@@ -1,4 +1,4 @@
-#include "platform/app/SchemeHandlers.h"
+#include "platform/ui/SchemeHandlers.h"
 
 #include "ScopedEnvironment.h"
 #include "TempDocuments.h"

@@ -1,7 +1,7 @@
 // The rating prompt: use counting, when it shows, and what its answers store.
 #include "settings/Quorbel.h"
 
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "platform/app/Bundle.h"
 #include "platform/app/Paths.h"
 #include "platform/app/UserDefaults.h"

@@ -1,15 +1,25 @@
-// Shared test entry: an offscreen QApplication so screens can be created,
-// shown, clicked and read without a display.
+// Shared test entry. Binaries that show screens get an offscreen
+// QApplication, so screens can be created, shown, clicked and read without a
+// display; the others a QCoreApplication.
+#ifdef VELKIN_TEST_GUI
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+#ifdef VELKIN_TEST_GUI
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("velkin-tests");
+#endif
+    TestApplication app(argc, argv);
+    TestApplication::setApplicationName("velkin-tests");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

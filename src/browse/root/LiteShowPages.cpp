@@ -1,4 +1,4 @@
-#include "LiteShowPages.h"
+#include "browse/root/LiteShowPages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "Lite_ShowViewController.h"
+#include "browse/root/Lite_ShowViewController.h"
 
-#include "LiteShowPages.h"
-#include "platform/app/SchemeHandlers.h"
+#include "browse/root/LiteShowPages.h"
+#include "platform/ui/SchemeHandlers.h"
 #include "platform/app/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"

@@ -1,8 +1,8 @@
-#include "Lite_ShowViewController_ipad.h"
+#include "browse/root/Lite_ShowViewController_ipad.h"
 
-#include "LiteShowPages.h"
-#include "MainLayout_ipad.h"
-#include "MainViewController_ipad.h"
+#include "browse/root/LiteShowPages.h"
+#include "browse/root/MainLayout_ipad.h"
+#include "browse/root/MainViewController_ipad.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InterfaceOrientation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lite_ShowViewController.h"
+#include "browse/root/Lite_ShowViewController.h"
 
 class MainViewController_ipad;
 

@@ -1,6 +1,6 @@
-#include "Lite_ShowViewController_iphone.h"
+#include "browse/root/Lite_ShowViewController_iphone.h"
 
-#include "LiteShowPages.h"
+#include "browse/root/LiteShowPages.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageControl.h"

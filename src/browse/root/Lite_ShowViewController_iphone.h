@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lite_ShowViewController.h"
+#include "browse/root/Lite_ShowViewController.h"
 
 // The phone picture tour. The phone root screen slides it in within its
 // slide-in container (opening mode 1); it may also be presented (2) or

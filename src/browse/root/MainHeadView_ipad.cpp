@@ -1,4 +1,4 @@
-#include "MainHeadView_ipad.h"
+#include "browse/root/MainHeadView_ipad.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"

@@ -1,4 +1,4 @@
-#include "MainLayout_ipad.h"
+#include "browse/root/MainLayout_ipad.h"
 
 MainLayout_ipad MainLayout_ipad::forOrientation(bool landscape)
 {

@@ -1,13 +1,14 @@
-#include "MainViewController_ipad.h"
+#include "browse/root/MainViewController_ipad.h"
+#include "browse/BrowseContext.h"
 
-#include "BrowserScreen_ipad.h"
-#include "EditLogItemScreen_ipad.h"
-#include "Lite_ShowViewController_ipad.h"
-#include "MainHeadView_ipad.h"
-#include "MainLayout_ipad.h"
-#include "NeighbourScreens.h"
-#include "SelCategyScreen_ipad.h"
-#include "SettingScreen_ipad.h"
+#include "browse/root/BrowserScreen_ipad.h"
+#include "browse/root/EditLogItemScreen_ipad.h"
+#include "browse/root/Lite_ShowViewController_ipad.h"
+#include "browse/root/MainHeadView_ipad.h"
+#include "browse/root/MainLayout_ipad.h"
+#include "browse/root/NeighbourScreens.h"
+#include "browse/root/SelCategyScreen_ipad.h"
+#include "browse/root/SettingScreen_ipad.h"
 #include "browse/AllLogCell.h"
 #include "browse/CateShowItemController_ipad.h"
 #include "browse/FavouriteController_ipad.h"
@@ -41,9 +42,9 @@ constexpr int kAddTipTop = 180;
 
 } // namespace
 
-MainViewController_ipad::MainViewController_ipad(AppDelegate& app, QObject* parent)
+MainViewController_ipad::MainViewController_ipad(BrowseContext& browse, QObject* parent)
     : platform::ViewController(parent)
-    , m_app(app)
+    , m_browse(browse)
 {
 }
 
@@ -120,7 +121,7 @@ void MainViewController_ipad::willAnimateRotationToInterfaceOrientation(int orie
 CateShowItemController_ipad* MainViewController_ipad::categorgContor()
 {
     if (!m_categorgContor) {
-        m_categorgContor = new CateShowItemController_ipad(m_app, this);
+        m_categorgContor = new CateShowItemController_ipad(m_browse, this);
         connect(m_categorgContor, &CateShowItemController_ipad::leftPaneSwitchRequested, this,
                 &MainViewController_ipad::doChangeLetfStly);
     }
@@ -137,7 +138,7 @@ platform::NavigationController* MainViewController_ipad::categorgNaviContor()
 FavouriteController_ipad* MainViewController_ipad::favouritContor()
 {
     if (!m_favouritContor) {
-        m_favouritContor = new FavouriteController_ipad(m_app, this);
+        m_favouritContor = new FavouriteController_ipad(m_browse, this);
         connect(m_favouritContor, &FavouriteController_ipad::leftPaneSwitchRequested, this,
                 &MainViewController_ipad::doChangeLetfStly);
     }
@@ -153,8 +154,8 @@ platform::NavigationController* MainViewController_ipad::makePanelStack(platform
 
 SettingScreen_ipad* MainViewController_ipad::settingContor()
 {
-    if (!m_settingContor && NeighbourScreens::settingViewController_ipad2)
-        m_settingContor = NeighbourScreens::settingViewController_ipad2();
+    if (!m_settingContor && m_browse.neighbours.settingViewController_ipad2)
+        m_settingContor = m_browse.neighbours.settingViewController_ipad2();
     return m_settingContor;
 }
 
@@ -167,8 +168,8 @@ platform::NavigationController* MainViewController_ipad::settingNaviContor()
 
 SelCategyScreen_ipad* MainViewController_ipad::selCateController()
 {
-    if (!m_selCateController && NeighbourScreens::selCategyController_ipad)
-        m_selCateController = NeighbourScreens::selCategyController_ipad();
+    if (!m_selCateController && m_browse.neighbours.selCategyController_ipad)
+        m_selCateController = m_browse.neighbours.selCategyController_ipad();
     return m_selCateController;
 }
 
@@ -181,8 +182,8 @@ platform::NavigationController* MainViewController_ipad::addSelCateNaviContor()
 
 BrowserScreen_ipad* MainViewController_ipad::webBrowViewContor()
 {
-    if (!m_webBrowViewContor && NeighbourScreens::browserViewController_ipad) {
-        m_webBrowViewContor = NeighbourScreens::browserViewController_ipad();
+    if (!m_webBrowViewContor && m_browse.neighbours.browserViewController_ipad) {
+        m_webBrowViewContor = m_browse.neighbours.browserViewController_ipad();
         if (m_webBrowViewContor && !m_webBrowViewContor->parent())
             m_webBrowViewContor->setParent(this);
     }
@@ -323,8 +324,8 @@ void MainViewController_ipad::addEidtLogContor_stly(EditLogItemScreen_ipad* edit
 
 void MainViewController_ipad::mainWebShowLogitem(const std::shared_ptr<Logitem>& item)
 {
-    if (NeighbourScreens::editLogItemController_ipad)
-        addEidtLogContor_stly(NeighbourScreens::editLogItemController_ipad(item, nullptr, false), true);
+    if (m_browse.neighbours.editLogItemController_ipad)
+        addEidtLogContor_stly(m_browse.neighbours.editLogItemController_ipad(item, nullptr, false), true);
     if (BrowserScreen_ipad* browser = webBrowViewContor())
         browser->doCloseWebView();
 }

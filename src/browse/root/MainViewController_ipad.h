@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditLogItemScreen_ipad.h"
+#include "browse/root/EditLogItemScreen_ipad.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/PopoverDelegate.h"
@@ -19,7 +19,7 @@ class MainHeadView_ipad;
 class SelCategyScreen_ipad;
 class SettingScreen_ipad;
 
-class AppDelegate;
+struct BrowseContext;
 
 namespace platform {
 class BlurView;
@@ -36,7 +36,7 @@ class MainViewController_ipad : public platform::ViewController, public platform
     Q_OBJECT
 
 public:
-    explicit MainViewController_ipad(AppDelegate& app, QObject* parent = nullptr);
+    explicit MainViewController_ipad(BrowseContext& browse, QObject* parent = nullptr);
     ~MainViewController_ipad() override;
 
     // Outlets
@@ -115,7 +115,7 @@ private:
     void onReloadNotification();
     platform::NavigationController* makePanelStack(platform::ViewController* first);
 
-    AppDelegate& m_app;
+    BrowseContext& m_browse;
     bool m_showsCategories = false;
     bool m_isHorizontal = false;
     bool m_refreshPending = false;

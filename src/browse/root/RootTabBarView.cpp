@@ -1,4 +1,4 @@
-#include "RootTabBarView.h"
+#include "browse/root/RootTabBarView.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -1,14 +1,15 @@
-#include "RootViewController.h"
+#include "browse/root/RootViewController.h"
+#include "shared/ViewSnapshot.h"
 
-#include "BrowserScreen.h"
-#include "Lite_ShowViewController_iphone.h"
-#include "NeighbourScreens.h"
-#include "RootTabBarView.h"
+#include "browse/root/BrowserScreen.h"
+#include "browse/root/Lite_ShowViewController_iphone.h"
+#include "browse/root/NeighbourScreens.h"
+#include "browse/root/RootTabBarView.h"
 #include "browse/AllLogCell.h"
 #include "browse/CateShowItemController.h"
 #include "browse/FavouriteController.h"
 #include "browse/LogShowControllerBase.h"
-#include "core/AppDelegate.h"
+#include "browse/BrowseContext.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/Button.h"
@@ -32,9 +33,9 @@ constexpr qreal kSlideScale = 0.95;
 
 } // namespace
 
-RootViewController::RootViewController(AppDelegate& app, QObject* parent)
+RootViewController::RootViewController(BrowseContext& browse, QObject* parent)
     : platform::ViewController(parent)
-    , m_app(app)
+    , m_browse(browse)
 {
 }
 
@@ -118,7 +119,7 @@ platform::NavigationController* RootViewController::makeStack(platform::ViewCont
 FavouriteController* RootViewController::favoutContor()
 {
     if (!m_favoutContor)
-        m_favoutContor = new FavouriteController(m_app, this);
+        m_favoutContor = new FavouriteController(m_browse, this);
     return m_favoutContor;
 }
 
@@ -132,7 +133,7 @@ platform::NavigationController* RootViewController::favoutNaviContor()
 CateShowItemController* RootViewController::cateshowContor()
 {
     if (!m_cateshowContor) {
-        m_cateshowContor = new CateShowItemController(m_app, this);
+        m_cateshowContor = new CateShowItemController(m_browse, this);
         connect(m_cateshowContor, &CateShowItemController::syncScreenRequested, this,
                 &RootViewController::presentSyncScreen);
     }
@@ -141,9 +142,9 @@ CateShowItemController* RootViewController::cateshowContor()
 
 void RootViewController::presentSyncScreen()
 {
-    if (!NeighbourScreens::sdropboxController)
+    if (!m_browse.neighbours.sdropboxController)
         return;
-    presentViewController(new platform::NavigationController(NeighbourScreens::sdropboxController()), true);
+    presentViewController(new platform::NavigationController(m_browse.neighbours.sdropboxController()), true);
 }
 
 platform::NavigationController* RootViewController::cateshowNaviContor()
@@ -157,7 +158,7 @@ platform::NavigationController* RootViewController::settingNaviContor()
 {
     if (!m_settingNaviContor) {
         platform::ViewController* settings =
-            NeighbourScreens::settingViewController ? NeighbourScreens::settingViewController() : nullptr;
+            m_browse.neighbours.settingViewController ? m_browse.neighbours.settingViewController() : nullptr;
         m_settingNaviContor = makeStack(settings);
     }
     return m_settingNaviContor;
@@ -165,8 +166,8 @@ platform::NavigationController* RootViewController::settingNaviContor()
 
 BrowserScreen* RootViewController::browserController()
 {
-    if (!m_browserController && NeighbourScreens::browserViewController)
-        m_browserController = NeighbourScreens::browserViewController();
+    if (!m_browserController && m_browse.neighbours.browserViewController)
+        m_browserController = m_browse.neighbours.browserViewController();
     return m_browserController;
 }
 
@@ -179,8 +180,8 @@ platform::NavigationController* RootViewController::browserNaviContor()
 
 platform::NavigationController* RootViewController::addCateNaviContor()
 {
-    if (!m_addCateNaviContor && NeighbourScreens::selCategyController)
-        m_addCateNaviContor = new platform::NavigationController(NeighbourScreens::selCategyController(), this);
+    if (!m_addCateNaviContor && m_browse.neighbours.selCategyController)
+        m_addCateNaviContor = new platform::NavigationController(m_browse.neighbours.selCategyController(), this);
     return m_addCateNaviContor;
 }
 
@@ -285,7 +286,7 @@ void RootViewController::hh()
     platform::NavigationController* selector = addCateNaviContor();
     if (!selector)
         return;
-    m_app.setM_cropViewImage(m_app.m_imageWithView(view()));
+    m_browse.screens.snapshot.setM_cropViewImage(ViewSnapshot::m_imageWithView(view()));
     presentViewController(selector, true);
 }
 

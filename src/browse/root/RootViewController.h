@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lite_ShowViewController_iphone.h"
+#include "browse/root/Lite_ShowViewController_iphone.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 
@@ -14,7 +14,7 @@ class FavouriteController;
 class Logitem;
 class RootTabBarView;
 
-class AppDelegate;
+struct BrowseContext;
 
 namespace platform {
 class Button;
@@ -31,7 +31,7 @@ class RootViewController : public platform::ViewController
     Q_OBJECT
 
 public:
-    explicit RootViewController(AppDelegate& app, QObject* parent = nullptr);
+    explicit RootViewController(BrowseContext& browse, QObject* parent = nullptr);
     ~RootViewController() override;
 
     // Outlets
@@ -107,7 +107,7 @@ private:
     void openTour();
     int screenHeight() const;
 
-    AppDelegate& m_app;
+    BrowseContext& m_browse;
     qint64 m_selectIndex = 1;
     bool m_isFinish = false;
     bool m_isNeedFull = false;

@@ -1,19 +1,17 @@
 #include "core/model/Logitem.h"
 
-#include "core/AppDelegate.h"
 #include "core/Sarvex.h"
 
-QString Logitem::orderValue() const
+QString Logitem::orderValue(const QString& password) const
 {
-    const AppDelegate* app = AppDelegate::shared();
-    if (!app)
+    if (password.isEmpty())
         return {};
-    return Sarvex::decrypt(itemValue(), app->Tarnel()).value_or(QString());
+    return Sarvex::decrypt(itemValue(), password).value_or(QString());
 }
 
-QString Logitem::uppercaseFirstLetterOfName() const
+QString Logitem::uppercaseFirstLetterOfName(const QString& password) const
 {
-    const QString name = orderValue();
+    const QString name = orderValue(password);
     if (name.isEmpty())
         return {};
     const QString upper = name.toUpper();

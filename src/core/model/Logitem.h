@@ -30,9 +30,9 @@ public:
     VK_TO_MANY(logpropertys, Logproperty, Logpropertys)
     VK_TO_MANY(logimages, Logimage, Logimages)
 
-    // The name in clear under the master password in memory; null when it
-    // does not decrypt or no password is held.
-    QString orderValue() const;
+    // The name in clear under the master password; null when it does not
+    // decrypt or no password is given.
+    QString orderValue(const QString& password) const;
     // First character of the upper-cased name; null when there is none.
-    QString uppercaseFirstLetterOfName() const;
+    QString uppercaseFirstLetterOfName(const QString& password) const;
 };

@@ -1,8 +1,10 @@
 #include "lock/security/ChageMPssController.h"
 
-#include "core/AppDelegate.h"
+#include "lock/LockServices.h"
+#include "shared/AlertRegistry.h"
 #include "lock/security/PassSecurityController.h"
 #include "lock/security/SecurityLook.h"
+#include "shared/Theme.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
@@ -15,9 +17,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ChageMPssController::ChageMPssController(QObject* parent)
+ChageMPssController::ChageMPssController(LockServices& lock, QObject* parent)
     : platform::ViewController(parent)
-    , m_logic(AppDelegate::shared())
+    , m_logic(lock)
+    , m_lock(lock)
 {
 }
 
@@ -34,7 +37,7 @@ void ChageMPssController::setPassCancleController(PassSecurityController* contro
 void ChageMPssController::loadView()
 {
     auto* view = new QWidget;
-    QVBoxLayout* column = SecurityLook::makeScreenColumn(view, makeTitleBar());
+    QVBoxLayout* column = SecurityLook::makeScreenColumn(m_lock.screens().theme, view, makeTitleBar());
 
     auto* form = new QVBoxLayout;
     form->setContentsMargins(20, 30, 20, 20);
@@ -136,8 +139,7 @@ void ChageMPssController::showSaveFailure()
     const QString message = QStringLiteral("The change could not be saved. Your old password still works.");
     auto* alert = new platform::AlertView(QStringLiteral("Password Not Changed"), message, nullptr, QStringLiteral("OK"));
     alert->show();
-    if (AppDelegate* app = AppDelegate::shared())
-        app->setClose_PopView(alert);
+    m_lock.screens().alerts.setClose_PopView(alert);
 }
 
 void ChageMPssController::textFieldDidBeginEditing(platform::TextField*)

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+class LockServices;
+
 class PassSecurityController;
 class QLabel;
 
@@ -22,7 +24,7 @@ class ChageMPssController : public platform::ViewController, public platform::Te
     Q_OBJECT
 
 public:
-    explicit ChageMPssController(QObject* parent = nullptr);
+    explicit ChageMPssController(LockServices& lock, QObject* parent = nullptr);
 
     int selIndex() const { return m_logic.selIndex(); }
     void setSelIndex(int step) { m_logic.setSelIndex(step); }
@@ -48,7 +50,7 @@ protected:
     void loadView() override;
     // The tablet's title bar; none on phones.
     virtual QWidget* makeTitleBar() { return nullptr; }
-    virtual ChageMPssController* makeStep() { return new ChageMPssController; }
+    virtual ChageMPssController* makeStep() { return new ChageMPssController(m_lock); }
     virtual bool focusesOnLoad() const { return true; }
 
 private:
@@ -56,6 +58,9 @@ private:
     void showSaveFailure();
 
     ChageMPssLogic m_logic;
+
+protected:
+    LockServices& m_lock;
     QPointer<PassSecurityController> m_passCancleController;
     QLabel* m_nextLbel = nullptr;
     platform::TextField* m_inputField = nullptr;

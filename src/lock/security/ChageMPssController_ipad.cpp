@@ -5,8 +5,8 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/TextField.h"
 
-ChageMPssController_ipad::ChageMPssController_ipad(QObject* parent)
-    : ChageMPssController(parent)
+ChageMPssController_ipad::ChageMPssController_ipad(LockServices& lock, QObject* parent)
+    : ChageMPssController(lock, parent)
 {
 }
 

@@ -2,6 +2,8 @@
 
 #include "lock/security/ChageMPssController.h"
 
+class LockServices;
+
 namespace platform {
 class Button;
 }
@@ -13,7 +15,7 @@ class ChageMPssController_ipad : public ChageMPssController
     Q_OBJECT
 
 public:
-    explicit ChageMPssController_ipad(QObject* parent = nullptr);
+    explicit ChageMPssController_ipad(LockServices& lock, QObject* parent = nullptr);
 
     platform::Button* rightBtn() const { return m_rightBtn; }
 
@@ -22,7 +24,7 @@ public:
 
 protected:
     QWidget* makeTitleBar() override;
-    ChageMPssController* makeStep() override { return new ChageMPssController_ipad; }
+    ChageMPssController* makeStep() override { return new ChageMPssController_ipad(m_lock); }
     bool focusesOnLoad() const override { return false; }
 
 private:

@@ -1,10 +1,11 @@
 #include "lock/security/ChageMPssLogic.h"
 
-#include "core/AppDelegate.h"
+#include "core/Session.h"
+#include "lock/LockServices.h"
 #include "lock/security/PassSecurityLogic.h"
 
-ChageMPssLogic::ChageMPssLogic(AppDelegate* app)
-    : m_app(app)
+ChageMPssLogic::ChageMPssLogic(LockServices& lock)
+    : m_lock(lock)
 {
 }
 
@@ -43,7 +44,7 @@ QString ChageMPssLogic::nextTitle() const
 
 bool ChageMPssLogic::checkIsOldPassword(const QString& text) const
 {
-    return text == m_app->Tarnel();
+    return text == m_lock.session().Tarnel();
 }
 
 ChageMPssLogic::Outcome ChageMPssLogic::next(const QString& text, PassSecurityLogic& security)
@@ -63,7 +64,7 @@ ChageMPssLogic::Outcome ChageMPssLogic::next(const QString& text, PassSecurityLo
             return {Outcome::NextStep};
         return {Outcome::ShowError, true};
     case Hint:
-        if (!m_app->resetPassword(security.currentPass(), text))
+        if (!m_lock.policy().resetPassword(security.currentPass(), text))
             return {Outcome::SaveFailed};
         return {Outcome::Finished};
     }

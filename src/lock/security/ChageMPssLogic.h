@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class AppDelegate;
+class LockServices;
 class PassSecurityLogic;
 
 // One step of a master-password change, shared by the phone and tablet step
@@ -25,7 +25,7 @@ public:
         bool clearField = false;
     };
 
-    explicit ChageMPssLogic(AppDelegate* app);
+    explicit ChageMPssLogic(LockServices& lock);
 
     int selIndex() const { return m_selIndex; }
     void setSelIndex(int step) { m_selIndex = step; }
@@ -40,6 +40,6 @@ public:
     Outcome next(const QString& text, PassSecurityLogic& security);
 
 private:
-    AppDelegate* m_app;
+    LockServices& m_lock;
     int m_selIndex = OldPassword;
 };

@@ -1,9 +1,10 @@
 #include "lock/security/PassSecurityController.h"
 
-#include "core/AppDelegate.h"
+#include "lock/LockServices.h"
 #include "lock/security/ChageMPssController.h"
 #include "lock/security/PassSelectController.h"
 #include "lock/security/SecurityLook.h"
+#include "shared/Theme.h"
 #include "lock/security/SetSPssController.h"
 #include "lock/security/TryTimesController.h"
 #include "platform/ui/NavigationController.h"
@@ -23,9 +24,9 @@ constexpr int eraseSection = 2;
 constexpr int eraseFooterHeight = 60;
 }
 
-PassSecurityController::PassSecurityController(QObject* parent)
-    : SecurityTableScreen(QStringLiteral("myTableView"), 10, parent)
-    , m_logic(AppDelegate::shared())
+PassSecurityController::PassSecurityController(LockServices& lock, QObject* parent)
+    : SecurityTableScreen(lock, QStringLiteral("myTableView"), 10, parent)
+    , m_logic(lock)
 {
 }
 
@@ -39,15 +40,15 @@ platform::Switch* PassSecurityController::makeSwitch(int tag)
 
 QList<TableViewCell*> PassSecurityController::makeRows()
 {
-    m_masterPssCell = SecurityLook::makeCell("masterPssCell", QStringLiteral("Change Master Password"));
-    m_simplePssCell = SecurityLook::makeCell("simplePssCell", QStringLiteral("Simple Password"), &m_simpleTipLbel);
-    m_limitAtempsCell = SecurityLook::makeCell("limitAtempsCell", QStringLiteral("Limit Attempts"), &m_limitAtempsLbel);
-    m_autoLockCell = SecurityLook::makeCell("autoLockCell", QStringLiteral("Auto-Lock"), &m_autoLockLbel);
-    m_clearClipCell = SecurityLook::makeCell("clearClipCell", QStringLiteral("Clear Clipboard"), &m_clearClipLbel);
-    m_lockEixtCell = SecurityLook::makeCell("lockEixtCell", QStringLiteral("Lock on Exit"));
+    m_masterPssCell = SecurityLook::makeCell(m_lock.screens().theme, "masterPssCell", QStringLiteral("Change Master Password"));
+    m_simplePssCell = SecurityLook::makeCell(m_lock.screens().theme, "simplePssCell", QStringLiteral("Simple Password"), &m_simpleTipLbel);
+    m_limitAtempsCell = SecurityLook::makeCell(m_lock.screens().theme, "limitAtempsCell", QStringLiteral("Limit Attempts"), &m_limitAtempsLbel);
+    m_autoLockCell = SecurityLook::makeCell(m_lock.screens().theme, "autoLockCell", QStringLiteral("Auto-Lock"), &m_autoLockLbel);
+    m_clearClipCell = SecurityLook::makeCell(m_lock.screens().theme, "clearClipCell", QStringLiteral("Clear Clipboard"), &m_clearClipLbel);
+    m_lockEixtCell = SecurityLook::makeCell(m_lock.screens().theme, "lockEixtCell", QStringLiteral("Lock on Exit"));
     m_lockEixtSith = makeSwitch(PassSecurityLogic::LockOnExitTag);
     m_lockEixtCell->setAccessoryView(m_lockEixtSith);
-    m_eraseDataCell = SecurityLook::makeCell("eraseDataCell", QStringLiteral("Erase Data"));
+    m_eraseDataCell = SecurityLook::makeCell(m_lock.screens().theme, "eraseDataCell", QStringLiteral("Erase Data"));
     m_eraseDataSith = makeSwitch(PassSecurityLogic::EraseDataTag);
     m_eraseDataCell->setAccessoryView(m_eraseDataSith);
     return {m_masterPssCell, m_simplePssCell, m_limitAtempsCell, m_autoLockCell,
@@ -114,7 +115,7 @@ TableViewCell* PassSecurityController::tableView_cellForRowAtIndexPath(TableView
     TableViewCell* cell = cellAt(indexPath);
     // The row may wait in the reuse queue since the last reload.
     tableView->dequeueReusableCellWithIdentifier(cell->reuseIdentifier());
-    SecurityLook::applyLook(cell, PassSecurityLogic::opensScreen(indexPath.section, indexPath.row));
+    SecurityLook::applyLook(m_lock.screens().theme, cell, PassSecurityLogic::opensScreen(indexPath.section, indexPath.row));
     return cell;
 }
 

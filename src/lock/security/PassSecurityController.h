@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+class LockServices;
+
 class QLabel;
 
 namespace platform {
@@ -21,7 +23,7 @@ class PassSecurityController : public SecurityTableScreen
     Q_OBJECT
 
 public:
-    explicit PassSecurityController(QObject* parent = nullptr);
+    explicit PassSecurityController(LockServices& lock, QObject* parent = nullptr);
 
     // Refreshes the value labels and the switches from the settings row.
     void initData();
@@ -70,19 +72,19 @@ protected:
         using Destination = PassSecurityLogic::Destination;
         switch (destination) {
         case Destination::ChangeMasterPassword: {
-            auto* step = new MasterStep;
+            auto* step = new MasterStep(m_lock);
             step->setSelIndex(0);
             step->setPassCancleController(this);
             return step;
         }
         case Destination::SimplePassword:
-            return new SimpleSettings;
+            return new SimpleSettings(m_lock);
         case Destination::LimitAttempts:
-            return new LimitSettings;
+            return new LimitSettings(m_lock);
         case Destination::AutoLockPicker:
-            return new Picker(PassSelectLogic::AutoLockInterval);
+            return new Picker(m_lock, PassSelectLogic::AutoLockInterval);
         case Destination::ClipboardPicker:
-            return new Picker(PassSelectLogic::ClearClipboard);
+            return new Picker(m_lock, PassSelectLogic::ClearClipboard);
         case Destination::None:
             break;
         }

@@ -8,8 +8,8 @@
 
 using Destination = PassSecurityLogic::Destination;
 
-PassSecurityController_ipad::PassSecurityController_ipad(QObject* parent)
-    : PassSecurityController(parent)
+PassSecurityController_ipad::PassSecurityController_ipad(LockServices& lock, QObject* parent)
+    : PassSecurityController(lock, parent)
 {
 }
 

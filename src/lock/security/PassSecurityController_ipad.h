@@ -2,6 +2,8 @@
 
 #include "lock/security/PassSecurityController.h"
 
+class LockServices;
+
 // The tablet's Security screen: its own title bar with a back control, and
 // rows that open the tablet screens.
 class PassSecurityController_ipad : public PassSecurityController
@@ -9,7 +11,7 @@ class PassSecurityController_ipad : public PassSecurityController
     Q_OBJECT
 
 public:
-    explicit PassSecurityController_ipad(QObject* parent = nullptr);
+    explicit PassSecurityController_ipad(LockServices& lock, QObject* parent = nullptr);
 
     void viewDidLoad() override;
 

@@ -1,10 +1,11 @@
 #include "lock/security/PassSecurityLogic.h"
 
-#include "core/AppDelegate.h"
+#include "core/Session.h"
+#include "lock/LockServices.h"
 #include "core/model/Setting.h"
 
-PassSecurityLogic::PassSecurityLogic(AppDelegate* app)
-    : m_app(app)
+PassSecurityLogic::PassSecurityLogic(LockServices& lock)
+    : m_lock(lock)
 {
 }
 
@@ -32,7 +33,7 @@ QString PassSecurityLogic::clearClipText(qint64 value)
 PassSecurityLogic::Values PassSecurityLogic::initData() const
 {
     Values values;
-    const auto setting = m_app->appSetting();
+    const auto setting = m_lock.session().appSetting();
     if (!setting)
         return values;
     values.simpleTip = setting->float3() == 1 ? QStringLiteral("on") : QStringLiteral("off");
@@ -48,9 +49,9 @@ PassSecurityLogic::Values PassSecurityLogic::initData() const
 void PassSecurityLogic::doSwitchBtn(int tag, bool on)
 {
     if (tag == LockOnExitTag)
-        m_app->setLockWhenExit(!on);
+        m_lock.policy().setLockWhenExit(!on);
     else
-        m_app->setEraseDateAttemp(on);
+        m_lock.policy().setEraseDateAttemp(on);
 }
 
 int PassSecurityLogic::numberOfRowsInSection(int section)

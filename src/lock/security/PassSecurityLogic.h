@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class AppDelegate;
+class LockServices;
 
 // The Security screen's rules, shared by the phone and tablet screens: the
 // value texts and switch states read from the settings row, what each row
@@ -32,7 +32,7 @@ public:
         bool eraseData = false;
     };
 
-    explicit PassSecurityLogic(AppDelegate* app);
+    explicit PassSecurityLogic(LockServices& lock);
 
     Values initData() const;
     // Flipping the switch with the tag to its new state.
@@ -53,6 +53,6 @@ public:
     void setCurrentPass(const QString& password) { m_currentPass = password; }
 
 private:
-    AppDelegate* m_app;
+    LockServices& m_lock;
     QString m_currentPass;
 };

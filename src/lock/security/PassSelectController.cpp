@@ -1,7 +1,8 @@
 #include "lock/security/PassSelectController.h"
 
-#include "core/AppDelegate.h"
+#include "lock/LockServices.h"
 #include "lock/security/SecurityLook.h"
+#include "shared/Theme.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -14,9 +15,9 @@ using platform::IndexPath;
 using platform::TableView;
 using platform::TableViewCell;
 
-PassSelectController::PassSelectController(int stlyMode, QObject* parent)
-    : SecurityTableScreen(QStringLiteral("myTableView"), 10, parent)
-    , m_logic(AppDelegate::shared(), stlyMode)
+PassSelectController::PassSelectController(LockServices& lock, int stlyMode, QObject* parent)
+    : SecurityTableScreen(lock, QStringLiteral("myTableView"), 10, parent)
+    , m_logic(lock, stlyMode)
 {
 }
 
@@ -47,15 +48,14 @@ TableViewCell* PassSelectController::tableView_cellForRowAtIndexPath(TableView* 
     const QString identifier = QStringLiteral("PassCell");
     TableViewCell* cell = tableView->dequeueReusableCellWithIdentifier(identifier);
     if (!cell) {
-        cell = SecurityLook::makeCell(identifier, QString());
+        cell = SecurityLook::makeCell(m_lock.screens().theme, identifier, QString());
     }
     cell->textLabel()->setText(m_logic.dataArray().value(indexPath.row));
-    AppDelegate* app = AppDelegate::shared();
-    if (indexPath.row == m_logic.sel_Index() && app)
-        cell->setAccessoryView(new platform::ImageView(app->cellCheckImge()));
+    if (indexPath.row == m_logic.sel_Index())
+        cell->setAccessoryView(new platform::ImageView(m_lock.screens().theme.cellCheckImge()));
     else
         cell->setAccessoryView(nullptr);
-    SecurityLook::applyLook(cell, false);
+    SecurityLook::applyLook(m_lock.screens().theme, cell, false);
     return cell;
 }
 

@@ -3,6 +3,8 @@
 #include "lock/security/PassSelectLogic.h"
 #include "lock/security/SecurityTableScreen.h"
 
+class LockServices;
+
 // The option picker: the allowed values of one lock-policy attribute with a
 // check on the value in force. Tapping another value stores it; any tap
 // goes back.
@@ -11,7 +13,8 @@ class PassSelectController : public SecurityTableScreen
     Q_OBJECT
 
 public:
-    explicit PassSelectController(int stlyMode = PassSelectLogic::AttemptTimes, QObject* parent = nullptr);
+    explicit PassSelectController(LockServices& lock, int stlyMode = PassSelectLogic::AttemptTimes,
+                                  QObject* parent = nullptr);
 
     int stlyMode() const { return m_logic.stlyMode(); }
     // Before the view loads.

@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
-PassSelectController_ipad::PassSelectController_ipad(int stlyMode, QObject* parent)
-    : PassSelectController(stlyMode, parent)
+PassSelectController_ipad::PassSelectController_ipad(LockServices& lock, int stlyMode, QObject* parent)
+    : PassSelectController(lock, stlyMode, parent)
 {
 }
 

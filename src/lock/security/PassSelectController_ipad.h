@@ -2,6 +2,8 @@
 
 #include "lock/security/PassSelectController.h"
 
+class LockServices;
+
 class QLabel;
 
 // The tablet's option picker: the title in its own title bar, with a back
@@ -11,7 +13,8 @@ class PassSelectController_ipad : public PassSelectController
     Q_OBJECT
 
 public:
-    explicit PassSelectController_ipad(int stlyMode = PassSelectLogic::AttemptTimes, QObject* parent = nullptr);
+    explicit PassSelectController_ipad(LockServices& lock, int stlyMode = PassSelectLogic::AttemptTimes,
+                                       QObject* parent = nullptr);
 
     QLabel* naviLbel() const { return m_naviLbel; }
 

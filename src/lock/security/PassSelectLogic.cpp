@@ -1,10 +1,11 @@
 #include "lock/security/PassSelectLogic.h"
 
-#include "core/AppDelegate.h"
+#include "core/Session.h"
+#include "lock/LockServices.h"
 #include "core/model/Setting.h"
 
-PassSelectLogic::PassSelectLogic(AppDelegate* app, int stlyMode)
-    : m_app(app)
+PassSelectLogic::PassSelectLogic(LockServices& lock, int stlyMode)
+    : m_lock(lock)
     , m_stlyMode(stlyMode)
 {
 }
@@ -64,7 +65,7 @@ QStringList PassSelectLogic::dataArray() const
 
 qint64 PassSelectLogic::storedValue() const
 {
-    const auto setting = m_app->appSetting();
+    const auto setting = m_lock.session().appSetting();
     if (!setting)
         return -1;
     switch (m_stlyMode) {
@@ -84,16 +85,16 @@ void PassSelectLogic::store(int value)
 {
     switch (m_stlyMode) {
     case AttemptTimes:
-        m_app->setAttempTimes(value);
+        m_lock.policy().setAttempTimes(value);
         break;
     case LockedMinutes:
-        m_app->setAttempLockMins(value);
+        m_lock.policy().setAttempLockMins(value);
         break;
     case AutoLockInterval:
-        m_app->resetAutoLockMinutes(value);
+        m_lock.policy().resetAutoLockMinutes(value);
         break;
     case ClearClipboard:
-        m_app->setCLipboardMinutes(value);
+        m_lock.policy().setCLipboardMinutes(value);
         break;
     }
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-class AppDelegate;
+class LockServices;
 
 // The option picker's rules, shared by the phone and tablet pickers: the
 // value list of one lock-policy attribute, the row of the value in force,
@@ -21,7 +21,7 @@ public:
         int value;
     };
 
-    PassSelectLogic(AppDelegate* app, int stlyMode);
+    PassSelectLogic(LockServices& lock, int stlyMode);
 
     // Fills the title, the rows and the mark from the settings row.
     void initData();
@@ -44,7 +44,7 @@ private:
     qint64 storedValue() const;
     void store(int value);
 
-    AppDelegate* m_app;
+    LockServices& m_lock;
     int m_stlyMode;
     QString m_title;
     std::vector<Option> m_options;

@@ -1,6 +1,6 @@
 #include "lock/security/SecurityLook.h"
 
-#include "core/AppDelegate.h"
+#include "shared/Theme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -26,12 +26,12 @@ void setTextColor(QLabel* label, const QColor& color)
 
 } // namespace
 
-platform::TableViewCell* makeCell(const QString& reuseIdentifier, const QString& caption, QLabel** valueLabel)
+platform::TableViewCell* makeCell(const Theme& theme, const QString& reuseIdentifier, const QString& caption,
+                                  QLabel** valueLabel)
 {
     using Style = platform::TableViewCell::Style;
     auto* cell = new platform::TableViewCell(valueLabel ? Style::Value1 : Style::Default, reuseIdentifier);
-    const QFont font = AppDelegate::shared() ? AppDelegate::shared()->m_LightFont()
-                                             : platform::Font::named("HelveticaNeue-Light", 17);
+    const QFont font = theme.m_LightFont();
     cell->textLabel()->setText(caption);
     cell->textLabel()->setFont(font);
     setTextColor(cell->textLabel(), platform::Color::white());
@@ -43,20 +43,17 @@ platform::TableViewCell* makeCell(const QString& reuseIdentifier, const QString&
     return cell;
 }
 
-void applyLook(platform::TableViewCell* cell, bool withArrow)
+void applyLook(const Theme& theme, platform::TableViewCell* cell, bool withArrow)
 {
-    AppDelegate* app = AppDelegate::shared();
-    if (!app)
-        return;
-    cell->setBackgroundColor(app->cellColor());
+    cell->setBackgroundColor(theme.cellColor());
     auto* selected = new QWidget;
     selected->setAutoFillBackground(true);
     QPalette palette = selected->palette();
-    palette.setColor(QPalette::Window, app->cellColor_sel());
+    palette.setColor(QPalette::Window, theme.cellColor_sel());
     selected->setPalette(palette);
     cell->setSelectedBackgroundView(selected);
     if (withArrow)
-        cell->setAccessoryView(new platform::ImageView(app->cellTipImge()));
+        cell->setAccessoryView(new platform::ImageView(theme.cellTipImge()));
 }
 
 QWidget* clearView(int width, int height)
@@ -66,18 +63,17 @@ QWidget* clearView(int width, int height)
     return view;
 }
 
-void paintBackground(QWidget* view)
+void paintBackground(const Theme& theme, QWidget* view)
 {
-    AppDelegate* app = AppDelegate::shared();
     view->setAutoFillBackground(true);
     QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, app ? app->appBgColor() : platform::Color::grey(28));
+    palette.setColor(QPalette::Window, theme.appBgColor());
     view->setPalette(palette);
 }
 
-QVBoxLayout* makeScreenColumn(QWidget* view, QWidget* titleBar)
+QVBoxLayout* makeScreenColumn(const Theme& theme, QWidget* view, QWidget* titleBar)
 {
-    paintBackground(view);
+    paintBackground(theme, view);
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -86,13 +82,12 @@ QVBoxLayout* makeScreenColumn(QWidget* view, QWidget* titleBar)
     return column;
 }
 
-platform::TableView* makeTable(const QString& name)
+platform::TableView* makeTable(const Theme& theme, const QString& name)
 {
-    AppDelegate* app = AppDelegate::shared();
     auto* table = new platform::TableView(platform::TableView::Style::Grouped);
     table->setObjectName(name);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    table->setBackgroundColor(app ? app->appBgColor() : platform::Color::grey(28));
+    table->setBackgroundColor(theme.appBgColor());
     return table;
 }
 

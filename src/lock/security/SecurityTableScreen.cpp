@@ -1,6 +1,8 @@
 #include "lock/security/SecurityTableScreen.h"
 
+#include "lock/LockServices.h"
 #include "lock/security/SecurityLook.h"
+#include "shared/Theme.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 
@@ -10,8 +12,10 @@ using platform::IndexPath;
 using platform::TableView;
 using platform::TableViewCell;
 
-SecurityTableScreen::SecurityTableScreen(const QString& tableName, int headerSpacerHeight, QObject* parent)
+SecurityTableScreen::SecurityTableScreen(LockServices& lock, const QString& tableName, int headerSpacerHeight,
+                                         QObject* parent)
     : platform::ViewController(parent)
+    , m_lock(lock)
     , m_tableName(tableName)
     , m_headerSpacerHeight(headerSpacerHeight)
 {
@@ -20,8 +24,8 @@ SecurityTableScreen::SecurityTableScreen(const QString& tableName, int headerSpa
 void SecurityTableScreen::loadView()
 {
     auto* view = new QWidget;
-    QVBoxLayout* column = SecurityLook::makeScreenColumn(view, makeTitleBar());
-    m_table = SecurityLook::makeTable(m_tableName);
+    QVBoxLayout* column = SecurityLook::makeScreenColumn(m_lock.screens().theme, view, makeTitleBar());
+    m_table = SecurityLook::makeTable(m_lock.screens().theme, m_tableName);
     column->addWidget(m_table, 1);
     for (TableViewCell* cell : makeRows()) {
         cell->setParent(view);

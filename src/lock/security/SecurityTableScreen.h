@@ -6,6 +6,8 @@
 
 #include <QList>
 
+class LockServices;
+
 namespace platform {
 class TableView;
 }
@@ -29,7 +31,9 @@ public:
     QWidget* tableView_viewForHeaderInSection(platform::TableView* tableView, int section) override;
 
 protected:
-    SecurityTableScreen(const QString& tableName, int headerSpacerHeight, QObject* parent);
+    SecurityTableScreen(LockServices& lock, const QString& tableName, int headerSpacerHeight, QObject* parent);
+
+    LockServices& m_lock;
 
     void loadView() override;
     platform::TableView* table() const { return m_table; }

@@ -1,8 +1,9 @@
 #include "lock/security/SetSPssController.h"
 
-#include "core/AppDelegate.h"
+#include "lock/LockServices.h"
 #include "lock/ChageSPssController.h"
 #include "lock/security/SecurityLook.h"
+#include "shared/Theme.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
@@ -14,17 +15,17 @@ using platform::TableView;
 using platform::TableViewCell;
 using Action = SetSPssLogic::Action;
 
-SetSPssController::SetSPssController(QObject* parent)
-    : SecurityTableScreen(QStringLiteral("myTableview"), 30, parent)
-    , m_logic(AppDelegate::shared())
+SetSPssController::SetSPssController(LockServices& lock, QObject* parent)
+    : SecurityTableScreen(lock, QStringLiteral("myTableview"), 30, parent)
+    , m_logic(lock)
 {
 }
 
 QList<TableViewCell*> SetSPssController::makeRows()
 {
-    m_firstCell = SecurityLook::makeCell("firstCell", QString());
+    m_firstCell = SecurityLook::makeCell(m_lock.screens().theme, "firstCell", QString());
     m_firstLbel = m_firstCell->textLabel();
-    m_secondCell = SecurityLook::makeCell("secondCell", QStringLiteral("Change simple password"));
+    m_secondCell = SecurityLook::makeCell(m_lock.screens().theme, "secondCell", QStringLiteral("Change simple password"));
     return {m_firstCell, m_secondCell};
 }
 
@@ -55,7 +56,7 @@ TableViewCell* SetSPssController::tableView_cellForRowAtIndexPath(TableView* tab
     TableViewCell* cell = indexPath.row == 0 ? m_firstCell : m_secondCell;
     // The row may wait in the reuse queue since the last reload.
     tableView->dequeueReusableCellWithIdentifier(cell->reuseIdentifier());
-    SecurityLook::applyLook(cell, false);
+    SecurityLook::applyLook(m_lock.screens().theme, cell, false);
     return cell;
 }
 
@@ -81,7 +82,7 @@ void SetSPssController::tableView_didSelectRowAtIndexPath(TableView* tableView, 
 
 platform::ViewController* SetSPssController::makeKeypad(int mode, int step)
 {
-    auto* keypad = new ChageSPssController;
+    auto* keypad = new ChageSPssController(m_lock);
     keypad->setSelIndex(step);
     keypad->setMode(mode);
     keypad->setSetSPassContor(this);

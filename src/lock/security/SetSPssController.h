@@ -3,6 +3,8 @@
 #include "lock/security/SecurityTableScreen.h"
 #include "lock/security/SetSPssLogic.h"
 
+class LockServices;
+
 class QLabel;
 
 // Simple password settings: turns the four-digit passcode on (through the
@@ -12,7 +14,7 @@ class SetSPssController : public SecurityTableScreen
     Q_OBJECT
 
 public:
-    explicit SetSPssController(QObject* parent = nullptr);
+    explicit SetSPssController(LockServices& lock, QObject* parent = nullptr);
 
     // The new passcode between the keypad's two entries.
     QString currentSPass() const { return m_logic.currentSPass(); }

@@ -3,8 +3,8 @@
 #include "lock/ChageSPssController_ipad.h"
 #include "lock/security/SecurityLook.h"
 
-SetSPssController_ipad::SetSPssController_ipad(QObject* parent)
-    : SetSPssController(parent)
+SetSPssController_ipad::SetSPssController_ipad(LockServices& lock, QObject* parent)
+    : SetSPssController(lock, parent)
 {
 }
 
@@ -16,7 +16,7 @@ QWidget* SetSPssController_ipad::makeTitleBar()
 
 platform::ViewController* SetSPssController_ipad::makeKeypad(int mode, int step)
 {
-    auto* keypad = new ChageSPssController_ipad;
+    auto* keypad = new ChageSPssController_ipad(m_lock);
     keypad->setSelIndex(step);
     keypad->setMode(mode);
     keypad->setSetSPassContor(this);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class AppDelegate;
+class LockServices;
 
 // The simple password settings' rules, shared by the phone and tablet
 // screens: one row (turn on) while the passcode is off, two (turn off,
@@ -13,7 +13,7 @@ class SetSPssLogic
 public:
     enum class Action { None, AddPasscode, ChangePasscode, TurnedOff };
 
-    explicit SetSPssLogic(AppDelegate* app);
+    explicit SetSPssLogic(LockServices& lock);
 
     int numberOfRows() const;
     QString firstText() const;
@@ -24,6 +24,6 @@ public:
     void setCurrentSPass(const QString& passcode) { m_currentSPass = passcode; }
 
 private:
-    AppDelegate* m_app;
+    LockServices& m_lock;
     QString m_currentSPass;
 };

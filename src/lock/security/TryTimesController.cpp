@@ -1,8 +1,9 @@
 #include "lock/security/TryTimesController.h"
 
-#include "core/AppDelegate.h"
+#include "lock/LockServices.h"
 #include "lock/security/PassSelectController.h"
 #include "lock/security/SecurityLook.h"
+#include "shared/Theme.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
@@ -13,18 +14,18 @@ using platform::IndexPath;
 using platform::TableView;
 using platform::TableViewCell;
 
-TryTimesController::TryTimesController(QObject* parent)
-    : SecurityTableScreen(QStringLiteral("myTableView"), 10, parent)
-    , m_logic(AppDelegate::shared())
+TryTimesController::TryTimesController(LockServices& lock, QObject* parent)
+    : SecurityTableScreen(lock, QStringLiteral("myTableView"), 10, parent)
+    , m_logic(lock)
 {
 }
 
 QList<TableViewCell*> TryTimesController::makeRows()
 {
-    m_swichLimitCell = SecurityLook::makeCell("swichLimitCell", QString());
+    m_swichLimitCell = SecurityLook::makeCell(m_lock.screens().theme, "swichLimitCell", QString());
     m_swichLimitLbel = m_swichLimitCell->textLabel();
-    m_tryAttempCell = SecurityLook::makeCell("tryAttempCell", QStringLiteral("Attempts"), &m_tryAttempLbel);
-    m_lockMinCell = SecurityLook::makeCell("lockMinCell", QStringLiteral("Lock-out Minutes"), &m_lockMinLbel);
+    m_tryAttempCell = SecurityLook::makeCell(m_lock.screens().theme, "tryAttempCell", QStringLiteral("Attempts"), &m_tryAttempLbel);
+    m_lockMinCell = SecurityLook::makeCell(m_lock.screens().theme, "lockMinCell", QStringLiteral("Lock-out Minutes"), &m_lockMinLbel);
     return {m_swichLimitCell, m_tryAttempCell, m_lockMinCell};
 }
 
@@ -69,7 +70,7 @@ TableViewCell* TryTimesController::tableView_cellForRowAtIndexPath(TableView* ta
                                                  : m_lockMinCell;
     // The row may wait in the reuse queue since the last reload.
     tableView->dequeueReusableCellWithIdentifier(cell->reuseIdentifier());
-    SecurityLook::applyLook(cell, indexPath.section == 1);
+    SecurityLook::applyLook(m_lock.screens().theme, cell, indexPath.section == 1);
     return cell;
 }
 
@@ -97,5 +98,5 @@ void TryTimesController::tableView_didSelectRowAtIndexPath(TableView* tableView,
 
 platform::ViewController* TryTimesController::makePicker(int mode)
 {
-    return new PassSelectController(mode);
+    return new PassSelectController(m_lock, mode);
 }

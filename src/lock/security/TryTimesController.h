@@ -3,6 +3,8 @@
 #include "lock/security/SecurityTableScreen.h"
 #include "lock/security/TryTimesLogic.h"
 
+class LockServices;
+
 class QLabel;
 
 // Limit Attempts: turns the failed-attempt limit on and off and, while it is
@@ -13,7 +15,7 @@ class TryTimesController : public SecurityTableScreen
     Q_OBJECT
 
 public:
-    explicit TryTimesController(QObject* parent = nullptr);
+    explicit TryTimesController(LockServices& lock, QObject* parent = nullptr);
 
     const TryTimesLogic& logic() const { return m_logic; }
     platform::TableView* myTableView() const { return table(); }

@@ -3,8 +3,8 @@
 #include "lock/security/PassSelectController_ipad.h"
 #include "lock/security/SecurityLook.h"
 
-TryTimesController_ipad::TryTimesController_ipad(QObject* parent)
-    : TryTimesController(parent)
+TryTimesController_ipad::TryTimesController_ipad(LockServices& lock, QObject* parent)
+    : TryTimesController(lock, parent)
 {
 }
 
@@ -16,5 +16,5 @@ QWidget* TryTimesController_ipad::makeTitleBar()
 
 platform::ViewController* TryTimesController_ipad::makePicker(int mode)
 {
-    return new PassSelectController_ipad(mode);
+    return new PassSelectController_ipad(m_lock, mode);
 }

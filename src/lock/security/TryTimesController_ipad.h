@@ -2,6 +2,8 @@
 
 #include "lock/security/TryTimesController.h"
 
+class LockServices;
+
 // The tablet's Limit Attempts screen: its own title bar with a back control;
 // it opens the tablet picker.
 class TryTimesController_ipad : public TryTimesController
@@ -9,7 +11,7 @@ class TryTimesController_ipad : public TryTimesController
     Q_OBJECT
 
 public:
-    explicit TryTimesController_ipad(QObject* parent = nullptr);
+    explicit TryTimesController_ipad(LockServices& lock, QObject* parent = nullptr);
 
     void viewDidLoad() override {}
 

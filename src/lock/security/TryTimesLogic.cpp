@@ -1,17 +1,18 @@
 #include "lock/security/TryTimesLogic.h"
 
-#include "core/AppDelegate.h"
+#include "core/Session.h"
+#include "lock/LockServices.h"
 #include "core/model/Setting.h"
 #include "lock/security/PassSelectLogic.h"
 
-TryTimesLogic::TryTimesLogic(AppDelegate* app)
-    : m_app(app)
+TryTimesLogic::TryTimesLogic(LockServices& lock)
+    : m_lock(lock)
 {
 }
 
 void TryTimesLogic::initData()
 {
-    const auto setting = m_app->appSetting();
+    const auto setting = m_lock.session().appSetting();
     m_isOnLimit = setting && setting->isNeedLimit() != 0;
     if (m_isOnLimit) {
         m_tryTimes = int(setting->setAttempt());
@@ -27,7 +28,7 @@ QString TryTimesLogic::swichLimitText() const
 void TryTimesLogic::toggleLimit()
 {
     m_isOnLimit = !m_isOnLimit;
-    m_app->setDefaultTryLimit(m_isOnLimit);
+    m_lock.policy().setDefaultTryLimit(m_isOnLimit);
     initData();
 }
 

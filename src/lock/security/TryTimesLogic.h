@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class AppDelegate;
+class LockServices;
 
 // The Limit Attempts screen's rules, shared by the phone and tablet screens:
 // the limit's on/off row and, while it is on, the rows of the number of
@@ -10,7 +10,7 @@ class AppDelegate;
 class TryTimesLogic
 {
 public:
-    explicit TryTimesLogic(AppDelegate* app);
+    explicit TryTimesLogic(LockServices& lock);
 
     // Re-reads the limit from the settings row.
     void initData();
@@ -33,7 +33,7 @@ public:
     static int pickerModeForRow(int row);
 
 private:
-    AppDelegate* m_app;
+    LockServices& m_lock;
     bool m_isOnLimit = false;
     int m_tryTimes = 0;
     int m_lockMin = 0;

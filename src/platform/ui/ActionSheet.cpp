@@ -1,10 +1,10 @@
-#include "ActionSheet.h"
+#include "platform/ui/ActionSheet.h"
 
-#include "ActionSheetDelegate.h"
-#include "Button.h"
-#include "Color.h"
-#include "Font.h"
-#include "Window.h"
+#include "platform/ui/ActionSheetDelegate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Window.h"
 
 #include <QFrame>
 #include <QLabel>

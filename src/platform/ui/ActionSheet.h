@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ActionSheetDelegate.h"
-#include "ButtonPrompt.h"
-#include "DelegatePointer.h"
+#include "platform/ui/ActionSheetDelegate.h"
+#include "platform/ui/ButtonPrompt.h"
+#include "platform/ui/DelegatePointer.h"
 
 #include <QList>
 #include <QRect>

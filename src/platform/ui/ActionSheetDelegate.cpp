@@ -1,4 +1,4 @@
-#include "ActionSheetDelegate.h"
+#include "platform/ui/ActionSheetDelegate.h"
 
 namespace platform {
 

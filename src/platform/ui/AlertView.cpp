@@ -1,11 +1,11 @@
-#include "AlertView.h"
+#include "platform/ui/AlertView.h"
 
-#include "AlertViewDelegate.h"
-#include "Button.h"
-#include "Color.h"
-#include "Font.h"
-#include "TextField.h"
-#include "Window.h"
+#include "platform/ui/AlertViewDelegate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AlertViewDelegate.h"
-#include "ButtonPrompt.h"
-#include "DelegatePointer.h"
+#include "platform/ui/AlertViewDelegate.h"
+#include "platform/ui/ButtonPrompt.h"
+#include "platform/ui/DelegatePointer.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "AlertViewDelegate.h"
+#include "platform/ui/AlertViewDelegate.h"
 
 namespace platform {
 

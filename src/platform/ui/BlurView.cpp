@@ -1,4 +1,4 @@
-#include "BlurView.h"
+#include "platform/ui/BlurView.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "ButtonPrompt.h"
+#include "platform/ui/ButtonPrompt.h"
 
-#include "Button.h"
-#include "OverlayView.h"
-#include "Window.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/OverlayView.h"
+#include "platform/ui/Window.h"
 
 namespace platform {
 

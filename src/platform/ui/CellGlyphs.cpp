@@ -1,7 +1,7 @@
-#include "CellGlyphs.h"
+#include "platform/ui/CellGlyphs.h"
 
-#include "Color.h"
-#include "Font.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Image.h"
-#include "TableViewCell.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TableViewCell.h"
 
 namespace platform {
 

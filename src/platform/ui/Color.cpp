@@ -1,4 +1,4 @@
-#include "Color.h"
+#include "platform/ui/Color.h"
 
 #include <QPalette>
 #include <QWidget>

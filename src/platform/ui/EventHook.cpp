@@ -1,4 +1,4 @@
-#include "EventHook.h"
+#include "platform/ui/EventHook.h"
 
 #include <QCoreApplication>
 #include <QInputEvent>

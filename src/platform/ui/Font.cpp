@@ -1,4 +1,4 @@
-#include "Font.h"
+#include "platform/ui/Font.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "Image.h"
+#include "platform/ui/Image.h"
 
-#include "ImageLibrary.h"
+#include "platform/ui/ImageLibrary.h"
 
 #include <QPainter>
 #include <QRectF>

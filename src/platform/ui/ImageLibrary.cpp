@@ -1,4 +1,4 @@
-#include "ImageLibrary.h"
+#include "platform/ui/ImageLibrary.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ImageView.h"
+#include "platform/ui/ImageView.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
-#include "NavigationBar.h"
+#include "platform/ui/NavigationBar.h"
 
-#include "BarButtonItem.h"
-#include "Button.h"
-#include "Font.h"
-#include "NavigationItem.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/NavigationItem.h"
 
 #include <QGuiApplication>
 #include <QLabel>

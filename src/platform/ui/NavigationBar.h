@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NavigationBarAppearance.h"
+#include "platform/ui/NavigationBarAppearance.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "NavigationController.h"
+#include "platform/ui/NavigationController.h"
 
-#include "NavigationBar.h"
-#include "NavigationItem.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationItem.h"
 
 #include <QWidget>
 

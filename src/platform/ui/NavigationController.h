@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewController.h"
+#include "platform/ui/ViewController.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "NavigationItem.h"
+#include "platform/ui/NavigationItem.h"
 
-#include "BarButtonItem.h"
+#include "platform/ui/BarButtonItem.h"
 
 #include <QVariant>
 

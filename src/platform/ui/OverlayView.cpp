@@ -1,6 +1,6 @@
-#include "OverlayView.h"
+#include "platform/ui/OverlayView.h"
 
-#include "Window.h"
+#include "platform/ui/Window.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
-#include "Popover.h"
+#include "platform/ui/Popover.h"
 
-#include "OverlayView.h"
-#include "PopoverDelegate.h"
-#include "PopoverFrame.h"
-#include "ViewController.h"
-#include "Window.h"
+#include "platform/ui/OverlayView.h"
+#include "platform/ui/PopoverDelegate.h"
+#include "platform/ui/PopoverFrame.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DelegatePointer.h"
-#include "PopoverDelegate.h"
-#include "ViewController.h"
+#include "platform/ui/DelegatePointer.h"
+#include "platform/ui/PopoverDelegate.h"
+#include "platform/ui/ViewController.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "PopoverDelegate.h"
+#include "platform/ui/PopoverDelegate.h"
 
 namespace platform {
 

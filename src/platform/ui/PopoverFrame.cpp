@@ -1,4 +1,4 @@
-#include "PopoverFrame.h"
+#include "platform/ui/PopoverFrame.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "ScrollView.h"
+#include "platform/ui/ScrollView.h"
 
-#include "ViewAnimation.h"
+#include "platform/ui/ViewAnimation.h"
 
 #include <QEvent>
 #include <QMouseEvent>

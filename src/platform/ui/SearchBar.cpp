@@ -1,9 +1,9 @@
-#include "SearchBar.h"
+#include "platform/ui/SearchBar.h"
 
-#include "Button.h"
-#include "Color.h"
-#include "Font.h"
-#include "TextField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TextField.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "SearchDisplayController.h"
+#include "platform/ui/SearchDisplayController.h"
 
-#include "Button.h"
-#include "Color.h"
-#include "SearchBar.h"
-#include "TableView.h"
-#include "TextField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/SearchBar.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
 
 #include <QEvent>
 

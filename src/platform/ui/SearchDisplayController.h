@@ -1,6 +1,7 @@
 #pragma once
 
-#include "DelegatePointer.h"
+#include "platform/ui/DelegatePointer.h"
+#include "platform/ui/SearchBar.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,7 +10,7 @@ class QWidget;
 
 namespace platform {
 
-class SearchBar;
+
 class SearchDisplayController;
 class TableView;
 class TableViewDataSource;

@@ -1,6 +1,6 @@
-#include "SectionIndexView.h"
+#include "platform/ui/SectionIndexView.h"
 
-#include "Font.h"
+#include "platform/ui/Font.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Switch.h"
+#include "platform/ui/Switch.h"
 
 #include <QPainter>
 

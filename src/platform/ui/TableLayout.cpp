@@ -1,4 +1,4 @@
-#include "TableLayout.h"
+#include "platform/ui/TableLayout.h"
 
 #include <algorithm>
 

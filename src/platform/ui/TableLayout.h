@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IndexPath.h"
+#include "platform/ui/IndexPath.h"
 
 #include <QList>
 #include <QVector>

@@ -1,10 +1,10 @@
-#include "TableView.h"
+#include "platform/ui/TableView.h"
 
-#include "Color.h"
-#include "Font.h"
-#include "SectionIndexView.h"
-#include "TableViewDataSource.h"
-#include "TableViewDelegate.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/SectionIndexView.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
 
 #include <QLabel>
 #include <QScrollBar>

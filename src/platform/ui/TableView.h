@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DelegatePointer.h"
-#include "IndexPath.h"
-#include "TableLayout.h"
-#include "TableViewCell.h"
+#include "platform/ui/DelegatePointer.h"
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/TableLayout.h"
+#include "platform/ui/TableViewCell.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,10 +1,10 @@
-#include "TableViewCell.h"
+#include "platform/ui/TableViewCell.h"
 
-#include "Button.h"
-#include "CellGlyphs.h"
-#include "Color.h"
-#include "Font.h"
-#include "ImageView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CellGlyphs.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "TableViewDataSource.h"
+#include "platform/ui/TableViewDataSource.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "TableViewDelegate.h"
+#include "platform/ui/TableViewDelegate.h"
 
 namespace platform {
 

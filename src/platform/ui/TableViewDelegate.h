@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IndexPath.h"
-#include "TableViewCell.h"
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/TableViewCell.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
 // What the user does to a table: tapping rows, deleting and reordering them
 // in editing mode, and the selection.
-#include "TableView.h"
+#include "platform/ui/TableView.h"
 
-#include "TableViewDataSource.h"
-#include "TableViewDelegate.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
 
 #include <QScrollBar>
 

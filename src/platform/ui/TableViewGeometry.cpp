@@ -1,6 +1,6 @@
 // Where rows and sections of a table lie, which of them are in sight, and
 // scrolling to them.
-#include "TableView.h"
+#include "platform/ui/TableView.h"
 
 #include <QScrollBar>
 

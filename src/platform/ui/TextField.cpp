@@ -1,4 +1,4 @@
-#include "TextField.h"
+#include "platform/ui/TextField.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DelegatePointer.h"
-#include "TextFieldDelegate.h"
+#include "platform/ui/DelegatePointer.h"
+#include "platform/ui/TextFieldDelegate.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "TextFieldDelegate.h"
+#include "platform/ui/TextFieldDelegate.h"
 
 namespace platform {
 

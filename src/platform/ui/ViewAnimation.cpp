@@ -1,6 +1,6 @@
-#include "ViewAnimation.h"
+#include "platform/ui/ViewAnimation.h"
 
-#include "ViewLayerEffect.h"
+#include "platform/ui/ViewLayerEffect.h"
 #include "platform/app/Clock.h"
 #include "platform/app/Timer.h"
 

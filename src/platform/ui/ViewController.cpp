@@ -1,9 +1,9 @@
-#include "ViewController.h"
+#include "platform/ui/ViewController.h"
 
-#include "InterfaceOrientation.h"
-#include "NavigationController.h"
-#include "NavigationItem.h"
-#include "Window.h"
+#include "platform/ui/InterfaceOrientation.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Window.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ViewLayerEffect.h"
+#include "platform/ui/ViewLayerEffect.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "Window.h"
+#include "platform/ui/Window.h"
 
-#include "InterfaceOrientation.h"
-#include "ViewController.h"
+#include "platform/ui/InterfaceOrientation.h"
+#include "platform/ui/ViewController.h"
 
 #include <QPointer>
 #include <QShortcut>

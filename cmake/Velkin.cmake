@@ -1,0 +1,137 @@
+# Helpers that give every folder of src/ its own library, and every folder of
+# tests/ its own test binary, each in one call from the folder's CMakeLists.txt.
+#
+# Layers are enforced at compile time: each target gets a private include root
+# of its own (build/include-roots/<target>/) holding symlinks to its own
+# folder and to the folders of the libraries it links, directly or through
+# them, and nothing else. An include of a folder the target does not link is
+# "No such file or directory", so a lower layer can never include a higher one.
+
+set(VELKIN_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include-roots)
+
+# The .cpp and .h files below dir, leaving out subfolders that have a
+# CMakeLists.txt of their own (they are libraries of their own).
+function(velkin_sources out dir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
+  foreach(list_file ${nested})
+    get_filename_component(subdir ${list_file} DIRECTORY)
+    string(LENGTH "${subdir}/" prefix_length)
+    set(kept)
+    foreach(file ${files})
+      string(SUBSTRING "${file}" 0 ${prefix_length} prefix)
+      if(NOT prefix STREQUAL "${subdir}/")
+        list(APPEND kept ${file})
+      endif()
+    endforeach()
+    set(files ${kept})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# The src/ folders visible to a target that links deps, plus its own.
+function(velkin_visible_folders out own)
+  set(folders ${own})
+  foreach(dep ${ARGN})
+    if(TARGET ${dep})
+      get_target_property(dep_folders ${dep} VELKIN_FOLDERS)
+      if(dep_folders)
+        list(APPEND folders ${dep_folders})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
+# Makes the target's include root: one symlink per visible src/ folder.
+function(velkin_include_root target)
+  set(root ${VELKIN_INCLUDE_ROOTS}/${target})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder ${ARGN})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PRIVATE ${root})
+endfunction()
+
+# Common headers, precompiled: Qt Core ones for every target, the widget ones
+# for targets that link Qt Widgets.
+function(velkin_precompile target)
+  set(headers <QString> <QStringList> <QList> <QVariant> <QDateTime> <QObject> <QPointer>
+              <memory> <vector> <functional> <optional>)
+  if(ARGN)
+    list(APPEND headers <QWidget> <QLabel> <QPixmap> <QPainter> <QVBoxLayout>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+function(velkin_uses_widgets out)
+  set(result OFF)
+  foreach(dep ${ARGN})
+    if(dep STREQUAL "Qt6::Widgets" OR dep STREQUAL "velkin_platform_ui")
+      set(result ON)
+    elseif(TARGET ${dep})
+      get_target_property(widgets ${dep} VELKIN_WIDGETS)
+      if(widgets)
+        set(result ON)
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# velkin_library(<name> [DEPS <velkin libraries>] [LINK <other libraries>]
+#                [EXCLUDE <file names>])
+# A static library of the .cpp files of the calling folder.
+function(velkin_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LINK;EXCLUDE" ${ARGN})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  velkin_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_LINK})
+  target_compile_definitions(${name} PUBLIC VELKIN_BUNDLE_VERSION="${VELKIN_BUNDLE_VERSION}")
+  velkin_visible_folders(folders ${folder} ${ARG_DEPS})
+  velkin_uses_widgets(widgets ${ARG_DEPS} ${ARG_LINK})
+  set_target_properties(${name} PROPERTIES VELKIN_FOLDERS "${folders}" VELKIN_WIDGETS ${widgets})
+  velkin_include_root(${name} ${folders})
+  velkin_precompile(${name} ${widgets})
+endfunction()
+
+# velkin_executable(<name> SOURCES <files> DEPS <velkin libraries>)
+function(velkin_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} ${VELKIN_RESOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  velkin_visible_folders(folders "" ${ARG_DEPS})
+  velkin_include_root(${name} ${folders})
+endfunction()
+
+# velkin_test(<name> DEPS <velkin libraries> [SUPPORT <test support libraries>])
+# One GoogleTest binary of the .cpp files of the calling tests/ folder; each
+# test case is its own CTest entry, named <name>.<Suite>.<Case>.
+function(velkin_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SUPPORT" ${ARGN})
+  velkin_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR})
+  set(target test_${name})
+  velkin_uses_widgets(widgets ${ARG_DEPS})
+  if(widgets)
+    add_executable(${target} ${srcs} ${VELKIN_RESOURCES})
+    target_link_libraries(${target} PRIVATE velkin_test_main_gui)
+  else()
+    add_executable(${target} ${srcs})
+    target_link_libraries(${target} PRIVATE velkin_test_main_core)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${ARG_SUPPORT} GTest::gtest Qt6::Test)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_CURRENT_SOURCE_DIR})
+  velkin_visible_folders(folders "" ${ARG_DEPS})
+  velkin_include_root(${target} ${folders})
+  velkin_precompile(${target} ${widgets})
+  gtest_discover_tests(${target} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "browse/BrowseContext.h"
+#include "core/AppCore.h"
+#include "lock/LockHost.h"
+#include "lock/LockServices.h"
+#include "platform/app/ApplicationDelegate.h"
+#include "settings/Quorbel.h"
+#include "shared/AlertRegistry.h"
+#include "shared/ScreenContext.h"
+#include "shared/Theme.h"
+#include "shared/ViewSnapshot.h"
+#include "sync/DropboxSyncHelper.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <memory>
+
+class LiteHandOver;
+
+// The application delegate of one app instance: it owns the instance's
+// collaborators, wires them to one another, and answers the application
+// object's life cycle and URLs. The names other parts of the app know it by
+// stay here as short forwarders to the collaborator that does the work. On
+// its own it puts up no lock views; the device delegates do.
+class AppDelegate : public QObject, public platform::ApplicationDelegate, public LockHost
+{
+    Q_OBJECT
+
+public:
+    explicit AppDelegate(const DataFolder& folder, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // The collaborators.
+    AppCore& core() { return m_core; }
+    const ScreenContext& screens() const { return m_screens; }
+    LockServices& lock() { return m_lock; }
+    BrowseContext& browse() { return m_browse; }
+    Theme& theme() { return m_theme; }
+    AlertRegistry& alerts() { return m_alerts; }
+    ViewSnapshot& snapshot() { return m_snapshot; }
+    Quorbel& rating() { return m_rating; }
+    DropboxSyncHelper* dropboxHelper() { return &m_dropboxHelper; }
+    DefaultWebsiteHelp* defaultWebHelper() { return &m_core.defaultWebHelper(); }
+    // The lite edition's hand-over of its data.
+    LiteHandOver& liteHandOver();
+
+    // Launch, life cycle and URL entry.
+    bool didFinishLaunchingWithOptions(const QVariantMap& launchOptions) override;
+    bool openURL(const QUrl& url) override;
+    void didEnterBackground() override;
+    void willTerminate() override;
+    // stly 0: at launch, the URL from the launch options; 1: a URL sent to
+    // the running app.
+    void firstDataTransfor_openURL_stly(const QVariantMap& launchOptions, const QUrl& url, int stly);
+
+    // The lock cycle; the device delegates carry it out.
+    virtual void initData() {}
+    void addPassword() override {}
+    virtual void removeAllPassView() {}
+    void simpPassToPlinvo() override {}
+    void PlinvoToIntroduct() override {}
+    void refreshAfterUnlock() override {}
+    void setControllViewFrame_isFull(bool) override {}
+    void appLaunched() override { m_rating.appLaunched(); }
+
+    // After a sync pass changed local data: dismisses what is shown, posts
+    // "dropbox_notifiction_name" and, with no lock screen up, SyncTip.
+    void dropbox_ServToLacl_FlashDate_UI();
+    // "Dropbox sync successed." for two seconds.
+    void SyncTip();
+    // Leaves the app for the URL; a text that is no URL opens nothing.
+    void doAppSentLink(const QString& link);
+
+    // Store stack and session.
+    platform::ManagedObjectContext* managedObjectContext() { return m_core.store().managedObjectContext(); }
+    QString storeFilePath() const { return m_core.store().storeFilePath(); }
+    void saveContext() { m_core.store().saveContext(); }
+    void databaseRollback() { m_core.store().databaseRollback(); }
+    static QString getAppUuid() { return StoreStack::getAppUuid(); }
+    QString Tarnel() const { return m_core.session().Tarnel(); }
+    QString privatePassword() const { return m_core.session().privatePassword(); }
+    std::shared_ptr<Setting> appSetting() const { return m_core.session().appSetting(); }
+    int havePassView() const { return m_core.session().havePassView(); }
+    int isPopAlert() const { return m_core.session().isPopAlert(); }
+    void setIsPopAlert(int value) { m_core.session().setIsPopAlert(value); }
+    QStringList wordsArray() const { return m_core.session().wordsArray(); }
+    QStringList sentensArray() const { return m_core.session().sentensArray(); }
+    int m_getLogpropertyKeyCaptal(const QString& fieldName) const
+    {
+        return m_core.session().m_getLogpropertyKeyCaptal(fieldName);
+    }
+
+    // Seeding and repair.
+    std::shared_ptr<Setting> App_FirstEnter_init(const QString& password, const QString& hint)
+    {
+        return m_core.seeding().App_FirstEnter_init(password, hint);
+    }
+    void enterCheck() { m_core.repair().enterCheck(); }
+    void checkLogitemPerty() { m_core.repair().checkLogitemPerty(); }
+    void checkCategoryPerty() { m_core.repair().checkCategoryPerty(); }
+
+    // Cloud-sync glue.
+    void dropBoxUnLink() { m_core.cloud().dropBoxUnLink(); }
+    bool isLinkDropbox() const { return m_core.cloud().isLinkDropbox(); }
+    void setDropboxAutoSyncStart() { m_core.cloud().setDropboxAutoSyncStart(); }
+
+    // Alert registry, clipboard and handed-over background.
+    void setClose_PopView(platform::ButtonPrompt* prompt) { m_alerts.setClose_PopView(prompt); }
+    void closeModalView() { m_alerts.closeModalView(); }
+    void doClearClipboardTimer() { m_lock.clipboard().doClearClipboardTimer(); }
+    platform::Image m_cropViewImage() const { return m_snapshot.m_cropViewImage(); }
+    void setM_cropViewImage(const platform::Image& image) { m_snapshot.setM_cropViewImage(image); }
+    static platform::Image m_imageWithView(QWidget* view) { return ViewSnapshot::m_imageWithView(view); }
+
+private:
+    void launchCollaborators();
+
+    AppCore m_core;
+    Theme m_theme;
+    AlertRegistry m_alerts;
+    ViewSnapshot m_snapshot;
+    ScreenContext m_screens;
+    LockServices m_lock;
+    BrowseContext m_browse;
+    DropboxSyncHelper m_dropboxHelper;
+    Quorbel m_rating;
+    std::unique_ptr<LiteHandOver> m_liteHandOver;
+};

@@ -1,0 +1,38 @@
+// The glue between the cloud-sync keeper and the screens, and the way out of
+// the app for a link.
+#include "app/AppDelegate.h"
+
+#include "platform/app/NotificationCenter.h"
+#include "platform/app/Timer.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/SchemeHandlers.h"
+
+namespace {
+
+constexpr double kSyncTipSeconds = 2.0;
+
+} // namespace
+
+void AppDelegate::dropbox_ServToLacl_FlashDate_UI()
+{
+    closeModalView();
+    platform::NotificationCenter::defaultCenter().post(QStringLiteral("dropbox_notifiction_name"));
+    if (havePassView() != 1)
+        SyncTip();
+}
+
+void AppDelegate::SyncTip()
+{
+    auto* alert = new platform::AlertView(QStringLiteral("Dropbox sync successed."), QString(), nullptr,
+                                          QStringLiteral("OK"));
+    alert->show();
+    setClose_PopView(alert);
+    platform::Timer::performAfterDelay(kSyncTipSeconds, this, [this] { closeModalView(); });
+}
+
+void AppDelegate::doAppSentLink(const QString& link)
+{
+    const QUrl url(link, QUrl::StrictMode);
+    if (url.isValid() && !url.scheme().isEmpty())
+        platform::SchemeHandlers::openURL(url);
+}

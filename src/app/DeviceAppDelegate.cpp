@@ -1,0 +1,160 @@
+#include "app/DeviceAppDelegate.h"
+
+#include "app/LiteHandOver.h"
+#include "lock/LockCycleRules.h"
+#include "core/model/Setting.h"
+#include "platform/app/Clock.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+const QString kImportTipPath = QStringLiteral("/importTip");
+}
+
+DeviceAppDelegate::DeviceAppDelegate(const DataFolder& folder, std::unique_ptr<platform::Window> window,
+                                     QObject* parent)
+    : AppDelegate(folder, parent)
+    , m_window(std::move(window))
+{
+}
+
+DeviceAppDelegate::~DeviceAppDelegate() = default;
+
+bool DeviceAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions)
+{
+    AppDelegate::didFinishLaunchingWithOptions(launchOptions);
+    installRootScreen();
+    if (showsWindowBeforeInitData()) {
+        m_window->makeKeyAndVisible();
+        initData();
+    } else {
+        initData();
+        m_window->makeKeyAndVisible();
+    }
+    return true;
+}
+
+bool DeviceAppDelegate::openURL(const QUrl& url)
+{
+    networkBack_openURL(url);
+    return AppDelegate::openURL(url);
+}
+
+void DeviceAppDelegate::networkBack_openURL(const QUrl& url)
+{
+    if (url.path() != kImportTipPath)
+        return;
+    lock().state().setIsLiteBack(1);
+    if (platform::TextField* field = madeEnterField())
+        field->resignFirstResponder();
+}
+
+void DeviceAppDelegate::initData()
+{
+    Session& session = core().session();
+    const auto rows = managedObjectContext()->objects(Setting::entityName());
+    session.setHavePassView(1);
+    if (!rows.empty()) {
+        session.setAppSetting(std::static_pointer_cast<Setting>(rows.front()));
+        addPassword();
+        session.setIsPopRate(1);
+    } else {
+        layUp(LockView::Wizard);
+        session.setIsPopRate(0);
+    }
+}
+
+void DeviceAppDelegate::addPassword()
+{
+    lock().idle().stopTimer();
+    closeModalView();
+    dismissCoveringScreens();
+    core().session().setHavePassView(1);
+    if (isLockViewUp())
+        return;
+    removeAllPassView();
+    layUp(LockCycleRules::lockViewFor(lock().state()) == LockCycleRules::LockView::Passcode ? LockView::Passcode
+                                                                                    : LockView::MasterPassword);
+}
+
+bool DeviceAppDelegate::isLockViewUp() const
+{
+    for (platform::ViewController* controller : madeLockViews()) {
+        if (controller->isViewLoaded() && controller->view()->parentWidget())
+            return true;
+    }
+    return false;
+}
+
+void DeviceAppDelegate::removeAllPassView()
+{
+    for (platform::ViewController* controller : madeLockViews())
+        controller->removeViewFromSuperview();
+}
+
+void DeviceAppDelegate::simpPassToPlinvo()
+{
+    removeAllPassView();
+    layUpMasterPasswordAfterHandOver();
+}
+
+void DeviceAppDelegate::layUpMasterPasswordAfterHandOver()
+{
+    layUp(LockView::MasterPassword);
+}
+
+void DeviceAppDelegate::PlinvoToIntroduct()
+{
+    lock().state().setSimpleCount(0);
+    removeAllPassView();
+    dropWizard();
+    layUp(LockView::Wizard);
+}
+
+void DeviceAppDelegate::didEnterBackground()
+{
+    AppDelegate::didEnterBackground();
+    m_unlockedWhenLeaving = !isLockViewUp();
+    if (appSetting())
+        addPassword();
+    core().session().setIsPopRate(appSetting() ? 1 : 0);
+}
+
+void DeviceAppDelegate::willEnterForeground()
+{
+    AppDelegate::willEnterForeground();
+    if (!LockCycleRules::isQuickReturn(lock().state(), core().session(), m_unlockedWhenLeaving,
+                                       platform::Clock::now()))
+        return;
+    removeAllPassView();
+    // The app is unlocked again, as it was when it left.
+    core().session().setHavePassView(0);
+    lock().afterUnlock();
+    lock().askRatingIfDue();
+}
+
+void DeviceAppDelegate::watchLockView(platform::ViewController* controller)
+{
+    controller->view()->installEventFilter(this);
+}
+
+bool DeviceAppDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        auto* view = qobject_cast<QWidget*>(watched);
+        if (view && !view->parentWidget())
+            QMetaObject::invokeMethod(this, &DeviceAppDelegate::lockViewsLeft, Qt::QueuedConnection);
+    }
+    return AppDelegate::eventFilter(watched, event);
+}
+
+// A hand-over of the lite edition's data waits for the user to unlock.
+void DeviceAppDelegate::lockViewsLeft()
+{
+    if (havePassView() == 0 && !isLockViewUp() && liteHandOver().isWaitingForUnlock())
+        liteHandOver().offerPending();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+
+#include <memory>
+
+namespace platform {
+class TextField;
+class ViewController;
+class Window;
+} // namespace platform
+
+// What the phone and tablet delegates share: the launch of the device, the
+// choice between wizard and lock, the lock cycle on going to the background,
+// on idle time-out and on return, and what a URL does to the lock. The twins
+// own the screens and say where each lock view goes.
+//
+// A lock view that is up stays up through a trip to the background, so a
+// running lock-out or the master password asked after wrong passcodes is not
+// traded for another lock view, and only an app that was unlocked as it left
+// may come back without a password. A URL never takes a lock view down.
+class DeviceAppDelegate : public AppDelegate
+{
+    Q_OBJECT
+
+public:
+    enum class LockView { MasterPassword, Passcode, Wizard };
+
+    ~DeviceAppDelegate() override;
+
+    platform::Window* window() const { return m_window.get(); }
+
+    bool didFinishLaunchingWithOptions(const QVariantMap& launchOptions) override;
+    bool openURL(const QUrl& url) override;
+    void didEnterBackground() override;
+    void willEnterForeground() override;
+
+    void initData() override;
+    void addPassword() override;
+    void removeAllPassView() override;
+    void simpPassToPlinvo() override;
+    void PlinvoToIntroduct() override;
+    void networkBack_openURL(const QUrl& url);
+
+    // Whether a lock view or the wizard is on screen.
+    bool isLockViewUp() const;
+
+protected:
+    DeviceAppDelegate(const DataFolder& folder, std::unique_ptr<platform::Window> window, QObject* parent = nullptr);
+
+    // Makes the root screen and puts it in the window.
+    virtual void installRootScreen() = 0;
+    // The tablet shows its window before deciding between wizard and lock.
+    virtual bool showsWindowBeforeInitData() const = 0;
+    // Closes what may cover a lock view: the browser's print panel and, on
+    // tablets, popovers, presented screens and the cloud login screen.
+    virtual void dismissCoveringScreens() = 0;
+    virtual void layUp(LockView view) = 0;
+    // The lock views made so far, in the order they are taken down.
+    virtual QList<platform::ViewController*> madeLockViews() const = 0;
+    // The master-password field, when its screen has been made.
+    virtual platform::TextField* madeEnterField() const = 0;
+    // Drops the wizard so the next one starts afresh.
+    virtual void dropWizard() = 0;
+    // The master password asked after wrong passcodes or the wizard.
+    virtual void layUpMasterPasswordAfterHandOver();
+
+    // Lock views report here when they leave the screen.
+    void watchLockView(platform::ViewController* controller);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void lockViewsLeft();
+
+    std::unique_ptr<platform::Window> m_window;
+    bool m_unlockedWhenLeaving = false;
+};

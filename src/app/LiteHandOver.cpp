@@ -1,0 +1,154 @@
+#include "app/LiteHandOver.h"
+
+#include "core/AppCore.h"
+#include "shared/AlertRegistry.h"
+#include "core/model/Setting.h"
+#include "platform/ui/SchemeHandlers.h"
+#include "platform/app/UserDefaults.h"
+#include "platform/ui/AlertView.h"
+
+#include <QCoreApplication>
+
+const QUrl LiteHandOver::ImportTipURL(QStringLiteral("PlinvoLite://localhost/importTip"));
+
+namespace {
+const QString kHaveCheckLite = QStringLiteral("haveCheckLite");
+const QString kIsRestore = QStringLiteral("IsRestore");
+} // namespace
+
+LiteHandOver::LiteHandOver(AppCore& core, AlertRegistry& alerts, const QString& workFolder)
+    : m_core(core)
+    , m_alerts(alerts)
+    , m_import(core.folder().documents, workFolder)
+{
+}
+
+LiteHandOver::~LiteHandOver() = default;
+
+void LiteHandOver::swapInConfirmed()
+{
+    if (!m_import.isConfirmed()) {
+        m_import.discard();
+        return;
+    }
+    QString error;
+    if (m_import.swapIn(&error))
+        return;
+    // The window is not up yet; report once the launch is over.
+    QMetaObject::invokeMethod(this, [this, error] { showFailure(error); }, Qt::QueuedConnection);
+}
+
+void LiteHandOver::receive(const QUrl& url)
+{
+    QString error;
+    if (!m_import.stage(url, &error)) {
+        showFailure(error);
+        return;
+    }
+    if (canAskNow())
+        askConfirmation();
+    else
+        m_waitingForUnlock = true;
+}
+
+bool LiteHandOver::canAskNow() const
+{
+    if (m_core.session().havePassView() == 0)
+        return true;
+    // Before the first launch's wizard ends there is no data to guard.
+    return m_core.store().managedObjectContext()->objects(Setting::entityName()).empty();
+}
+
+void LiteHandOver::offerPending()
+{
+    if (!m_waitingForUnlock || !canAskNow())
+        return;
+    m_waitingForUnlock = false;
+    if (m_import.hasStaged())
+        askConfirmation();
+}
+
+void LiteHandOver::askConfirmation()
+{
+    if (m_confirmation)
+        m_confirmation->dismissWithClickedButtonIndex(m_confirmation->cancelButtonIndex(), false);
+    m_confirmationAnswered = false;
+    m_confirmation = showRegistered(
+        QStringLiteral("Replace Your Data?"),
+        QStringLiteral("The lite version has handed over its data. Importing it replaces all of your current "
+                       "data in this version."),
+        QStringLiteral("Cancel"), {QStringLiteral("Import")});
+    // Taken away unanswered (by a lock): asked again after the next unlock.
+    connect(m_confirmation, &platform::ButtonPrompt::dismissed, this, [this] {
+        if (!m_confirmationAnswered && m_import.hasStaged())
+            m_waitingForUnlock = true;
+    });
+}
+
+void LiteHandOver::askMigrationQuestion()
+{
+    if (m_core.defaults().integerForKey(kHaveCheckLite) == 1)
+        return;
+    if (!platform::SchemeHandlers::canOpenURL(ImportTipURL))
+        return;
+    m_urlOpen = ImportTipURL;
+    // The one alert a lock leaves up: it is not registered.
+    m_migrationQuestion = new platform::AlertView(
+        QStringLiteral("Data Migration?"),
+        QStringLiteral("Do you want to migrate data from lite version to full version? \n"
+                       " NOTE: this will replace all of your current data in this version."),
+        this, QStringLiteral("Cancel"), {QStringLiteral("Yes, please")});
+    m_migrationQuestion->show();
+    m_core.session().setIsPopAlert(1);
+}
+
+void LiteHandOver::showCompleted()
+{
+    m_completed = showRegistered(QStringLiteral("Velkin data migration completed"),
+                                 QStringLiteral("Thanks for upgrading! Please restart the Full version."),
+                                 QStringLiteral("OK"));
+}
+
+void LiteHandOver::showFailure(const QString& reason)
+{
+    showRegistered(QStringLiteral("Data migration failed"),
+                   QStringLiteral("The data of the lite version could not be imported: %1 "
+                                  "Your current data has not been changed.")
+                       .arg(reason),
+                   QStringLiteral("OK"));
+}
+
+platform::AlertView* LiteHandOver::showRegistered(const QString& title, const QString& message,
+                                                  const QString& cancelTitle, const QStringList& others)
+{
+    auto* alert = new platform::AlertView(title, message, this, cancelTitle, others);
+    alert->show();
+    m_alerts.setClose_PopView(alert);
+    m_core.session().setIsPopAlert(1);
+    return alert;
+}
+
+void LiteHandOver::alertView_clickedButtonAtIndex(platform::AlertView* alertView, int buttonIndex)
+{
+    if (alertView == m_migrationQuestion) {
+        auto& defaults = m_core.defaults();
+        defaults.setInteger(1, kHaveCheckLite);
+        defaults.synchronize();
+        if (buttonIndex == 1)
+            platform::SchemeHandlers::openURL(m_urlOpen);
+    } else if (alertView == m_confirmation) {
+        m_confirmationAnswered = true;
+        if (buttonIndex != 1) {
+            m_import.discard();
+            return;
+        }
+        m_import.confirm();
+        auto& defaults = m_core.defaults();
+        defaults.setInteger(1, kIsRestore);
+        defaults.synchronize();
+        showCompleted();
+    } else if (alertView == m_completed) {
+        // The data goes in as the app starts again.
+        QCoreApplication::exit(0);
+    }
+}

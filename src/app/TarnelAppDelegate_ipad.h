@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/DeviceAppDelegate.h"
+
+#include "browse/root/MainViewController_ipad.h"
+#include "lock/EnterPssController_ipad.h"
+#include "lock/FirstIntroductController_ipad.h"
+#include "lock/SimlpPssController_ipad.h"
+#include "platform/ui/ViewController.h"
+
+#include <QPointer>
+
+// The tablet's delegate: the main screen as the window's root, host of the
+// lock views, which it adds as its children and lays out for the orientation.
+class TarnelAppDelegate_ipad : public DeviceAppDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit TarnelAppDelegate_ipad(const DataFolder& folder, QObject* parent = nullptr);
+    ~TarnelAppDelegate_ipad() override;
+
+    // Each made on first use and kept.
+    MainViewController_ipad* mainView();
+    SimlpPssController_ipad* simlpController();
+    EnterPssController_ipad* enterView();
+    FirstIntroductController_ipad* firstIntroductView();
+
+    void refreshAfterUnlock() override;
+
+    // The cloud service's login screen while the sync screen links an
+    // account; a lock dismisses it.
+    platform::ViewController* dropBoxView() const { return m_dropBoxView; }
+    void setDropBoxView(platform::ViewController* controller) { m_dropBoxView = controller; }
+
+protected:
+    void installRootScreen() override;
+    bool showsWindowBeforeInitData() const override { return true; }
+    void dismissCoveringScreens() override;
+    void layUp(LockView view) override;
+    QList<platform::ViewController*> madeLockViews() const override;
+    platform::TextField* madeEnterField() const override;
+    void dropWizard() override;
+
+private:
+    bool isLandscape();
+
+    QPointer<MainViewController_ipad> m_mainView;
+    QPointer<SimlpPssController_ipad> m_simlpController;
+    QPointer<EnterPssController_ipad> m_enterView;
+    QPointer<FirstIntroductController_ipad> m_firstIntroductView;
+    QPointer<platform::ViewController> m_dropBoxView;
+};

@@ -1,0 +1,131 @@
+#include "app/VelkinAppDelegate_iphone.h"
+
+#include "browse/CateShowItemController.h"
+#include "browse/root/BrowserScreen.h"
+#include "browse/root/RootViewController.h"
+#include "lock/ChageSPssController.h"
+#include "lock/EnterPssController.h"
+#include "lock/FirstIntroductController.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+
+VelkinAppDelegate_iphone::VelkinAppDelegate_iphone(const DataFolder& folder, QObject* parent)
+    : DeviceAppDelegate(folder, std::make_unique<platform::Window>(platform::Window::phoneSize(true)), parent)
+{
+}
+
+VelkinAppDelegate_iphone::~VelkinAppDelegate_iphone() = default;
+
+RootViewController* VelkinAppDelegate_iphone::rootController()
+{
+    if (!m_rootController)
+        m_rootController = new RootViewController(browse(), this);
+    return m_rootController;
+}
+
+ChageSPssController* VelkinAppDelegate_iphone::simpleController()
+{
+    if (!m_simpleController) {
+        m_simpleController = new ChageSPssController(lock(), this);
+        m_simpleController->setMode(2);
+        m_simpleController->view()->setGeometry(QRect(QPoint(0, 0), window()->pointSize()));
+        watchLockView(m_simpleController);
+    }
+    return m_simpleController;
+}
+
+EnterPssController* VelkinAppDelegate_iphone::enterController()
+{
+    if (!m_enterController) {
+        m_enterController = new EnterPssController(lock(), this);
+        watchLockView(m_enterController);
+    }
+    return m_enterController;
+}
+
+FirstIntroductController* VelkinAppDelegate_iphone::introductController()
+{
+    if (!m_introductController) {
+        m_introductController = new FirstIntroductController(lock(), this);
+        watchLockView(m_introductController);
+    }
+    return m_introductController;
+}
+
+void VelkinAppDelegate_iphone::installRootScreen()
+{
+    if (!m_rootNavigation)
+        m_rootNavigation = new platform::NavigationController(rootController(), this);
+    window()->setRootViewController(m_rootNavigation);
+}
+
+void VelkinAppDelegate_iphone::dismissCoveringScreens()
+{
+    if (BrowserScreen* browser = rootController()->browserController())
+        browser->dissPrint();
+}
+
+void VelkinAppDelegate_iphone::layUp(LockView view)
+{
+    switch (view) {
+    case LockView::Passcode: {
+        ChageSPssController* keypad = simpleController();
+        keypad->showStly(1);
+        window()->addSubviewController(keypad);
+        // Drops a keyboard the screen below left open.
+        keypad->m_inputField()->becomeFirstResponder();
+        keypad->m_inputField()->resignFirstResponder();
+        return;
+    }
+    case LockView::MasterPassword:
+        window()->addSubviewController(enterController());
+        return;
+    case LockView::Wizard:
+        window()->addSubviewController(introductController());
+        return;
+    }
+}
+
+void VelkinAppDelegate_iphone::layUpMasterPasswordAfterHandOver()
+{
+    layUp(LockView::MasterPassword);
+    enterController()->enterField()->becomeFirstResponder();
+}
+
+QList<platform::ViewController*> VelkinAppDelegate_iphone::madeLockViews() const
+{
+    QList<platform::ViewController*> made;
+    for (platform::ViewController* controller :
+         {static_cast<platform::ViewController*>(m_enterController.data()),
+          static_cast<platform::ViewController*>(m_introductController.data()),
+          static_cast<platform::ViewController*>(m_simpleController.data())}) {
+        if (controller)
+            made.append(controller);
+    }
+    return made;
+}
+
+platform::TextField* VelkinAppDelegate_iphone::madeEnterField() const
+{
+    return m_enterController ? m_enterController->enterField() : nullptr;
+}
+
+void VelkinAppDelegate_iphone::dropWizard()
+{
+    if (m_introductController) {
+        m_introductController->removeViewFromSuperview();
+        m_introductController->deleteLater();
+        m_introductController = nullptr;
+    }
+}
+
+void VelkinAppDelegate_iphone::refreshAfterUnlock()
+{
+    rootController()->cateshowContor()->initData();
+}
+
+void VelkinAppDelegate_iphone::setControllViewFrame_isFull(bool full)
+{
+    rootController()->setControllViewFrame_isFull(full);
+}

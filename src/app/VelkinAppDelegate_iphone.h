@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/DeviceAppDelegate.h"
+
+#include "browse/root/RootViewController.h"
+#include "lock/ChageSPssController.h"
+#include "lock/EnterPssController.h"
+#include "lock/FirstIntroductController.h"
+#include "platform/ui/NavigationController.h"
+
+#include <QPointer>
+
+// The phone's delegate: the root screen in a navigation stack as the
+// window's root, and the lock views laid straight onto the window above it.
+class VelkinAppDelegate_iphone : public DeviceAppDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit VelkinAppDelegate_iphone(const DataFolder& folder, QObject* parent = nullptr);
+    ~VelkinAppDelegate_iphone() override;
+
+    // Each made on first use and kept.
+    RootViewController* rootController();
+    // The passcode keypad in unlock mode.
+    ChageSPssController* simpleController();
+    EnterPssController* enterController();
+    FirstIntroductController* introductController();
+
+    void refreshAfterUnlock() override;
+    void setControllViewFrame_isFull(bool full) override;
+
+protected:
+    void installRootScreen() override;
+    bool showsWindowBeforeInitData() const override { return false; }
+    void dismissCoveringScreens() override;
+    void layUp(LockView view) override;
+    QList<platform::ViewController*> madeLockViews() const override;
+    platform::TextField* madeEnterField() const override;
+    void dropWizard() override;
+    void layUpMasterPasswordAfterHandOver() override;
+
+private:
+    QPointer<RootViewController> m_rootController;
+    QPointer<platform::NavigationController> m_rootNavigation;
+    QPointer<ChageSPssController> m_simpleController;
+    QPointer<EnterPssController> m_enterController;
+    QPointer<FirstIntroductController> m_introductController;
+};

@@ -1,0 +1,62 @@
+// Groups: queries, order and deletion.
+#include "core/GroupAccess.h"
+
+#include "core/DeletionRule.h"
+#include "core/ItemAccess.h"
+#include "core/StoreStack.h"
+#include "core/model/Group.h"
+#include "core/model/Logitem.h"
+
+#include <algorithm>
+
+GroupAccess::GroupAccess(StoreStack& store, ItemAccess& items)
+    : m_store(store)
+    , m_items(items)
+{
+}
+
+GroupList GroupAccess::doGetAllGroup()
+{
+    auto groups = m_store.managedObjectContext()->fetch<Group>([](const Group& g) { return g.status() == 0; });
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a->float1() < b->float1(); });
+    return groups;
+}
+
+std::shared_ptr<Group> GroupAccess::doGetGroupByUuid(const QString& uuid)
+{
+    if (uuid.isEmpty())
+        return nullptr;
+    auto groups =
+        m_store.managedObjectContext()->fetch<Group>([&](const Group& g) { return g.status() == 0 && g.uuid() == uuid; });
+    return groups.empty() ? nullptr : groups.front();
+}
+
+void GroupAccess::doOrderAddGroup(const std::optional<GroupList>& groups)
+{
+    const GroupList set = groups ? *groups : doGetAllGroup();
+    qint64 position = 1;
+    for (const auto& group : set) {
+        group->setFloat1(position++);
+        DeletionRule::stampIfTracked(*group);
+    }
+    m_store.managedObjectContext()->save();
+}
+
+void GroupAccess::doDeleteGroup(const std::shared_ptr<Group>& group, int isDeleteAll)
+{
+    if (!group || group->isGone())
+        return;
+    auto* context = m_store.managedObjectContext();
+    for (const auto& item : group->logitems()) {
+        if (isDeleteAll != 0) {
+            m_items.doDeleteLogitem(item);
+        } else {
+            DeletionRule::stampIfTracked(*item);
+            item->setParentUuid2(QString());
+            item->setGroup(nullptr);
+        }
+    }
+    DeletionRule::deleteRow(*context, group);
+    context->save();
+    doOrderAddGroup(std::nullopt);
+}

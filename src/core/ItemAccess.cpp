@@ -1,0 +1,224 @@
+// Items, their fields and pictures: queries, working copies, deletion and
+// the order of favourites.
+#include "core/ItemAccess.h"
+
+#include "core/DefaultWebsiteHelp.h"
+#include "core/StoreStack.h"
+#include "core/DeletionRule.h"
+#include "core/model/Category_Plinvo.h"
+#include "core/model/Group.h"
+#include "core/model/Logimage.h"
+#include "core/model/Logitem.h"
+#include "core/model/Logproperty.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isListed(const Logitem& item)
+{
+    return item.status() == 0 && item.float2() == 0;
+}
+
+template <class Row>
+void sortByOrderNum(std::vector<std::shared_ptr<Row>>& rows)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a->orderNum() < b->orderNum(); });
+}
+
+// Live children of the owner with that uuid, by orderNum. Copies have no
+// owner uuid, so they never show here.
+template <class Row>
+std::vector<std::shared_ptr<Row>> liveChildren(const platform::ManagedObjectContext& context, const QString& ownerUuid)
+{
+    auto rows = context.fetch<Row>(
+        [&](const Row& row) { return row.status() == 0 && !ownerUuid.isEmpty() && row.parentUuid() == ownerUuid; });
+    sortByOrderNum(rows);
+    return rows;
+}
+
+} // namespace
+
+ItemAccess::ItemAccess(StoreStack& store, const DefaultWebsiteHelp& websiteTemplates)
+    : m_store(store)
+    , m_websiteTemplates(websiteTemplates)
+{
+}
+
+LogitemList ItemAccess::doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
+    const std::shared_ptr<Group>& group, int isSysGroup, const std::shared_ptr<Category_Plinvo>& category,
+    int isSysCategory)
+{
+    const bool byCategory = isSysCategory != 0 && isSysCategory != 1;
+    const bool byGroup = isSysGroup != 0 && isSysGroup != 1;
+    // Without a category or group object these match no item.
+    const QStringList categoryUuids =
+        byCategory ? m_websiteTemplates.getAllDefaultWebCateUUid(category) : QStringList();
+    const QString groupUuid = group ? group->uuid() : QString();
+    return m_store.managedObjectContext()->fetch<Logitem>([&](const Logitem& item) {
+        if (!isListed(item))
+            return false;
+        if (isSysCategory == 1 && item.isFavorite() != 1)
+            return false;
+        if (byCategory && !categoryUuids.contains(item.parentUuid()))
+            return false;
+        if (isSysGroup == 1 && !item.parentUuid2().isEmpty())
+            return false;
+        if (byGroup && (groupUuid.isEmpty() || item.parentUuid2() != groupUuid))
+            return false;
+        return true;
+    });
+}
+
+LogitemList ItemAccess::doGetAllLogItemForGroup(const std::shared_ptr<Group>& group)
+{
+    return doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(group, 2, nullptr, 0);
+}
+
+LogitemList ItemAccess::doGetAllLogItemForCategory(const std::shared_ptr<Category_Plinvo>& category)
+{
+    return doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(nullptr, 0, category, 2);
+}
+
+LogitemList ItemAccess::doGetAllLogItem_isFavorite(int isFavorite)
+{
+    auto items = m_store.managedObjectContext()->fetch<Logitem>([&](const Logitem& item) {
+        if (!isListed(item))
+            return false;
+        if (isFavorite == 1)
+            return item.isFavorite() == 1;
+        if (isFavorite == 2)
+            return item.isFavorite() == 0;
+        return true;
+    });
+    if (isFavorite == 1)
+        std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->float1() < b->float1(); });
+    return items;
+}
+
+std::shared_ptr<Logitem> ItemAccess::doGetLogItemByUuid(const QString& uuid)
+{
+    if (uuid.isEmpty())
+        return nullptr;
+    auto items = m_store.managedObjectContext()->fetch<Logitem>(
+        [&](const Logitem& item) { return isListed(item) && item.uuid() == uuid; });
+    return items.empty() ? nullptr : items.front();
+}
+
+LogpropertyList ItemAccess::doGetLogPropertyByLogItem(const std::shared_ptr<Logitem>& item, bool isCopy)
+{
+    if (!item)
+        return {};
+    auto* context = m_store.managedObjectContext();
+    auto fields = liveChildren<Logproperty>(*context, item->uuid());
+    if (!isCopy)
+        return fields;
+    LogpropertyList copies;
+    for (const auto& field : fields) {
+        auto copy = context->insert<Logproperty>();
+        copy->setUuid(field->uuid());
+        copy->setStatus(field->status());
+        copy->setAccessDate(field->accessDate());
+        copy->setPropertyName(field->propertyName());
+        copy->setPropertyValue(field->propertyValue());
+        copy->setIsShowOut(field->isShowOut());
+        copy->setFieldType(field->fieldType());
+        copy->setOrderNum(field->orderNum());
+        copies.push_back(copy);
+    }
+    return copies;
+}
+
+LogimageList ItemAccess::doGetImagePropertyByLogItem(const std::shared_ptr<Logitem>& item, bool isCopy)
+{
+    if (!item)
+        return {};
+    auto* context = m_store.managedObjectContext();
+    auto images = liveChildren<Logimage>(*context, item->uuid());
+    if (!isCopy)
+        return images;
+    LogimageList copies;
+    for (const auto& image : images) {
+        auto copy = context->insert<Logimage>();
+        copy->setUuid(image->uuid());
+        copy->setStatus(image->status());
+        copy->setAccessDate(image->accessDate());
+        copy->setImage(image->image());
+        copy->setOrderNum(image->orderNum());
+        copies.push_back(copy);
+    }
+    return copies;
+}
+
+LogpropertyList ItemAccess::dogetAllLogproperty()
+{
+    return m_store.managedObjectContext()->fetch<Logproperty>();
+}
+
+LogimageList ItemAccess::dogetAllLogimage()
+{
+    return m_store.managedObjectContext()->fetch<Logimage>();
+}
+
+void ItemAccess::doDeleteLogitem(const std::shared_ptr<Logitem>& item)
+{
+    if (!item || item->isGone())
+        return;
+    auto* context = m_store.managedObjectContext();
+    if (DeletionRule::isTracked(*item)) {
+        for (const auto& field : item->logpropertys())
+            DeletionRule::deleteRow(*context, field);
+        for (const auto& image : item->logimages())
+            if (DeletionRule::deleteRow(*context, image))
+                image->setImage(QByteArray());
+        DeletionRule::makeTombstone(*item);
+    } else {
+        for (const auto& field : item->logpropertys())
+            context->deleteObject(field);
+        for (const auto& image : item->logimages())
+            context->deleteObject(image);
+        context->deleteObject(item);
+    }
+    context->save();
+}
+
+void ItemAccess::doDeleteLogitemPerty(const std::shared_ptr<Logitem>& item)
+{
+    if (!item || item->isGone())
+        return;
+    auto* context = m_store.managedObjectContext();
+    for (const auto& field : item->logpropertys())
+        context->deleteObject(field);
+    for (const auto& image : item->logimages())
+        context->deleteObject(image);
+    context->save();
+}
+
+void ItemAccess::doDeleteLogImage(const std::shared_ptr<Logimage>& image)
+{
+    if (!image || image->isGone())
+        return;
+    auto* context = m_store.managedObjectContext();
+    if (DeletionRule::deleteRow(*context, image))
+        image->setImage(QByteArray());
+    context->save();
+}
+
+// Only items whose position really changes are written and stamped; a stamp
+// on an unchanged row would make a stale copy win in the sync.
+void ItemAccess::doOrderFavouritLog(const LogitemList& items)
+{
+    bool changed = false;
+    qint64 position = 1;
+    for (const auto& item : items) {
+        if (item->float1() != position) {
+            item->setFloat1(position);
+            DeletionRule::stampIfTracked(*item);
+            changed = true;
+        }
+        ++position;
+    }
+    if (changed)
+        m_store.managedObjectContext()->save();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/model/ModelLists.h"
+
+#include <QString>
+
+class DefaultWebsiteHelp;
+class StoreStack;
+
+// Items, their fields and pictures: queries, working copies, deletion by
+// the deletion rule and the order of favourites. Item queries return live
+// listed items (status 0, float2 0) in row order.
+class ItemAccess
+{
+public:
+    ItemAccess(StoreStack& store, const DefaultWebsiteHelp& websiteTemplates);
+
+    // isSysGroup: 0 any group, 1 no group, other the given group.
+    // isSysCategory: 0 any category, 1 favourites, other the given category.
+    LogitemList doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
+        const std::shared_ptr<Group>& group, int isSysGroup, const std::shared_ptr<Category_Plinvo>& category,
+        int isSysCategory);
+    LogitemList doGetAllLogItemForGroup(const std::shared_ptr<Group>& group);
+    LogitemList doGetAllLogItemForCategory(const std::shared_ptr<Category_Plinvo>& category);
+    // 1 favourites by float1, 2 non-favourites, other all.
+    LogitemList doGetAllLogItem_isFavorite(int isFavorite);
+    std::shared_ptr<Logitem> doGetLogItemByUuid(const QString& uuid);
+    // Live fields (pictures) of the item by orderNum; with isCopy, unsaved
+    // ownerless working copies of them.
+    LogpropertyList doGetLogPropertyByLogItem(const std::shared_ptr<Logitem>& item, bool isCopy);
+    LogimageList doGetImagePropertyByLogItem(const std::shared_ptr<Logitem>& item, bool isCopy);
+    LogpropertyList dogetAllLogproperty();
+    LogimageList dogetAllLogimage();
+    void doDeleteLogitem(const std::shared_ptr<Logitem>& item);
+    void doDeleteLogitemPerty(const std::shared_ptr<Logitem>& item);
+    void doDeleteLogImage(const std::shared_ptr<Logimage>& image);
+    // Favourites numbered 1, 2, ... in list order.
+    void doOrderFavouritLog(const LogitemList& items);
+
+private:
+    StoreStack& m_store;
+    const DefaultWebsiteHelp& m_websiteTemplates;
+};

@@ -1,0 +1,150 @@
+#include "core/archive/ZipExtractor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unzip.h>
+
+#include <memory>
+
+namespace {
+
+struct ArchiveCloser
+{
+    void operator()(void* archive) const { unzClose(archive); }
+};
+using Archive = std::unique_ptr<void, ArchiveCloser>;
+
+bool fail(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+Archive openArchive(const QString& path, QString* error)
+{
+    Archive archive(unzOpen64(QFile::encodeName(path).constData()));
+    if (!archive)
+        fail(error, QStringLiteral("not a zip archive"));
+    return archive;
+}
+
+// The current entry's name, or a null text when it cannot be read.
+QString currentName(void* archive, unz_file_info64* info)
+{
+    char name[1024];
+    if (unzGetCurrentFileInfo64(archive, info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return {};
+    if (info->size_filename >= sizeof name)
+        return {};
+    return QString::fromUtf8(name, static_cast<qsizetype>(info->size_filename));
+}
+
+bool listNames(void* archive, QStringList* names, QString* error)
+{
+    int status = unzGoToFirstFile(archive);
+    while (status == UNZ_OK) {
+        unz_file_info64 info{};
+        const QString name = currentName(archive, &info);
+        if (name.isNull())
+            return fail(error, QStringLiteral("damaged archive directory"));
+        names->append(name);
+        status = unzGoToNextFile(archive);
+    }
+    return status == UNZ_END_OF_LIST_OF_FILE || fail(error, QStringLiteral("damaged archive directory"));
+}
+
+bool writeCurrentEntry(void* archive, const QString& target, QString* error)
+{
+    if (unzOpenCurrentFile(archive) != UNZ_OK)
+        return fail(error, QStringLiteral("damaged archive entry"));
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        unzCloseCurrentFile(archive);
+        return fail(error, file.errorString());
+    }
+    char buffer[64 * 1024];
+    int read = 0;
+    while ((read = unzReadCurrentFile(archive, buffer, sizeof buffer)) > 0) {
+        if (file.write(buffer, read) != read) {
+            unzCloseCurrentFile(archive);
+            return fail(error, file.errorString());
+        }
+    }
+    // Closing the entry checks its CRC, which catches a truncated archive.
+    const int closed = unzCloseCurrentFile(archive);
+    if (read < 0 || closed != UNZ_OK)
+        return fail(error, QStringLiteral("damaged archive entry"));
+    return file.flush() || fail(error, file.errorString());
+}
+
+} // namespace
+
+bool ZipExtractor::isSafeEntryName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(QChar(0)))
+        return false;
+    const QStringList parts = name.split(u'/', Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return false;
+    for (const QString& part : parts) {
+        if (part == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+QStringList ZipExtractor::entryNames(const QString& archivePath, QString* error)
+{
+    QStringList names;
+    Archive archive = openArchive(archivePath, error);
+    if (!archive || !listNames(archive.get(), &names, error))
+        return {};
+    return names;
+}
+
+bool ZipExtractor::extractAll(const QString& archivePath, const QString& folder, QString* error)
+{
+    QStringList names;
+    {
+        Archive archive = openArchive(archivePath, error);
+        if (!archive || !listNames(archive.get(), &names, error))
+            return false;
+    }
+    if (names.isEmpty())
+        return fail(error, QStringLiteral("empty archive"));
+    for (const QString& name : names) {
+        if (!isSafeEntryName(name))
+            return fail(error, QStringLiteral("archive entry outside its folder: %1").arg(name));
+    }
+
+    Archive archive = openArchive(archivePath, error);
+    if (!archive)
+        return false;
+    const QDir root(folder);
+    if (!root.mkpath(QStringLiteral(".")))
+        return fail(error, QStringLiteral("cannot make %1").arg(folder));
+    int status = unzGoToFirstFile(archive.get());
+    while (status == UNZ_OK) {
+        unz_file_info64 info{};
+        const QString name = currentName(archive.get(), &info);
+        if (name.isNull() || !isSafeEntryName(name))
+            return fail(error, QStringLiteral("damaged archive directory"));
+        const QString target = QDir::cleanPath(root.absoluteFilePath(name));
+        if (name.endsWith(u'/')) {
+            if (!QDir().mkpath(target))
+                return fail(error, QStringLiteral("cannot make %1").arg(name));
+        } else {
+            if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+                return fail(error, QStringLiteral("cannot make the folder of %1").arg(name));
+            if (!writeCurrentEntry(archive.get(), target, error))
+                return false;
+        }
+        status = unzGoToNextFile(archive.get());
+    }
+    if (status != UNZ_END_OF_LIST_OF_FILE)
+        return fail(error, QStringLiteral("damaged archive directory"));
+    return true;
+}

@@ -1,0 +1,129 @@
+#include "core/lists/LetterSections.h"
+
+#include "core/model/Logitem.h"
+
+#include <unicode/unorm2.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+const QString otherSection = QStringLiteral("#");
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+constexpr int otherPlace = 26;
+
+quint64 prefixOf(const QString& key)
+{
+    quint64 prefix = 0;
+    for (int i = 0; i < 4; ++i)
+        prefix = (prefix << 16) | (i < key.size() ? key.at(i).unicode() : 0u);
+    return prefix;
+}
+
+// The canonical decomposition of text; text itself when it is one already,
+// as nearly every name is.
+QString decomposed(const QString& text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
+    const auto* units = reinterpret_cast<const UChar*>(text.utf16());
+    const int32_t length = int32_t(text.size());
+    if (U_FAILURE(status))
+        return text.normalized(QString::NormalizationForm_D);
+    if (unorm2_spanQuickCheckYes(nfd, units, length, &status) == length && U_SUCCESS(status))
+        return text;
+    QString out(length * 2 + 8, Qt::Uninitialized);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        status = U_ZERO_ERROR;
+        const int32_t written = unorm2_normalize(nfd, units, length, reinterpret_cast<UChar*>(out.data()),
+                                                 int32_t(out.size()), &status);
+        if (U_SUCCESS(status)) {
+            out.truncate(written);
+            return out;
+        }
+        if (status != U_BUFFER_OVERFLOW_ERROR)
+            break;
+        out.resize(written);
+    }
+    return text.normalized(QString::NormalizationForm_D);
+}
+
+} // namespace
+
+LetterSections::NamedItem LetterSections::named(const std::shared_ptr<Logitem>& item, const QString& name)
+{
+    // Characters below U+00C0 have no decomposition: most names are their own key.
+    QString key = name;
+    for (QChar c : name) {
+        if (c.unicode() >= 0xC0) {
+            key = decomposed(name);
+            break;
+        }
+    }
+    const quint64 prefix = prefixOf(key);
+    return {item, name, std::move(key), prefix, sectionPlace(name)};
+}
+
+bool LetterSections::lessByName(const NamedItem& a, const NamedItem& b)
+{
+    // Shorter keys are padded with zeros, so equal prefixes need the full compare.
+    if (a.prefix != b.prefix)
+        return a.prefix < b.prefix;
+    return QStringView(a.sortKey).compare(QStringView(b.sortKey), Qt::CaseSensitive) < 0;
+}
+
+bool LetterSections::isLetter(const QString& text)
+{
+    return !text.isEmpty() && alphabet.contains(text.toUpper());
+}
+
+QString LetterSections::sectionLetter(const QString& name)
+{
+    const int place = sectionPlace(name);
+    return place == otherPlace ? otherSection : QString(alphabet.at(place));
+}
+
+int LetterSections::sectionPlace(const QString& name)
+{
+    if (name.isEmpty())
+        return otherPlace;
+    QChar first = name.at(0);
+    // Plain ASCII start, not followed by a combining mark: no need to
+    // compose or to upper-case the whole name.
+    if (first.unicode() >= 0x80 || (name.size() > 1 && name.at(1).unicode() >= 0x300)) {
+        // The whole name is upper-cased first, so "ß" goes under "S"; a
+        // composed accented letter stays outside A to Z.
+        first = name.normalized(QString::NormalizationForm_C).toUpper().at(0);
+    }
+    return isAsciiLetter(first) ? first.toUpper().unicode() - u'A' : otherPlace;
+}
+
+std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedItem>& items)
+{
+    std::vector<letterOrderMode<Logitem>> sections;
+    if (items.empty())
+        return sections;
+
+    std::stable_sort(items.begin(), items.end(), lessByName);
+
+    // Buckets "A".."Z" then "#"; items arrive in name order, so every bucket
+    // is in name order too.
+    std::vector<letterOrderMode<Logitem>> buckets(otherPlace + 1);
+    for (const NamedItem& named : items)
+        buckets[size_t(named.section)].dataAarry.push_back(named.item);
+    for (size_t place = 0; place < buckets.size(); ++place) {
+        letterOrderMode<Logitem>& bucket = buckets[place];
+        if (bucket.dataAarry.empty())
+            continue;
+        bucket.charStr = place == otherPlace ? otherSection : QString(alphabet.at(qsizetype(place)));
+        bucket.num = qint64(bucket.dataAarry.size());
+        sections.push_back(std::move(bucket));
+    }
+    return sections;
+}

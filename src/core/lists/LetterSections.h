@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/lists/letterOrderMode.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class Logitem;
+
+// Cuts items into letter sections by their names in clear: sections "A" to
+// "Z" that have items, then "#"; each section and the whole list in name
+// order. Names compare by UTF-16 code unit with canonically equivalent
+// spellings equal, so upper-case letters sort before lower-case ones.
+class LetterSections
+{
+public:
+    struct NamedItem
+    {
+        std::shared_ptr<Logitem> item;
+        QString name;    // the name in clear; empty when it does not decrypt
+        QString sortKey; // the name in canonical decomposition
+        quint64 prefix;  // its first four code units, for quick comparisons
+        int section;     // 0..25 for "A".."Z", 26 for "#"
+    
+private:
+    // 0..25 for the letters, 26 for "#".
+    static int sectionPlace(const QString& name);
+};
+
+    static NamedItem named(const std::shared_ptr<Logitem>& item, const QString& name);
+
+    // True when the upper-cased text is a contiguous piece of "A".."Z".
+    static bool isLetter(const QString& text);
+    // The section a name goes under: the first character of the upper-cased
+    // name when it is a letter A to Z, otherwise "#".
+    static QString sectionLetter(const QString& name);
+
+    // Name order: by code unit of the canonical decomposition.
+    static bool lessByName(const NamedItem& a, const NamedItem& b);
+
+    // Sorts items in place by name and returns the sections; none for no items.
+    static std::vector<letterOrderMode<Logitem>> build(std::vector<NamedItem>& items);
+
+private:
+    // 0..25 for the letters, 26 for "#".
+    static int sectionPlace(const QString& name);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+class AlertRegistry;
+class AppCore;
+class Theme;
+class ViewSnapshot;
+
+// What every screen of one app instance is given: the instance's core and
+// the shared screen pieces. The app layer fills it; it holds references only.
+struct ScreenContext
+{
+    AppCore& core;
+    Theme& theme;
+    AlertRegistry& alerts;
+    ViewSnapshot& snapshot;
+};

@@ -1,0 +1,56 @@
+#include "shared/ShowItemCell.h"
+
+#include "shared/EditingHandle.h"
+#include "shared/ListCellLook.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TableView.h"
+
+#include <QLabel>
+
+namespace {
+constexpr int labelWidth = 214;
+constexpr int editingLabelWidth = 180;
+constexpr int itemRowLabelWidth = 190;
+} // namespace
+
+ShowItemCell* ShowItemCell::dequeueOrMake(platform::TableView* tableView)
+{
+    if (auto* cell = qobject_cast<ShowItemCell*>(tableView->dequeueReusableCellWithIdentifier(reuseIdentifier())))
+        return cell;
+    return new ShowItemCell;
+}
+
+ShowItemCell::ShowItemCell(QWidget* parent)
+    : TableViewCell(Style::Default, reuseIdentifier(), parent)
+    , m_iconImagV(new platform::ImageView(contentView()))
+    , m_mainLbel(new QLabel(contentView()))
+    , m_tipLbel(new QLabel(contentView()))
+    , m_cellBtn(new platform::Button(contentView()))
+    , m_headImageV(new platform::ImageView(platform::Image::named(QStringLiteral("cell_delete.png")), this))
+{
+    resize(320, 50);
+    m_iconImagV->setGeometry(10, 10, 30, 30);
+    m_mainLbel->setGeometry(50, 6, labelWidth, 22);
+    m_tipLbel->setGeometry(50, 27, labelWidth, 17);
+    ListCellLook::styleMainLabel(m_mainLbel);
+    ListCellLook::styleTipLabel(m_tipLbel);
+    m_cellBtn->setGeometry(0, 0, 50, 50);
+    m_cellBtn->hide();
+    m_headImageV->setGeometry(-30, 11, 30, 30);
+}
+
+void ShowItemCell::setEditing(bool editing, bool animated)
+{
+    TableViewCell::setEditing(editing, animated);
+    const int width = editing ? editingLabelWidth : labelWidth;
+    m_mainLbel->resize(width, m_mainLbel->height());
+    m_tipLbel->resize(width, m_tipLbel->height());
+    if (m_flag) {
+        m_iconImagV->move(30, m_iconImagV->y());
+        const int left = m_iconImagV->x() + m_iconImagV->width() + 10;
+        m_mainLbel->setGeometry(left, m_mainLbel->y(), itemRowLabelWidth, m_mainLbel->height());
+        m_tipLbel->setGeometry(left, m_tipLbel->y(), itemRowLabelWidth, m_tipLbel->height());
+    }
+    EditingHandle::slide(this, m_headImageV, editing);
+}

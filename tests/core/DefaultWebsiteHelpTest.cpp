@@ -1,0 +1,201 @@
+// The website-template keeper: its store repair with and without rewriting,
+// the chooser's sections, a new item's fields and the Website widening.
+#include "../core/AppFixture.h"
+
+#include "core/DefaultWebsiteHelp.h"
+#include "core/BuiltInCategories.h"
+#include "core/Sarvex.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kGoogleUuid = QStringLiteral("123328B4-A310-4676-A92B-A0B2305FDD34");
+const QString kYouTubeUuid = QStringLiteral("45D581F2-A35F-4B0C-BA5C-C06C25F03ADA");
+const QString kPinterestUuid = QStringLiteral("3E5058F0-58ED-457B-B6EF-11FF0F2725EC");
+
+QStringList fieldsOf(AppDelegate& app, const std::shared_ptr<Category_Plinvo>& c)
+{
+    QStringList out;
+    for (const auto& field : app.doGetCatePropertyByCategory(c, false))
+        out << QStringLiteral("%1%2:%3@%4")
+                   .arg(field->isShowOut() ? "+" : "-", field->cateName())
+                   .arg(field->fieldType())
+                   .arg(field->orderNum());
+    return out;
+}
+
+const QStringList kTemplateFields = {"+website:2@1", "+login:0@2", "+password:4@3", "-security question:0@4",
+                                     "-security answer:0@5"};
+
+} // namespace
+
+TEST(DefaultWebsiteHelp, TablesHoldTheTwentyTwoTemplatesInOrder)
+{
+    AppFixture f;
+    const DefaultWebsiteHelp& help = *f->defaultWebHelper();
+    ASSERT_EQ(help.defualtArray().size(), 22);
+    ASSERT_EQ(help.defualtWebArray().size(), 22);
+    ASSERT_EQ(help.defualtcateUuid().size(), 22);
+    EXPECT_EQ(help.defualtArray().front(), "Google");
+    EXPECT_EQ(help.defualtArray().back(), "YouTube");
+    EXPECT_EQ(help.defualtIconArray().front(), "icon_70.png");
+    EXPECT_EQ(help.defualtIconArray().back(), "icon_91.png");
+    EXPECT_EQ(help.defualtcateUuid().front(), kGoogleUuid);
+    EXPECT_EQ(help.defualtcateUuid()[9], kPinterestUuid);
+    EXPECT_EQ(help.defualtcateUuid().back(), kYouTubeUuid);
+    for (const QString& address : help.defualtWebArray())
+        EXPECT_TRUE(QUrl(address).isValid() && address.startsWith("https://")) << address.toStdString();
+    EXPECT_TRUE(help.defualtCateArray().empty());
+    EXPECT_TRUE(help.defualtHeaderArray().isEmpty());
+}
+
+TEST(DefaultWebsiteHelp, RepairWithoutRewriteCreatesOnlyTheMissingTemplates)
+{
+    AppFixture f;
+    f->App_FirstEnter_init(QString(), QString());
+    auto pinterest = f->doGetCategoryByUuid(kPinterestUuid);
+    for (const auto& field : pinterest->categorypropertys())
+        f.context().deleteObject(field);
+    f.context().deleteObject(pinterest);
+    auto google = f->doGetCategoryByUuid(kGoogleUuid);
+    google->setFloat1(30);
+    google->setAccessDate(AppFixture::t0());
+    ASSERT_TRUE(f.context().save());
+    f.reopen();
+    const QStringList before = f.dump();
+
+    f->defaultWebHelper()->dataCheck_isRemoveAll(false);
+    f.reopen();
+    QStringList after = f.dump();
+    EXPECT_EQ(after.size(), before.size() + 1 + 5);
+    for (const QString& row : before)
+        EXPECT_TRUE(after.contains(row)) << "changed: " << row.toStdString();
+
+    auto restored = f->doGetCategoryByUuid(kPinterestUuid);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->categoryName(), "Pinterest");
+    EXPECT_EQ(restored->iconName(), "icon_79.png");
+    EXPECT_EQ(restored->float1(), 9);
+    EXPECT_EQ(restored->string1(), "PASSWORDS");
+    EXPECT_EQ(restored->isDefault(), 1);
+    EXPECT_EQ(fieldsOf(f.app(), restored), kTemplateFields);
+
+    // Nothing left to create: the second repair changes no row.
+    f->defaultWebHelper()->dataCheck_isRemoveAll(false);
+    f.reopen();
+    EXPECT_EQ(f.dump(), after);
+}
+
+TEST(DefaultWebsiteHelp, RepairWithRewriteResetsEveryTemplateAndAddsFiveFields)
+{
+    AppFixture f;
+    f->App_FirstEnter_init(QString(), QString());
+    auto google = f->doGetCategoryByUuid(kGoogleUuid);
+    google->setFloat1(30);
+    google->setAccessDate(AppFixture::t0());
+    google->setString1("OTHERS");
+    ASSERT_TRUE(f.context().save());
+
+    f->defaultWebHelper()->dataCheck_isRemoveAll(true);
+    f.reopen();
+    google = f->doGetCategoryByUuid(kGoogleUuid);
+    EXPECT_EQ(google->float1(), 0);
+    EXPECT_FALSE(google->accessDate().isValid());
+    EXPECT_EQ(google->string1(), "PASSWORDS");
+    EXPECT_EQ(fieldsOf(f.app(), google).size(), 10);
+    EXPECT_EQ(f.context().fetch<Category_Plinvo>().size(), 35u);
+}
+
+TEST(DefaultWebsiteHelp, ATombstonedTemplateGetsALiveTwin)
+{
+    AppFixture f;
+    f->App_FirstEnter_init(QString(), QString());
+    f->doGetCategoryByUuid(kGoogleUuid)->setStatus(1);
+    ASSERT_TRUE(f.context().save());
+    f->defaultWebHelper()->dataCheck_isRemoveAll(false);
+    f.reopen();
+    int live = 0;
+    int tombstones = 0;
+    for (const auto& c : f.context().fetch<Category_Plinvo>())
+        if (c->uuid() == kGoogleUuid)
+            ++(c->status() == 0 ? live : tombstones);
+    EXPECT_EQ(live, 1);
+    EXPECT_EQ(tombstones, 1);
+}
+
+TEST(DefaultWebsiteHelp, ChooserSectionsAndIndexTitles)
+{
+    AppFixture f;
+    f->App_FirstEnter_init(QString(), QString());
+    const DefaultWebsiteHelp& help = *f->defaultWebHelper();
+    EXPECT_EQ(help.defualtHeaderArray(),
+              (QStringList{"+", "A", "B", "D", "E", "F", "G", "H", "I", "L", "P", "S", "T", "Y"}));
+    ASSERT_EQ(help.defualtCateArray().size(), 22u);
+    EXPECT_EQ(help.defualtCateArray().front()->uuid(), kGoogleUuid);
+
+    auto names = [&](const QString& letter) {
+        QStringList out;
+        for (const auto& section : help.defualtDataArray())
+            if (section.charStr == letter) {
+                EXPECT_EQ(section.num, qint64(section.dataAarry.size()));
+                for (const auto& c : section.dataAarry)
+                    out << c->categoryName();
+            }
+        return out;
+    };
+    EXPECT_EQ(names("+"), QStringList{"Website"});
+    EXPECT_EQ(names("A"), (QStringList{"Amazon", "Apple Store"}));
+    EXPECT_EQ(names("I"), (QStringList{"Instagram", "iCloud", "iHeartRadio"}));
+    EXPECT_EQ(names("P"), (QStringList{"Pandora", "PayPal", "Pinterest"}));
+    EXPECT_EQ(names("Y"), (QStringList{"Yahoo", "Yelp", "YouTube"}));
+    EXPECT_EQ(names("B").size(), 1);
+    EXPECT_EQ(names("H").size(), 1);
+}
+
+TEST(DefaultWebsiteHelp, NewItemFieldsComeFromTheTemplate)
+{
+    AppFixture f;
+    f->App_FirstEnter_init(QString(), QString());
+    f->setTarnel("master");
+    auto& help = *f->defaultWebHelper();
+
+    const auto google = help.setLogpropertyData(f->doGetCategoryByUuid(kGoogleUuid));
+    ASSERT_EQ(google.size(), 5u);
+    QStringList names;
+    for (size_t i = 0; i < google.size(); ++i) {
+        names << google[i]->propertyName();
+        EXPECT_EQ(google[i]->orderNum(), qint64(i));
+        EXPECT_EQ(google[i]->isShowOut(), 1);
+        EXPECT_TRUE(google[i]->parentUuid().isNull());
+        EXPECT_FALSE(google[i]->logitem());
+        EXPECT_FALSE(google[i]->uuid().isEmpty());
+    }
+    EXPECT_EQ(names, (QStringList{"website", "login", "password", "security question", "security answer"}));
+    EXPECT_EQ(google[0]->fieldType(), 2);
+    EXPECT_EQ(Sarvex::decrypt(google[0]->propertyValue(), "master"), help.defualtWebArray().front());
+    EXPECT_TRUE(google[1]->propertyValue().isNull());
+
+    const auto website = help.setLogpropertyData(f->doGetCategoryByUuid(BuiltInCategories::kWebsiteUuid));
+    ASSERT_EQ(website.size(), 5u);
+    EXPECT_TRUE(website[0]->propertyValue().isNull());
+    const auto contact = help.setLogpropertyData(f->doGetCategoryByUuid(BuiltInCategories::kContactUuid));
+    EXPECT_EQ(contact.size(), 27u);
+    EXPECT_EQ(contact.back()->propertyName(), "aol/aim");
+    EXPECT_TRUE(help.setLogpropertyData(f.addCategory("E", "Empty")).empty());
+    EXPECT_TRUE(help.setLogpropertyData(nullptr).empty());
+}
+
+TEST(DefaultWebsiteHelp, WebsiteWidensToItsTemplatesInTableOrder)
+{
+    AppFixture f;
+    f->App_FirstEnter_init(QString(), QString());
+    const auto& help = *f->defaultWebHelper();
+    const QStringList website = help.getAllDefaultWebCateUUid(f->doGetCategoryByUuid(BuiltInCategories::kWebsiteUuid));
+    ASSERT_EQ(website.size(), 23);
+    EXPECT_EQ(website.front(), BuiltInCategories::kWebsiteUuid);
+    EXPECT_EQ(website.mid(1), help.defualtcateUuid());
+    EXPECT_EQ(help.getAllDefaultWebCateUUid(f->doGetCategoryByUuid(kGoogleUuid)), QStringList{kGoogleUuid});
+    EXPECT_TRUE(help.getAllDefaultWebCateUUid(nullptr).isEmpty());
+    EXPECT_TRUE(help.getAllDefaultWebCateUUid(f.addCategory(QString(), "No uuid")).isEmpty());
+}
