@@ -17,3 +17,9 @@ AppCore::AppCore(const DataFolder& folder)
     // The template tables are constant and touch no store; item queries need them.
     m_defaultWebHelper.initData();
 }
+
+void AppCore::eraseAllDate()
+{
+    m_session.setTarnel(QString());
+    m_store.eraseAllDate();
+}

@@ -40,6 +40,9 @@ public:
     ListBuilder& lists() { return m_lists; }
     DataBaseManger& database() { return m_database; }
 
+    // Erase-all: the password in memory and every row of the store go.
+    void eraseAllDate();
+
 private:
     DataFolder m_folder;
     platform::UserDefaults m_defaults;

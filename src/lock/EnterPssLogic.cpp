@@ -114,7 +114,7 @@ EnterPssLogic::Outcome EnterPssLogic::wrongEntry()
         const int wrongSoFar = setting->string2().toInt();
         if (wrongSoFar >= 9) {
             m_waitTimer.invalidate();
-            m_lock.core().store().eraseAllDate();
+            m_lock.core().eraseAllDate();
             m_lock.forgetLockState();
             m_lock.host().PlinvoToIntroduct();
             return {Outcome::Erased, {}, false};

@@ -1,7 +1,7 @@
 // Category and group data access: deletion by the deletion rule with the
 // items and template fields that go along, the renumbering rules, lookups and
 // template working copies, checked in the store file after a reopen.
-#include "AppFixture.h"
+#include "StoreFixture.h"
 
 #include "core/BuiltInCategories.h"
 
@@ -43,7 +43,7 @@ class CategoryDeletion : public ::testing::TestWithParam<CategoryDeletionCase>
 TEST_P(CategoryDeletion, TakesItsItemsAndTemplateFieldsByTheRule)
 {
     const CategoryDeletionCase& c = GetParam();
-    AppFixture f;
+    StoreFixture f;
     f.addCategory("A", "Before", 7);
     auto doomed = f.addCategory("D", "Doomed", 8, c.categoryTracked);
     f.addCategory("B", "After", 9);
@@ -54,7 +54,7 @@ TEST_P(CategoryDeletion, TakesItsItemsAndTemplateFieldsByTheRule)
     f.addItem("IU", doomed);
     ASSERT_TRUE(f.context().save());
 
-    f->doDeleteCategroy(doomed);
+    f->categories().doDeleteCategroy(doomed);
     f.reopen();
     EXPECT_EQ(state(f.byUuid<Category_Plinvo>("D")), c.category);
     EXPECT_EQ(state(f.byUuid<Categoryproperty>("TT")), c.trackedTemplateField);
@@ -63,7 +63,7 @@ TEST_P(CategoryDeletion, TakesItsItemsAndTemplateFieldsByTheRule)
     EXPECT_EQ(state(f.byUuid<Logproperty>("FT")), c.trackedItemField);
     EXPECT_EQ(state(f.byUuid<Logitem>("IU")), "gone");
     // Every live category is renumbered from 1 in its previous order.
-    const auto live = f->doGetAllCategory_isDefault(0, 0);
+    const auto live = f->categories().doGetAllCategory_isDefault(0, 0);
     EXPECT_EQ(f.uuidsOf(live), (QStringList{"A", "B"}));
     EXPECT_EQ(float1s(live), (std::vector<qint64>{1, 2}));
 }
@@ -79,16 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CategoryAccess, BuiltInCategoriesAreNeitherDeletedNorClearedNorSaved)
 {
-    AppFixture f;
+    StoreFixture f;
     auto builtIn = f.addCategory("BI", "Built in");
     builtIn->setIsDefault(1);
     f.addTemplateField(builtIn, "field", 1);
     ASSERT_TRUE(f.context().save());
 
     f.addGroup("unsaved"); // a pending change that a save would write
-    f->doDeleteCategroy(builtIn);
-    f->doDeleteCategroyPerty(builtIn);
-    f->doDeleteCategroy(nullptr);
+    f->categories().doDeleteCategroy(builtIn);
+    f->categories().doDeleteCategroyPerty(builtIn);
+    f->categories().doDeleteCategroy(nullptr);
     f.reopen();
     EXPECT_EQ(state(f.byUuid<Category_Plinvo>("BI")), "live");
     EXPECT_EQ(f.context().fetch<Categoryproperty>().size(), 1u);
@@ -97,51 +97,51 @@ TEST(CategoryAccess, BuiltInCategoriesAreNeitherDeletedNorClearedNorSaved)
 
 TEST(CategoryAccess, ReorderNumbersUserCategoriesAfterTheLiveBuiltIns)
 {
-    AppFixture f;
-    f->App_FirstEnter_init(QString(), QString());
+    StoreFixture f;
+    f->seeding().App_FirstEnter_init(QString(), QString());
     auto first = f.addCategory("U1", "One", 0, true);
     auto second = f.addCategory("U2", "Two");
     ASSERT_TRUE(f.context().save());
-    ASSERT_EQ(f->doAllCategoryCount_isDefault(1), 35);
+    ASSERT_EQ(f->categories().doAllCategoryCount_isDefault(1), 35);
 
-    platform::Clock::setNow(AppFixture::t0().addSecs(9));
-    f->doOrderAddCategory(CategoryList{second, first}, 1);
+    platform::Clock::setNow(StoreFixture::t0().addSecs(9));
+    f->categories().doOrderAddCategory(CategoryList{second, first}, 1);
     f.reopen();
     EXPECT_EQ(f.byUuid<Category_Plinvo>("U2")->float1(), 36);
     EXPECT_EQ(f.byUuid<Category_Plinvo>("U1")->float1(), 37);
-    EXPECT_EQ(f.byUuid<Category_Plinvo>("U1")->accessDate(), AppFixture::t0().addSecs(9));
+    EXPECT_EQ(f.byUuid<Category_Plinvo>("U1")->accessDate(), StoreFixture::t0().addSecs(9));
     EXPECT_FALSE(f.byUuid<Category_Plinvo>("U2")->accessDate().isValid());
 
-    f->doOrderAddCategory(CategoryList{f.byUuid<Category_Plinvo>("U1"), f.byUuid<Category_Plinvo>("U2")}, 0);
+    f->categories().doOrderAddCategory(CategoryList{f.byUuid<Category_Plinvo>("U1"), f.byUuid<Category_Plinvo>("U2")}, 0);
     f.reopen();
     EXPECT_EQ(f.byUuid<Category_Plinvo>("U1")->float1(), 1);
     EXPECT_EQ(f.byUuid<Category_Plinvo>("U2")->float1(), 2);
-    EXPECT_EQ(f.uuidsOf(f->doGetAllCategory_isDefault(2, 0)), (QStringList{"U1", "U2"}));
+    EXPECT_EQ(f.uuidsOf(f->categories().doGetAllCategory_isDefault(2, 0)), (QStringList{"U1", "U2"}));
 }
 
 TEST(CategoryAccess, KindCodesAndLookups)
 {
-    AppFixture f;
+    StoreFixture f;
     auto builtIn = f.addCategory("BI", "Shared name", 2);
     builtIn->setIsDefault(1);
     f.addCategory("U", "Shared name", 1);
     f.addCategory("GONE", "Gone", 0)->setStatus(1);
     ASSERT_TRUE(f.context().save());
 
-    EXPECT_EQ(f.uuidsOf(f->doGetAllCategory_isDefault(0, 1)), (QStringList{"U", "BI"}));
-    EXPECT_EQ(f.uuidsOf(f->doGetAllCategory_isDefault(1, 0)), QStringList{"BI"});
-    EXPECT_EQ(f.uuidsOf(f->doGetAllCategory_isDefault(5, 0)), QStringList{"U"});
-    EXPECT_EQ(f->doAllCategoryCount_isDefault(5), f->doAllCategoryCount_isDefault(2));
-    EXPECT_EQ(f->doGetCategoryByName("Shared name", 1)->uuid(), "BI");
-    EXPECT_EQ(f->doGetCategoryByName("Shared name", 0)->uuid(), "U");
-    EXPECT_FALSE(f->doGetCategoryByName("Gone", 0));
-    EXPECT_FALSE(f->doGetCategoryByUuid("GONE"));
-    EXPECT_FALSE(f->doGetCategoryByUuid(QString()));
+    EXPECT_EQ(f.uuidsOf(f->categories().doGetAllCategory_isDefault(0, 1)), (QStringList{"U", "BI"}));
+    EXPECT_EQ(f.uuidsOf(f->categories().doGetAllCategory_isDefault(1, 0)), QStringList{"BI"});
+    EXPECT_EQ(f.uuidsOf(f->categories().doGetAllCategory_isDefault(5, 0)), QStringList{"U"});
+    EXPECT_EQ(f->categories().doAllCategoryCount_isDefault(5), f->categories().doAllCategoryCount_isDefault(2));
+    EXPECT_EQ(f->categories().doGetCategoryByName("Shared name", 1)->uuid(), "BI");
+    EXPECT_EQ(f->categories().doGetCategoryByName("Shared name", 0)->uuid(), "U");
+    EXPECT_FALSE(f->categories().doGetCategoryByName("Gone", 0));
+    EXPECT_FALSE(f->categories().doGetCategoryByUuid("GONE"));
+    EXPECT_FALSE(f->categories().doGetCategoryByUuid(QString()));
 }
 
 TEST(CategoryAccess, TemplateCopiesAndRemovals)
 {
-    AppFixture f;
+    StoreFixture f;
     auto user = f.addCategory("U", "User");
     f.addTemplateField(user, "second", 2, true)->setUuid("T2");
     f.addTemplateField(user, "first", 1)->setUuid("T1");
@@ -152,23 +152,23 @@ TEST(CategoryAccess, TemplateCopiesAndRemovals)
     f.context().fetch<Categoryproperty>().back()->setStatus(1);
     ASSERT_TRUE(f.context().save());
 
-    const auto copies = f->doGetCatePropertyByCategory(user, true);
+    const auto copies = f->categories().doGetCatePropertyByCategory(user, true);
     ASSERT_EQ(f.uuidsOf(copies), (QStringList{"T1", "T2"}));
     EXPECT_TRUE(copies[1]->parentUuid().isNull());
     EXPECT_FALSE(copies[1]->category());
     EXPECT_EQ(copies[1]->cateName(), "second");
     EXPECT_EQ(copies[1]->orderNum(), 2);
-    EXPECT_EQ(f.uuidsOf(f->doGetCatePropertyByCategory(user, false)), (QStringList{"T1", "T2"}));
+    EXPECT_EQ(f.uuidsOf(f->categories().doGetCatePropertyByCategory(user, false)), (QStringList{"T1", "T2"}));
     ASSERT_TRUE(f.context().save());
-    EXPECT_EQ(f->dogetAllCustomCategoryproperty().size(), 4u);
+    EXPECT_EQ(f->categories().dogetAllCustomCategoryproperty().size(), 4u);
 
-    f->checkCategoryPerty();
-    f->doDeleteAllDefaultCateProperty();
+    f->repair().checkCategoryPerty();
+    f->categories().doDeleteAllDefaultCateProperty();
     f.reopen();
-    EXPECT_EQ(f.uuidsOf(f->dogetAllCustomCategoryproperty()), (QStringList{"T2", "T1"}));
+    EXPECT_EQ(f.uuidsOf(f->categories().dogetAllCustomCategoryproperty()), (QStringList{"T2", "T1"}));
     EXPECT_EQ(f.context().fetch<Categoryproperty>().size(), 2u) << "built-in template fields all went";
 
-    f->doDeleteCategroyPerty(f->doGetCategoryByUuid("U"));
+    f->categories().doDeleteCategroyPerty(f->categories().doGetCategoryByUuid("U"));
     f.reopen();
     EXPECT_TRUE(f.context().fetch<Categoryproperty>().empty());
 }
@@ -190,7 +190,7 @@ class GroupDeletion : public ::testing::TestWithParam<GroupDeletionCase>
 TEST_P(GroupDeletion, DeletesOrReleasesItsItemsAndRenumbersTheRest)
 {
     const GroupDeletionCase& c = GetParam();
-    AppFixture f;
+    StoreFixture f;
     auto category = f.addCategory("C", "Cat");
     f.addGroup("G1", 4);
     auto doomed = f.addGroup("GD", 5, c.groupTracked);
@@ -199,14 +199,14 @@ TEST_P(GroupDeletion, DeletesOrReleasesItsItemsAndRenumbersTheRest)
     f.addItem("IU", category, doomed);
     ASSERT_TRUE(f.context().save());
 
-    platform::Clock::setNow(AppFixture::t0().addSecs(30));
-    f->doDeleteGroup(doomed, c.isDeleteAll);
+    platform::Clock::setNow(StoreFixture::t0().addSecs(30));
+    f->groups().doDeleteGroup(doomed, c.isDeleteAll);
     f.reopen();
     EXPECT_EQ(state(f.byUuid<Group>("GD")), c.group);
     EXPECT_EQ(state(f.byUuid<Logitem>("IT")), c.trackedItem);
     EXPECT_EQ(state(f.byUuid<Logitem>("IU")), c.untrackedItem);
     if (auto item = f.byUuid<Logitem>("IT")) {
-        EXPECT_EQ(item->accessDate(), AppFixture::t0().addSecs(30));
+        EXPECT_EQ(item->accessDate(), StoreFixture::t0().addSecs(30));
         if (c.isDeleteAll == 0) {
             EXPECT_TRUE(item->parentUuid2().isNull());
             EXPECT_FALSE(item->group());
@@ -214,7 +214,7 @@ TEST_P(GroupDeletion, DeletesOrReleasesItsItemsAndRenumbersTheRest)
     }
     if (auto item = f.byUuid<Logitem>("IU"))
         EXPECT_FALSE(item->accessDate().isValid());
-    const auto groups = f->doGetAllGroup();
+    const auto groups = f->groups().doGetAllGroup();
     ASSERT_EQ(f.uuidsOf(groups), (QStringList{"G1", "G3"}));
     EXPECT_EQ(groups[0]->float1(), 1);
     EXPECT_EQ(groups[1]->float1(), 2);
@@ -230,21 +230,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GroupAccess, ReorderFromOneAndDeletingTheOnlyGroupLeavesNone)
 {
-    AppFixture f;
+    StoreFixture f;
     auto a = f.addGroup("A", 0, true);
     auto b = f.addGroup("B", 0);
     ASSERT_TRUE(f.context().save());
-    f->doOrderAddGroup(GroupList{b, a});
+    f->groups().doOrderAddGroup(GroupList{b, a});
     f.reopen();
-    EXPECT_EQ(f.uuidsOf(f->doGetAllGroup()), (QStringList{"B", "A"}));
+    EXPECT_EQ(f.uuidsOf(f->groups().doGetAllGroup()), (QStringList{"B", "A"}));
     EXPECT_EQ(f.byUuid<Group>("B")->float1(), 1);
     EXPECT_EQ(f.byUuid<Group>("A")->float1(), 2);
-    EXPECT_EQ(f.byUuid<Group>("A")->accessDate(), AppFixture::t0());
+    EXPECT_EQ(f.byUuid<Group>("A")->accessDate(), StoreFixture::t0());
 
-    f->doDeleteGroup(f->doGetGroupByUuid("B"), 0);
-    f->doDeleteGroup(f->doGetGroupByUuid("A"), 0);
+    f->groups().doDeleteGroup(f->groups().doGetGroupByUuid("B"), 0);
+    f->groups().doDeleteGroup(f->groups().doGetGroupByUuid("A"), 0);
     f.reopen();
-    EXPECT_TRUE(f->doGetAllGroup().empty());
-    EXPECT_FALSE(f->doGetGroupByUuid("A"));
+    EXPECT_TRUE(f->groups().doGetAllGroup().empty());
+    EXPECT_FALSE(f->groups().doGetGroupByUuid("A"));
     EXPECT_EQ(f.context().fetch<Group>().size(), 1u) << "the synced group stays as a tombstone";
 }

@@ -1,10 +1,12 @@
 // The website-template keeper: its store repair with and without rewriting,
 // the chooser's sections, a new item's fields and the Website widening.
-#include "../core/AppFixture.h"
+#include "StoreFixture.h"
 
 #include "core/DefaultWebsiteHelp.h"
 #include "core/BuiltInCategories.h"
 #include "core/Sarvex.h"
+
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -14,10 +16,10 @@ const QString kGoogleUuid = QStringLiteral("123328B4-A310-4676-A92B-A0B2305FDD34
 const QString kYouTubeUuid = QStringLiteral("45D581F2-A35F-4B0C-BA5C-C06C25F03ADA");
 const QString kPinterestUuid = QStringLiteral("3E5058F0-58ED-457B-B6EF-11FF0F2725EC");
 
-QStringList fieldsOf(AppDelegate& app, const std::shared_ptr<Category_Plinvo>& c)
+QStringList fieldsOf(AppCore& app, const std::shared_ptr<Category_Plinvo>& c)
 {
     QStringList out;
-    for (const auto& field : app.doGetCatePropertyByCategory(c, false))
+    for (const auto& field : app.categories().doGetCatePropertyByCategory(c, false))
         out << QStringLiteral("%1%2:%3@%4")
                    .arg(field->isShowOut() ? "+" : "-", field->cateName())
                    .arg(field->fieldType())
@@ -32,8 +34,8 @@ const QStringList kTemplateFields = {"+website:2@1", "+login:0@2", "+password:4@
 
 TEST(DefaultWebsiteHelp, TablesHoldTheTwentyTwoTemplatesInOrder)
 {
-    AppFixture f;
-    const DefaultWebsiteHelp& help = *f->defaultWebHelper();
+    StoreFixture f;
+    const DefaultWebsiteHelp& help = f->defaultWebHelper();
     ASSERT_EQ(help.defualtArray().size(), 22);
     ASSERT_EQ(help.defualtWebArray().size(), 22);
     ASSERT_EQ(help.defualtcateUuid().size(), 22);
@@ -52,68 +54,68 @@ TEST(DefaultWebsiteHelp, TablesHoldTheTwentyTwoTemplatesInOrder)
 
 TEST(DefaultWebsiteHelp, RepairWithoutRewriteCreatesOnlyTheMissingTemplates)
 {
-    AppFixture f;
-    f->App_FirstEnter_init(QString(), QString());
-    auto pinterest = f->doGetCategoryByUuid(kPinterestUuid);
+    StoreFixture f;
+    f->seeding().App_FirstEnter_init(QString(), QString());
+    auto pinterest = f->categories().doGetCategoryByUuid(kPinterestUuid);
     for (const auto& field : pinterest->categorypropertys())
         f.context().deleteObject(field);
     f.context().deleteObject(pinterest);
-    auto google = f->doGetCategoryByUuid(kGoogleUuid);
+    auto google = f->categories().doGetCategoryByUuid(kGoogleUuid);
     google->setFloat1(30);
-    google->setAccessDate(AppFixture::t0());
+    google->setAccessDate(StoreFixture::t0());
     ASSERT_TRUE(f.context().save());
     f.reopen();
     const QStringList before = f.dump();
 
-    f->defaultWebHelper()->dataCheck_isRemoveAll(false);
+    f->defaultWebHelper().dataCheck_isRemoveAll(false);
     f.reopen();
     QStringList after = f.dump();
     EXPECT_EQ(after.size(), before.size() + 1 + 5);
     for (const QString& row : before)
         EXPECT_TRUE(after.contains(row)) << "changed: " << row.toStdString();
 
-    auto restored = f->doGetCategoryByUuid(kPinterestUuid);
+    auto restored = f->categories().doGetCategoryByUuid(kPinterestUuid);
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->categoryName(), "Pinterest");
     EXPECT_EQ(restored->iconName(), "icon_79.png");
     EXPECT_EQ(restored->float1(), 9);
     EXPECT_EQ(restored->string1(), "PASSWORDS");
     EXPECT_EQ(restored->isDefault(), 1);
-    EXPECT_EQ(fieldsOf(f.app(), restored), kTemplateFields);
+    EXPECT_EQ(fieldsOf(f.core(), restored), kTemplateFields);
 
     // Nothing left to create: the second repair changes no row.
-    f->defaultWebHelper()->dataCheck_isRemoveAll(false);
+    f->defaultWebHelper().dataCheck_isRemoveAll(false);
     f.reopen();
     EXPECT_EQ(f.dump(), after);
 }
 
 TEST(DefaultWebsiteHelp, RepairWithRewriteResetsEveryTemplateAndAddsFiveFields)
 {
-    AppFixture f;
-    f->App_FirstEnter_init(QString(), QString());
-    auto google = f->doGetCategoryByUuid(kGoogleUuid);
+    StoreFixture f;
+    f->seeding().App_FirstEnter_init(QString(), QString());
+    auto google = f->categories().doGetCategoryByUuid(kGoogleUuid);
     google->setFloat1(30);
-    google->setAccessDate(AppFixture::t0());
+    google->setAccessDate(StoreFixture::t0());
     google->setString1("OTHERS");
     ASSERT_TRUE(f.context().save());
 
-    f->defaultWebHelper()->dataCheck_isRemoveAll(true);
+    f->defaultWebHelper().dataCheck_isRemoveAll(true);
     f.reopen();
-    google = f->doGetCategoryByUuid(kGoogleUuid);
+    google = f->categories().doGetCategoryByUuid(kGoogleUuid);
     EXPECT_EQ(google->float1(), 0);
     EXPECT_FALSE(google->accessDate().isValid());
     EXPECT_EQ(google->string1(), "PASSWORDS");
-    EXPECT_EQ(fieldsOf(f.app(), google).size(), 10);
+    EXPECT_EQ(fieldsOf(f.core(), google).size(), 10);
     EXPECT_EQ(f.context().fetch<Category_Plinvo>().size(), 35u);
 }
 
 TEST(DefaultWebsiteHelp, ATombstonedTemplateGetsALiveTwin)
 {
-    AppFixture f;
-    f->App_FirstEnter_init(QString(), QString());
-    f->doGetCategoryByUuid(kGoogleUuid)->setStatus(1);
+    StoreFixture f;
+    f->seeding().App_FirstEnter_init(QString(), QString());
+    f->categories().doGetCategoryByUuid(kGoogleUuid)->setStatus(1);
     ASSERT_TRUE(f.context().save());
-    f->defaultWebHelper()->dataCheck_isRemoveAll(false);
+    f->defaultWebHelper().dataCheck_isRemoveAll(false);
     f.reopen();
     int live = 0;
     int tombstones = 0;
@@ -126,9 +128,9 @@ TEST(DefaultWebsiteHelp, ATombstonedTemplateGetsALiveTwin)
 
 TEST(DefaultWebsiteHelp, ChooserSectionsAndIndexTitles)
 {
-    AppFixture f;
-    f->App_FirstEnter_init(QString(), QString());
-    const DefaultWebsiteHelp& help = *f->defaultWebHelper();
+    StoreFixture f;
+    f->seeding().App_FirstEnter_init(QString(), QString());
+    const DefaultWebsiteHelp& help = f->defaultWebHelper();
     EXPECT_EQ(help.defualtHeaderArray(),
               (QStringList{"+", "A", "B", "D", "E", "F", "G", "H", "I", "L", "P", "S", "T", "Y"}));
     ASSERT_EQ(help.defualtCateArray().size(), 22u);
@@ -155,12 +157,12 @@ TEST(DefaultWebsiteHelp, ChooserSectionsAndIndexTitles)
 
 TEST(DefaultWebsiteHelp, NewItemFieldsComeFromTheTemplate)
 {
-    AppFixture f;
-    f->App_FirstEnter_init(QString(), QString());
-    f->setTarnel("master");
-    auto& help = *f->defaultWebHelper();
+    StoreFixture f;
+    f->seeding().App_FirstEnter_init(QString(), QString());
+    f->session().setTarnel("master");
+    auto& help = f->defaultWebHelper();
 
-    const auto google = help.setLogpropertyData(f->doGetCategoryByUuid(kGoogleUuid));
+    const auto google = help.setLogpropertyData(f->categories().doGetCategoryByUuid(kGoogleUuid));
     ASSERT_EQ(google.size(), 5u);
     QStringList names;
     for (size_t i = 0; i < google.size(); ++i) {
@@ -176,10 +178,10 @@ TEST(DefaultWebsiteHelp, NewItemFieldsComeFromTheTemplate)
     EXPECT_EQ(Sarvex::decrypt(google[0]->propertyValue(), "master"), help.defualtWebArray().front());
     EXPECT_TRUE(google[1]->propertyValue().isNull());
 
-    const auto website = help.setLogpropertyData(f->doGetCategoryByUuid(BuiltInCategories::kWebsiteUuid));
+    const auto website = help.setLogpropertyData(f->categories().doGetCategoryByUuid(BuiltInCategories::kWebsiteUuid));
     ASSERT_EQ(website.size(), 5u);
     EXPECT_TRUE(website[0]->propertyValue().isNull());
-    const auto contact = help.setLogpropertyData(f->doGetCategoryByUuid(BuiltInCategories::kContactUuid));
+    const auto contact = help.setLogpropertyData(f->categories().doGetCategoryByUuid(BuiltInCategories::kContactUuid));
     EXPECT_EQ(contact.size(), 27u);
     EXPECT_EQ(contact.back()->propertyName(), "aol/aim");
     EXPECT_TRUE(help.setLogpropertyData(f.addCategory("E", "Empty")).empty());
@@ -188,14 +190,14 @@ TEST(DefaultWebsiteHelp, NewItemFieldsComeFromTheTemplate)
 
 TEST(DefaultWebsiteHelp, WebsiteWidensToItsTemplatesInTableOrder)
 {
-    AppFixture f;
-    f->App_FirstEnter_init(QString(), QString());
-    const auto& help = *f->defaultWebHelper();
-    const QStringList website = help.getAllDefaultWebCateUUid(f->doGetCategoryByUuid(BuiltInCategories::kWebsiteUuid));
+    StoreFixture f;
+    f->seeding().App_FirstEnter_init(QString(), QString());
+    const auto& help = f->defaultWebHelper();
+    const QStringList website = help.getAllDefaultWebCateUUid(f->categories().doGetCategoryByUuid(BuiltInCategories::kWebsiteUuid));
     ASSERT_EQ(website.size(), 23);
     EXPECT_EQ(website.front(), BuiltInCategories::kWebsiteUuid);
     EXPECT_EQ(website.mid(1), help.defualtcateUuid());
-    EXPECT_EQ(help.getAllDefaultWebCateUUid(f->doGetCategoryByUuid(kGoogleUuid)), QStringList{kGoogleUuid});
+    EXPECT_EQ(help.getAllDefaultWebCateUUid(f->categories().doGetCategoryByUuid(kGoogleUuid)), QStringList{kGoogleUuid});
     EXPECT_TRUE(help.getAllDefaultWebCateUUid(nullptr).isEmpty());
     EXPECT_TRUE(help.getAllDefaultWebCateUUid(f.addCategory(QString(), "No uuid")).isEmpty());
 }

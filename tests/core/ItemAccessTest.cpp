@@ -1,7 +1,7 @@
 // Item data access: which items the queries return, the deletion rule for
 // items, fields and pictures, working copies and the favourites order, each
 // checked in the store file after a reopen.
-#include "AppFixture.h"
+#include "StoreFixture.h"
 
 #include "core/BuiltInCategories.h"
 
@@ -39,7 +39,7 @@ class ItemDeletion : public ::testing::TestWithParam<DeletionCase>
 TEST_P(ItemDeletion, ItemWithItsFieldsAndPictures)
 {
     const DeletionCase& c = GetParam();
-    AppFixture f;
+    StoreFixture f;
     auto category = f.addCategory("C", "Cat");
     auto item = f.addItem("I", category, nullptr, c.itemTracked);
     f.addField(item, "tracked field", 0, true)->setUuid("FT");
@@ -48,8 +48,8 @@ TEST_P(ItemDeletion, ItemWithItsFieldsAndPictures)
     f.addImage(item, 3, false)->setUuid("PU");
     ASSERT_TRUE(f.context().save());
 
-    platform::Clock::setNow(AppFixture::t0().addSecs(60));
-    f->doDeleteLogitem(item);
+    platform::Clock::setNow(StoreFixture::t0().addSecs(60));
+    f->items().doDeleteLogitem(item);
     f.reopen();
 
     EXPECT_EQ(outcome(f.byUuid<Logitem>("I")), c.item);
@@ -60,7 +60,7 @@ TEST_P(ItemDeletion, ItemWithItsFieldsAndPictures)
     for (const auto& row : std::vector<std::shared_ptr<SyncRecord>>{
              f.byUuid<Logitem>("I"), f.byUuid<Logproperty>("FT"), f.byUuid<Logimage>("PT")})
         if (row)
-            EXPECT_EQ(row->accessDate(), AppFixture::t0().addSecs(60));
+            EXPECT_EQ(row->accessDate(), StoreFixture::t0().addSecs(60));
     if (auto picture = f.byUuid<Logimage>("PT"))
         EXPECT_TRUE(picture->image().isNull()) << "a tombstoned picture keeps no picture";
     if (auto tombstone = f.byUuid<Logitem>("I")) {
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ItemAccess, OnePictureFollowsTheDeletionRule)
 {
-    AppFixture f;
+    StoreFixture f;
     auto item = f.addItem("I", f.addCategory("C", "Cat"));
     auto tracked = f.addImage(item, 0, true);
     auto untracked = f.addImage(item, 1, false);
@@ -85,27 +85,27 @@ TEST(ItemAccess, OnePictureFollowsTheDeletionRule)
     untracked->setUuid("PU");
     ASSERT_TRUE(f.context().save());
 
-    f->doDeleteLogImage(tracked);
-    f->doDeleteLogImage(untracked);
-    f->doDeleteLogImage(nullptr);
+    f->items().doDeleteLogImage(tracked);
+    f->items().doDeleteLogImage(untracked);
+    f->items().doDeleteLogImage(nullptr);
     f.reopen();
     ASSERT_TRUE(f.byUuid<Logimage>("PT"));
     EXPECT_EQ(f.byUuid<Logimage>("PT")->status(), 1);
-    EXPECT_EQ(f.byUuid<Logimage>("PT")->accessDate(), AppFixture::t0());
+    EXPECT_EQ(f.byUuid<Logimage>("PT")->accessDate(), StoreFixture::t0());
     EXPECT_TRUE(f.byUuid<Logimage>("PT")->image().isNull());
     EXPECT_FALSE(f.byUuid<Logimage>("PU"));
 }
 
 TEST(ItemAccess, RemovingAnItemsFieldsTakesTombstonesAndSyncedRowsToo)
 {
-    AppFixture f;
+    StoreFixture f;
     auto item = f.addItem("I", f.addCategory("C", "Cat"), nullptr, true);
     f.addField(item, "a", 0, true)->setStatus(1);
     f.addField(item, "b", 1, true);
     f.addImage(item, 2, true);
     ASSERT_TRUE(f.context().save());
 
-    f->doDeleteLogitemPerty(item);
+    f->items().doDeleteLogitemPerty(item);
     f.reopen();
     EXPECT_TRUE(f.context().fetch<Logproperty>().empty());
     EXPECT_TRUE(f.context().fetch<Logimage>().empty());
@@ -115,12 +115,12 @@ TEST(ItemAccess, RemovingAnItemsFieldsTakesTombstonesAndSyncedRowsToo)
 
 TEST(ItemAccess, CombinedQueryNarrowsByCategoryGroupAndFavourite)
 {
-    AppFixture f;
-    f->App_FirstEnter_init(QString(), QString());
-    auto website = f->doGetCategoryByUuid(BuiltInCategories::kWebsiteUuid);
-    auto google = f->doGetCategoryByUuid(kGoogleUuid);
-    auto youtube = f->doGetCategoryByUuid(kYouTubeUuid);
-    auto card = f->doGetCategoryByUuid(BuiltInCategories::kCreditCardUuid);
+    StoreFixture f;
+    f->seeding().App_FirstEnter_init(QString(), QString());
+    auto website = f->categories().doGetCategoryByUuid(BuiltInCategories::kWebsiteUuid);
+    auto google = f->categories().doGetCategoryByUuid(kGoogleUuid);
+    auto youtube = f->categories().doGetCategoryByUuid(kYouTubeUuid);
+    auto card = f->categories().doGetCategoryByUuid(BuiltInCategories::kCreditCardUuid);
     ASSERT_TRUE(website && google && youtube && card);
     auto a = f.addGroup("GA");
     auto b = f.addGroup("GB");
@@ -133,10 +133,10 @@ TEST(ItemAccess, CombinedQueryNarrowsByCategoryGroupAndFavourite)
     f.addItem("no-category", nullptr);
     ASSERT_TRUE(f.context().save());
     f.reopen();
-    website = f->doGetCategoryByUuid(BuiltInCategories::kWebsiteUuid);
-    google = f->doGetCategoryByUuid(kGoogleUuid);
-    card = f->doGetCategoryByUuid(BuiltInCategories::kCreditCardUuid);
-    a = f->doGetGroupByUuid("GA");
+    website = f->categories().doGetCategoryByUuid(BuiltInCategories::kWebsiteUuid);
+    google = f->categories().doGetCategoryByUuid(kGoogleUuid);
+    card = f->categories().doGetCategoryByUuid(BuiltInCategories::kCreditCardUuid);
+    a = f->groups().doGetGroupByUuid("GA");
 
     struct Case
     {
@@ -164,24 +164,24 @@ TEST(ItemAccess, CombinedQueryNarrowsByCategoryGroupAndFavourite)
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        EXPECT_EQ(f.uuidsOf(f->doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
+        EXPECT_EQ(f.uuidsOf(f->items().doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
                       c.group, c.isSysGroup, c.category, c.isSysCategory)),
                   c.expected)
             << "case " << i;
     }
-    EXPECT_EQ(f.uuidsOf(f->doGetAllLogItemForGroup(a)), (QStringList{"web-A-fav", "card-A-fav"}));
-    EXPECT_EQ(f.uuidsOf(f->doGetAllLogItemForCategory(website)),
+    EXPECT_EQ(f.uuidsOf(f->items().doGetAllLogItemForGroup(a)), (QStringList{"web-A-fav", "card-A-fav"}));
+    EXPECT_EQ(f.uuidsOf(f->items().doGetAllLogItemForCategory(website)),
               (QStringList{"web-A-fav", "google", "youtube-B-fav"}));
-    EXPECT_EQ(f.uuidsOf(f->doGetAllLogItem_isFavorite(2)), (QStringList{"google", "no-category"}));
-    EXPECT_EQ(f->doGetLogItemByUuid("google")->uuid(), "google");
-    EXPECT_FALSE(f->doGetLogItemByUuid("web-unlisted"));
-    EXPECT_FALSE(f->doGetLogItemByUuid("web-deleted"));
-    EXPECT_FALSE(f->doGetLogItemByUuid(QString()));
+    EXPECT_EQ(f.uuidsOf(f->items().doGetAllLogItem_isFavorite(2)), (QStringList{"google", "no-category"}));
+    EXPECT_EQ(f->items().doGetLogItemByUuid("google")->uuid(), "google");
+    EXPECT_FALSE(f->items().doGetLogItemByUuid("web-unlisted"));
+    EXPECT_FALSE(f->items().doGetLogItemByUuid("web-deleted"));
+    EXPECT_FALSE(f->items().doGetLogItemByUuid(QString()));
 }
 
 TEST(ItemAccess, UuidsAndNamesAreComparedNeverParsed)
 {
-    AppFixture f;
+    StoreFixture f;
     const QString quoted = "x') OR (parentUuid != 'x";
     auto odd = f.addCategory(quoted, "O'Brien's \"list\"");
     auto plain = f.addCategory("P", "Plain");
@@ -189,16 +189,16 @@ TEST(ItemAccess, UuidsAndNamesAreComparedNeverParsed)
     f.addItem("in-plain", plain);
     ASSERT_TRUE(f.context().save());
 
-    EXPECT_EQ(f.uuidsOf(f->doGetAllLogItemForCategory(odd)), QStringList{"in-odd"});
-    EXPECT_EQ(f->doGetCategoryByUuid(quoted), odd);
-    EXPECT_EQ(f->doGetCategoryByName("O'Brien's \"list\"", 0), odd);
-    EXPECT_FALSE(f->doGetCategoryByName("' OR categoryName != '", 0));
-    EXPECT_FALSE(f->doGetLogItemByUuid("in-odd' OR uuid != '"));
+    EXPECT_EQ(f.uuidsOf(f->items().doGetAllLogItemForCategory(odd)), QStringList{"in-odd"});
+    EXPECT_EQ(f->categories().doGetCategoryByUuid(quoted), odd);
+    EXPECT_EQ(f->categories().doGetCategoryByName("O'Brien's \"list\"", 0), odd);
+    EXPECT_FALSE(f->categories().doGetCategoryByName("' OR categoryName != '", 0));
+    EXPECT_FALSE(f->items().doGetLogItemByUuid("in-odd' OR uuid != '"));
 }
 
 TEST(ItemAccess, FavouritesComeInTheirOrderAndAreRenumberedFromOne)
 {
-    AppFixture f;
+    StoreFixture f;
     auto c = f.addCategory("C", "Cat");
     auto first = f.addItem("third", c, nullptr, true);
     first->setIsFavorite(1);
@@ -212,22 +212,22 @@ TEST(ItemAccess, FavouritesComeInTheirOrderAndAreRenumberedFromOne)
     f.addItem("plain", c);
     ASSERT_TRUE(f.context().save());
 
-    EXPECT_EQ(f.uuidsOf(f->doGetAllLogItem_isFavorite(1)), (QStringList{"tie-a", "tie-b", "third"}));
+    EXPECT_EQ(f.uuidsOf(f->items().doGetAllLogItem_isFavorite(1)), (QStringList{"tie-a", "tie-b", "third"}));
 
-    platform::Clock::setNow(AppFixture::t0().addSecs(5));
-    f->doOrderFavouritLog({first, tieB, tieA});
+    platform::Clock::setNow(StoreFixture::t0().addSecs(5));
+    f->items().doOrderFavouritLog({first, tieB, tieA});
     f.reopen();
-    EXPECT_EQ(f.uuidsOf(f->doGetAllLogItem_isFavorite(1)), (QStringList{"third", "tie-b", "tie-a"}));
+    EXPECT_EQ(f.uuidsOf(f->items().doGetAllLogItem_isFavorite(1)), (QStringList{"third", "tie-b", "tie-a"}));
     EXPECT_EQ(f.byUuid<Logitem>("third")->float1(), 1);
     EXPECT_EQ(f.byUuid<Logitem>("tie-b")->float1(), 2);
     EXPECT_EQ(f.byUuid<Logitem>("tie-a")->float1(), 3);
-    EXPECT_EQ(f.byUuid<Logitem>("third")->accessDate(), AppFixture::t0().addSecs(5));
+    EXPECT_EQ(f.byUuid<Logitem>("third")->accessDate(), StoreFixture::t0().addSecs(5));
     EXPECT_FALSE(f.byUuid<Logitem>("tie-b")->accessDate().isValid()) << "an unsynced item stays unstamped";
 }
 
 TEST(ItemAccess, WorkingCopiesAreOwnerlessTwinsUntilTheSweep)
 {
-    AppFixture f;
+    StoreFixture f;
     auto item = f.addItem("I", f.addCategory("C", "Cat"), nullptr, true);
     f.addField(item, "second", 1, true)->setUuid("F2");
     f.addField(item, "first", 0)->setUuid("F1");
@@ -235,9 +235,9 @@ TEST(ItemAccess, WorkingCopiesAreOwnerlessTwinsUntilTheSweep)
     f.addImage(item, 3)->setUuid("P1");
     ASSERT_TRUE(f.context().save());
 
-    EXPECT_EQ(f.uuidsOf(f->doGetLogPropertyByLogItem(item, false)), (QStringList{"F1", "F2"}));
-    const auto copies = f->doGetLogPropertyByLogItem(item, true);
-    const auto pictureCopies = f->doGetImagePropertyByLogItem(item, true);
+    EXPECT_EQ(f.uuidsOf(f->items().doGetLogPropertyByLogItem(item, false)), (QStringList{"F1", "F2"}));
+    const auto copies = f->items().doGetLogPropertyByLogItem(item, true);
+    const auto pictureCopies = f->items().doGetImagePropertyByLogItem(item, true);
     ASSERT_EQ(f.uuidsOf(copies), (QStringList{"F1", "F2"}));
     ASSERT_EQ(f.uuidsOf(pictureCopies), QStringList{"P1"});
     EXPECT_TRUE(copies[0]->parentUuid().isNull());
@@ -245,21 +245,21 @@ TEST(ItemAccess, WorkingCopiesAreOwnerlessTwinsUntilTheSweep)
     EXPECT_EQ(copies[1]->propertyName(), "second");
     EXPECT_EQ(copies[1]->propertyValue(), "value of second");
     EXPECT_EQ(copies[1]->orderNum(), 1);
-    EXPECT_EQ(copies[1]->accessDate(), AppFixture::t0().addDays(-1));
+    EXPECT_EQ(copies[1]->accessDate(), StoreFixture::t0().addDays(-1));
     EXPECT_EQ(pictureCopies[0]->image(), QByteArray("picture"));
-    EXPECT_EQ(f->doGetLogPropertyByLogItem(item, false).size(), 2u) << "owner queries never see copies";
-    EXPECT_TRUE(f->doGetLogPropertyByLogItem(nullptr, true).empty());
+    EXPECT_EQ(f->items().doGetLogPropertyByLogItem(item, false).size(), 2u) << "owner queries never see copies";
+    EXPECT_TRUE(f->items().doGetLogPropertyByLogItem(nullptr, true).empty());
 
     // A save made elsewhere writes the copies to the file.
     ASSERT_TRUE(f.context().save());
     f.reopen();
-    EXPECT_EQ(f->dogetAllLogproperty().size(), 5u);
-    EXPECT_EQ(f->dogetAllLogimage().size(), 2u);
+    EXPECT_EQ(f->items().dogetAllLogproperty().size(), 5u);
+    EXPECT_EQ(f->items().dogetAllLogimage().size(), 2u);
 
-    f->checkLogitemPerty();
+    f->repair().checkLogitemPerty();
     f.reopen();
-    EXPECT_EQ(f.uuidsOf(f->dogetAllLogproperty()).size(), 3u);
-    for (const auto& field : f->dogetAllLogproperty())
+    EXPECT_EQ(f.uuidsOf(f->items().dogetAllLogproperty()).size(), 3u);
+    for (const auto& field : f->items().dogetAllLogproperty())
         EXPECT_EQ(field->parentUuid(), "I");
-    EXPECT_EQ(f->dogetAllLogimage().size(), 1u);
+    EXPECT_EQ(f->items().dogetAllLogimage().size(), 1u);
 }

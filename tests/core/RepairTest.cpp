@@ -1,7 +1,7 @@
 // The launch repair pass: the version migration with its markers, and the
 // repairs of every launch, checked in the store file after a reopen; a second
 // run changes nothing.
-#include "AppFixture.h"
+#include "StoreFixture.h"
 
 #include "core/BuiltInCategories.h"
 
@@ -14,14 +14,9 @@ const QString kGoogleUuid = QStringLiteral("123328B4-A310-4676-A92B-A0B2305FDD34
 const QString kLegacyUuid = QStringLiteral("6828EB4B-F5A8-412D-82E1-9E8A1E850102");
 const QString kAppUuid = QStringLiteral("C57FB464-13F7-40F3-A2C6-C0F94C778459");
 
-platform::UserDefaults& defaults()
+QString marker(StoreFixture& f, const QString& version)
 {
-    return platform::UserDefaults::standard();
-}
-
-QString marker(const QString& version)
-{
-    return defaults().stringForKey("UpdateApplicationComplete" + version);
+    return f->defaults().stringForKey("UpdateApplicationComplete" + version);
 }
 
 void execSql(const QString& path, const char* sql)
@@ -42,7 +37,7 @@ QString state(const std::shared_ptr<SyncRecord>& row)
 }
 
 // Everything the repairs of every launch mend; the uuids name what to check.
-void breakForEveryLaunch(AppFixture& f)
+void breakForEveryLaunch(StoreFixture& f)
 {
     auto legacy = f.addCategory(kLegacyUuid, "Old built-in", 2);
     legacy->setIsDefault(1);
@@ -79,22 +74,22 @@ void breakForEveryLaunch(AppFixture& f)
 }
 
 // What every launch's repairs must have left.
-void expectEveryLaunchRepairs(AppFixture& f)
+void expectEveryLaunchRepairs(StoreFixture& f)
 {
     auto legacy = f.byUuid<Category_Plinvo>(kLegacyUuid);
     ASSERT_TRUE(legacy);
     EXPECT_EQ(legacy->isDefault(), 0);
     EXPECT_EQ(legacy->string1(), "OTHERS");
-    EXPECT_EQ(f.uuidsOf(f->doGetCatePropertyByCategory(legacy, false)), (QStringList{"L-PIN", "L-Note", "L-pin"}));
-    for (const auto& field : f->doGetCatePropertyByCategory(legacy, false))
+    EXPECT_EQ(f.uuidsOf(f->categories().doGetCatePropertyByCategory(legacy, false)), (QStringList{"L-PIN", "L-Note", "L-pin"}));
+    for (const auto& field : f->categories().doGetCatePropertyByCategory(legacy, false))
         EXPECT_EQ(field->isDefault(), 0);
     EXPECT_EQ(state(f.byUuid<Categoryproperty>("L-PIN-dup")), "tombstone");
     EXPECT_EQ(state(f.byUuid<Categoryproperty>("L-Note-dup")), "gone");
 
     // User categories after all N live categories, in their order.
-    const int n = f->doAllCategoryCount_isDefault(0);
+    const int n = f->categories().doAllCategoryCount_isDefault(0);
     EXPECT_EQ(n, 35 + 4);
-    EXPECT_EQ(f.uuidsOf(f->doGetAllCategory_isDefault(2, 0)),
+    EXPECT_EQ(f.uuidsOf(f->categories().doGetAllCategory_isDefault(2, 0)),
               (QStringList{"U-b", kLegacyUuid, "U-a", "U-nameless"}));
     EXPECT_EQ(f.byUuid<Category_Plinvo>("U-b")->float1(), n + 1);
     EXPECT_EQ(f.byUuid<Category_Plinvo>(kLegacyUuid)->float1(), n + 2);
@@ -102,7 +97,7 @@ void expectEveryLaunchRepairs(AppFixture& f)
     EXPECT_EQ(f.byUuid<Category_Plinvo>("U-nameless")->float1(), n + 4);
     EXPECT_EQ(f.byUuid<Category_Plinvo>("U-b")->float2(), 0);
     EXPECT_EQ(f.byUuid<Category_Plinvo>("U-nameless")->float2(), 1);
-    for (const auto& c : f->doGetAllCategory_isDefault(2, 0))
+    for (const auto& c : f->categories().doGetAllCategory_isDefault(2, 0))
         EXPECT_EQ(c->string1(), "OTHERS");
 
     EXPECT_EQ(state(f.byUuid<Logitem>("orphan-synced")), "tombstone");
@@ -120,12 +115,12 @@ void expectEveryLaunchRepairs(AppFixture& f)
     EXPECT_EQ(state(f.byUuid<Categoryproperty>("T-kept")), "live");
 }
 
-void expectRunTwiceChangesNothing(AppFixture& f)
+void expectRunTwiceChangesNothing(StoreFixture& f)
 {
     f.reopen();
     const QStringList before = f.dump();
-    platform::Clock::setNow(AppFixture::t0().addDays(2));
-    f->enterCheck();
+    platform::Clock::setNow(StoreFixture::t0().addDays(2));
+    f->repair().enterCheck();
     f.reopen();
     EXPECT_EQ(f.dump(), before);
 }
@@ -134,48 +129,48 @@ void expectRunTwiceChangesNothing(AppFixture& f)
 
 TEST(Repair, FirstLaunchSeedsWithoutASettingRowAndSetsTheMarkers)
 {
-    AppFixture f;
+    StoreFixture f;
     platform::Bundle::setVersion("5.0");
-    f->enterCheck();
+    f->repair().enterCheck();
     f.reopen();
     EXPECT_TRUE(f.context().fetch<Setting>().empty());
-    EXPECT_EQ(f->doAllCategoryCount_isDefault(1), 35);
+    EXPECT_EQ(f->categories().doAllCategoryCount_isDefault(1), 35);
     EXPECT_EQ(f.context().fetch<Categoryproperty>().size(), 107u + 22u * 5u);
-    EXPECT_EQ(marker("5.0"), "YES");
-    EXPECT_TRUE(defaults().objectForKey("IsRestore").isValid());
-    EXPECT_EQ(defaults().integerForKey("IsRestore"), 0);
+    EXPECT_EQ(marker(f, "5.0"), "YES");
+    EXPECT_TRUE(f->defaults().objectForKey("IsRestore").isValid());
+    EXPECT_EQ(f->defaults().integerForKey("IsRestore"), 0);
 }
 
 TEST(Repair, EveryLaunchRepairsWithoutTheMigration)
 {
-    AppFixture f;
+    StoreFixture f;
     platform::Bundle::setVersion("1.0");
-    f->enterCheck(); // first launch: seeds and sets the marker
+    f->repair().enterCheck(); // first launch: seeds and sets the marker
     breakForEveryLaunch(f);
-    auto google = f->doGetCategoryByUuid(kGoogleUuid);
+    auto google = f->categories().doGetCategoryByUuid(kGoogleUuid);
     for (const auto& field : google->categorypropertys())
         f.context().deleteObject(field);
     f.context().deleteObject(google);
-    f->doGetCategoryByUuid(BuiltInCategories::kContactUuid)->setString1("IDS");
-    f->doGetCategoryByUuid(BuiltInCategories::kSecureNotesUuid)->setString1("BANKING");
-    f.addItem("dates", f->doGetCategoryByUuid(kAppUuid));
+    f->categories().doGetCategoryByUuid(BuiltInCategories::kContactUuid)->setString1("IDS");
+    f->categories().doGetCategoryByUuid(BuiltInCategories::kSecureNotesUuid)->setString1("BANKING");
+    f.addItem("dates", f->categories().doGetCategoryByUuid(kAppUuid));
     f.addField(f.byUuid<Logitem>("dates"), "Issue Date", 0, true)->setUuid("F-issue");
-    for (const auto& field : f->doGetCatePropertyByCategory(f->doGetCategoryByUuid(kLegacyUuid), false))
+    for (const auto& field : f->categories().doGetCatePropertyByCategory(f->categories().doGetCategoryByUuid(kLegacyUuid), false))
         field->setIsDefault(1); // fields of a legacy category may still carry the flag
     ASSERT_TRUE(f.context().save());
     f.reopen();
 
-    platform::Clock::setNow(AppFixture::t0().addDays(1));
-    f->enterCheck();
+    platform::Clock::setNow(StoreFixture::t0().addDays(1));
+    f->repair().enterCheck();
     f.reopen();
     expectEveryLaunchRepairs(f);
-    auto restored = f->doGetCategoryByUuid(kGoogleUuid);
+    auto restored = f->categories().doGetCategoryByUuid(kGoogleUuid);
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->categoryName(), "Google");
     EXPECT_EQ(restored->float1(), 0);
-    EXPECT_EQ(f->doGetCatePropertyByCategory(restored, false).size(), 5u);
-    EXPECT_EQ(f->doGetCategoryByUuid(BuiltInCategories::kContactUuid)->string1(), "OTHERS");
-    EXPECT_EQ(f->doGetCategoryByUuid(BuiltInCategories::kSecureNotesUuid)->string1(), "OTHERS");
+    EXPECT_EQ(f->categories().doGetCatePropertyByCategory(restored, false).size(), 5u);
+    EXPECT_EQ(f->categories().doGetCategoryByUuid(BuiltInCategories::kContactUuid)->string1(), "OTHERS");
+    EXPECT_EQ(f->categories().doGetCategoryByUuid(BuiltInCategories::kSecureNotesUuid)->string1(), "OTHERS");
     EXPECT_EQ(f.byUuid<Logproperty>("F-issue")->fieldType(), 0) << "the migration ran once for this version";
 
     expectRunTwiceChangesNothing(f);
@@ -183,14 +178,14 @@ TEST(Repair, EveryLaunchRepairsWithoutTheMigration)
 
 TEST(Repair, ANewVersionMigratesOnceAndRepairs)
 {
-    AppFixture f;
+    StoreFixture f;
     platform::Bundle::setVersion("1.0");
-    f->App_FirstEnter_init("pw", "");
-    defaults().setObject("YES", "UpdateApplicationComplete1.0");
+    f->seeding().App_FirstEnter_init("pw", "");
+    f->defaults().setObject("YES", "UpdateApplicationComplete1.0");
     breakForEveryLaunch(f);
-    f->doGetCategoryByUuid(kAppUuid)->setCategoryName("Apps");
-    f.addTemplateField(f->doGetCategoryByUuid(kLegacyUuid), "old default", 6)->setIsDefault(1);
-    auto item = f.addItem("dates", f->doGetCategoryByUuid(kAppUuid));
+    f->categories().doGetCategoryByUuid(kAppUuid)->setCategoryName("Apps");
+    f.addTemplateField(f->categories().doGetCategoryByUuid(kLegacyUuid), "old default", 6)->setIsDefault(1);
+    auto item = f.addItem("dates", f->categories().doGetCategoryByUuid(kAppUuid));
     f.addField(item, "Issue Date", 0, true)->setUuid("F-issue");
     f.addField(item, "update note", 1)->setUuid("F-update");
     auto birth = f.addField(item, "Birth date", 2, true);
@@ -204,12 +199,12 @@ TEST(Repair, ANewVersionMigratesOnceAndRepairs)
     f.reopen();
 
     platform::Bundle::setVersion("2.0");
-    const QDateTime t1 = AppFixture::t0().addDays(1);
+    const QDateTime t1 = StoreFixture::t0().addDays(1);
     platform::Clock::setNow(t1);
-    f->enterCheck();
+    f->repair().enterCheck();
     f.reopen();
 
-    const QDateTime untouched = AppFixture::t0().addDays(-1);
+    const QDateTime untouched = StoreFixture::t0().addDays(-1);
     EXPECT_EQ(f.byUuid<Logproperty>("F-issue")->fieldType(), 6);
     EXPECT_EQ(f.byUuid<Logproperty>("F-issue")->accessDate(), t1);
     EXPECT_EQ(f.byUuid<Logproperty>("F-update")->fieldType(), 6);
@@ -223,62 +218,62 @@ TEST(Repair, ANewVersionMigratesOnceAndRepairs)
     EXPECT_EQ(f.byUuid<Logproperty>("F-expiry-deleted")->propertyName(), "Expriation Date");
 
     EXPECT_EQ(f.context().fetch<Setting>()[0]->version(), "2.0");
-    EXPECT_EQ(f->doGetCategoryByUuid(kAppUuid)->categoryName(), "App") << "the built-ins were rewritten";
-    EXPECT_FALSE(f->doGetCatePropertyByCategory(f->doGetCategoryByUuid(kLegacyUuid), false).empty());
-    for (const auto& field : f->doGetCatePropertyByCategory(f->doGetCategoryByUuid(kLegacyUuid), false))
+    EXPECT_EQ(f->categories().doGetCategoryByUuid(kAppUuid)->categoryName(), "App") << "the built-ins were rewritten";
+    EXPECT_FALSE(f->categories().doGetCatePropertyByCategory(f->categories().doGetCategoryByUuid(kLegacyUuid), false).empty());
+    for (const auto& field : f->categories().doGetCatePropertyByCategory(f->categories().doGetCategoryByUuid(kLegacyUuid), false))
         EXPECT_NE(field->cateName(), "old default") << "the reseed removed the legacy built-in field";
     expectEveryLaunchRepairs(f);
-    EXPECT_EQ(marker("2.0"), "YES");
-    EXPECT_EQ(defaults().integerForKey("IsRestore"), 0);
+    EXPECT_EQ(marker(f, "2.0"), "YES");
+    EXPECT_EQ(f->defaults().integerForKey("IsRestore"), 0);
 
     expectRunTwiceChangesNothing(f);
 }
 
 TEST(Repair, TheMigrationRunsAgainOnlyAfterARestore)
 {
-    AppFixture f;
+    StoreFixture f;
     platform::Bundle::setVersion("1.0");
-    f->App_FirstEnter_init("pw", "");
-    f->enterCheck();
-    auto item = f.addItem("I", f->doGetCategoryByUuid(kAppUuid));
+    f->seeding().App_FirstEnter_init("pw", "");
+    f->repair().enterCheck();
+    auto item = f.addItem("I", f->categories().doGetCategoryByUuid(kAppUuid));
     f.addField(item, "Due date", 0)->setUuid("F-due");
-    f->doGetCategoryByUuid(kAppUuid)->setCategoryName("Apps");
+    f->categories().doGetCategoryByUuid(kAppUuid)->setCategoryName("Apps");
     ASSERT_TRUE(f.context().save());
 
     f.reopen();
-    f->enterCheck();
+    f->repair().enterCheck();
     f.reopen();
     EXPECT_EQ(f.byUuid<Logproperty>("F-due")->fieldType(), 0);
 
-    defaults().setInteger(1, "IsRestore");
+    f->defaults().setInteger(1, "IsRestore");
     f.reopen();
-    f->enterCheck();
+    f->repair().enterCheck();
     f.reopen();
     EXPECT_EQ(f.byUuid<Logproperty>("F-due")->fieldType(), 6);
-    EXPECT_EQ(defaults().integerForKey("IsRestore"), 0);
+    EXPECT_EQ(f->defaults().integerForKey("IsRestore"), 0);
     // The restored Setting row carries this version: no reseed.
-    EXPECT_EQ(f->doGetCategoryByUuid(kAppUuid)->categoryName(), "Apps");
+    EXPECT_EQ(f->categories().doGetCategoryByUuid(kAppUuid)->categoryName(), "Apps");
 }
 
 TEST(Repair, TheMarkerWaitsForTheMigrationToReachTheStoreFile)
 {
-    AppFixture f;
+    StoreFixture f;
     platform::Bundle::setVersion("1.0");
-    f->App_FirstEnter_init("pw", "");
-    f.addField(f.addItem("I", f->doGetCategoryByUuid(kAppUuid)), "Issue Date", 0)->setUuid("F-issue");
+    f->seeding().App_FirstEnter_init("pw", "");
+    f.addField(f.addItem("I", f->categories().doGetCategoryByUuid(kAppUuid)), "Issue Date", 0)->setUuid("F-issue");
     ASSERT_TRUE(f.context().save());
     f.reopen();
 
     platform::Bundle::setVersion("2.0");
     execSql(f.storePath(), "CREATE TRIGGER refuse BEFORE UPDATE ON Logproperty BEGIN SELECT RAISE(ABORT, 'no'); END");
-    f->enterCheck();
-    EXPECT_TRUE(marker("2.0").isNull());
+    f->repair().enterCheck();
+    EXPECT_TRUE(marker(f, "2.0").isNull());
 
     execSql(f.storePath(), "DROP TRIGGER refuse");
     f.reopen();
     EXPECT_EQ(f.byUuid<Logproperty>("F-issue")->fieldType(), 0);
-    f->enterCheck();
-    EXPECT_EQ(marker("2.0"), "YES");
+    f->repair().enterCheck();
+    EXPECT_EQ(marker(f, "2.0"), "YES");
     f.reopen();
     EXPECT_EQ(f.byUuid<Logproperty>("F-issue")->fieldType(), 6);
     EXPECT_EQ(f.context().fetch<Setting>()[0]->version(), "2.0");

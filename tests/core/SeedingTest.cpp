@@ -1,7 +1,7 @@
 // First-run seeding: the Setting row with its default policy and verifier,
 // and exactly the thirteen built-in categories with their template fields,
 // as found in the store file after a reopen.
-#include "AppFixture.h"
+#include "StoreFixture.h"
 
 #include "core/DefaultWebsiteHelp.h"
 #include "core/BuiltInCategories.h"
@@ -45,18 +45,18 @@ const QStringList kExpectedBuiltIns = {
 
 // The thirteen as stored, in float1 order; checks the attributes every
 // built-in row and template field shares on the way.
-QStringList storedBuiltIns(AppDelegate& app)
+QStringList storedBuiltIns(AppCore& app)
 {
     QStringList out;
     QSet<QString> fieldUuids;
-    for (const auto& c : app.doGetAllCategory_isDefault(1, 0)) {
-        if (app.defaultWebHelper()->defualtcateUuid().contains(c->uuid()))
+    for (const auto& c : app.categories().doGetAllCategory_isDefault(1, 0)) {
+        if (app.defaultWebHelper().defualtcateUuid().contains(c->uuid()))
             continue;
         EXPECT_EQ(c->status(), 0);
         EXPECT_FALSE(c->accessDate().isValid());
         EXPECT_EQ(c->float1(), out.size());
         QStringList fields;
-        const auto templateFields = app.doGetCatePropertyByCategory(c, false);
+        const auto templateFields = app.categories().doGetCatePropertyByCategory(c, false);
         EXPECT_EQ(templateFields.size(), c->categorypropertys().size()) << "no stray fields";
         for (const auto& field : templateFields) {
             EXPECT_EQ(field->orderNum(), fields.size() + 1);
@@ -82,11 +82,11 @@ QStringList storedBuiltIns(AppDelegate& app)
 
 TEST(Seeding, AnEmptyStoreGetsTheSettingRowAndTheThirteenCategories)
 {
-    AppFixture f;
+    StoreFixture f;
     platform::Bundle::setVersion("3.1.4");
-    const auto setting = f->App_FirstEnter_init("correct horse", "");
+    const auto setting = f->seeding().App_FirstEnter_init("correct horse", "");
     ASSERT_TRUE(setting);
-    EXPECT_FALSE(f->appSetting()) << "the caller keeps the row";
+    EXPECT_FALSE(f->session().appSetting()) << "the caller keeps the row";
     f.reopen();
 
     const auto settings = f.context().fetch<Setting>();
@@ -109,16 +109,16 @@ TEST(Seeding, AnEmptyStoreGetsTheSettingRowAndTheThirteenCategories)
     EXPECT_FALSE(s->lastSyncDate().isValid());
     EXPECT_EQ(s->syncReminder(), 0);
 
-    EXPECT_EQ(storedBuiltIns(f.app()), kExpectedBuiltIns);
-    EXPECT_EQ(f->doAllCategoryCount_isDefault(1), 35) << "thirteen categories and twenty-two website templates";
+    EXPECT_EQ(storedBuiltIns(f.core()), kExpectedBuiltIns);
+    EXPECT_EQ(f->categories().doAllCategoryCount_isDefault(1), 35) << "thirteen categories and twenty-two website templates";
     EXPECT_EQ(f.context().fetch<Category_Plinvo>().size(), 35u);
 }
 
 TEST(Seeding, ALaterCallKeepsTheSettingRowButRewritesTheBuiltIns)
 {
-    AppFixture f;
-    f->App_FirstEnter_init("first", "a hint");
-    auto card = f->doGetCategoryByUuid(BuiltInCategories::kCreditCardUuid);
+    StoreFixture f;
+    f->seeding().App_FirstEnter_init("first", "a hint");
+    auto card = f->categories().doGetCategoryByUuid(BuiltInCategories::kCreditCardUuid);
     f.addItem("my card", card);
     card->setFloat1(40);
     card->setCategoryName("Cards");
@@ -126,13 +126,13 @@ TEST(Seeding, ALaterCallKeepsTheSettingRowButRewritesTheBuiltIns)
     ASSERT_TRUE(f.context().save());
     const QString verifier = f.context().fetch<Setting>()[0]->Tarnelword();
 
-    EXPECT_FALSE(f->App_FirstEnter_init("second", "other hint"));
-    EXPECT_FALSE(f->App_FirstEnter_init(QString(), QString()));
+    EXPECT_FALSE(f->seeding().App_FirstEnter_init("second", "other hint"));
+    EXPECT_FALSE(f->seeding().App_FirstEnter_init(QString(), QString()));
     f.reopen();
     ASSERT_EQ(f.context().fetch<Setting>().size(), 1u);
     EXPECT_EQ(f.context().fetch<Setting>()[0]->Tarnelword(), verifier);
     EXPECT_EQ(f.context().fetch<Setting>()[0]->hint(), "a hint");
-    EXPECT_EQ(storedBuiltIns(f.app()), kExpectedBuiltIns);
+    EXPECT_EQ(storedBuiltIns(f.core()), kExpectedBuiltIns);
     EXPECT_EQ(f.context().fetch<Category_Plinvo>().size(), 35u);
     // The category keeps its row, so its item stays with it.
     const auto item = f.byUuid<Logitem>("my card");
@@ -143,9 +143,9 @@ TEST(Seeding, ALaterCallKeepsTheSettingRowButRewritesTheBuiltIns)
 
 TEST(Seeding, WithoutAPasswordNoSettingRowIsMade)
 {
-    AppFixture f;
-    EXPECT_FALSE(f->App_FirstEnter_init("", "hint"));
+    StoreFixture f;
+    EXPECT_FALSE(f->seeding().App_FirstEnter_init("", "hint"));
     f.reopen();
     EXPECT_TRUE(f.context().fetch<Setting>().empty());
-    EXPECT_EQ(storedBuiltIns(f.app()), kExpectedBuiltIns);
+    EXPECT_EQ(storedBuiltIns(f.core()), kExpectedBuiltIns);
 }

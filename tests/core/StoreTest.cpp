@@ -1,7 +1,7 @@
 // The store file and its context: what is saved comes back, pending changes
 // are visible, save is all or nothing, bad files are refused untouched.
 #include "TempDocuments.h"
-#include "app/AppDelegate.h"
+#include "core/AppCore.h"
 #include "core/DataBaseManger.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Logimage.h"
@@ -299,29 +299,28 @@ TEST(Store, AnOlderFileGainsMissingColumnsAndKeepsItsRows)
     EXPECT_TRUE(s.context.save());
 }
 
-TEST(AppDelegateStore, EraseAllForgetsEverythingAndLeavesNoSecretInTheFiles)
+TEST(AppCoreStore, EraseAllForgetsEverythingAndLeavesNoSecretInTheFiles)
 {
     TempDocuments docs;
-    AppDelegate app;
-    app.setApplicationDocumentsDirectory(docs.path());
-    auto* c = app.managedObjectContext();
+    AppCore app(DataFolder::below(docs.path()));
+    auto* c = app.store().managedObjectContext();
     auto setting = c->insert<Setting>();
     setting->setHint("UNIQUE-SECRET-HINT-0123456789");
-    app.setAppSetting(setting);
+    app.session().setAppSetting(setting);
     auto item = c->insert<Logitem>();
     item->setItemNote("UNIQUE-SECRET-NOTE-0123456789");
     c->insertObject("Session");
     c->insertObject("AddTable1");
-    app.saveContext();
-    app.setTarnel("master");
+    app.store().saveContext();
+    app.session().setTarnel("master");
 
     app.eraseAllDate();
-    EXPECT_TRUE(app.Tarnel().isNull() || app.Tarnel().isEmpty());
+    EXPECT_TRUE(app.session().Tarnel().isNull() || app.session().Tarnel().isEmpty());
     for (const auto& e : tarnelModel().entities())
         EXPECT_TRUE(c->objects(e.name).empty()) << e.name.toStdString();
-    EXPECT_TRUE(app.appSetting()->hint().isNull()); // the held handle reads as empty
+    EXPECT_TRUE(app.session().appSetting()->hint().isNull()); // the held handle reads as empty
     for (const QString& name : {"Tarnel.sqlite", "Tarnel.sqlite-wal"}) {
-        QFile f(docs.file(name));
+        QFile f(QDir(app.folder().documents).filePath(name));
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const QByteArray bytes = f.readAll();
@@ -329,12 +328,11 @@ TEST(AppDelegateStore, EraseAllForgetsEverythingAndLeavesNoSecretInTheFiles)
     }
 }
 
-TEST(AppDelegateStore, DataBaseMangerSeesUserRowsOfEveryStatus)
+TEST(AppCoreStore, DataBaseMangerSeesUserRowsOfEveryStatus)
 {
     TempDocuments docs;
-    AppDelegate app;
-    app.setApplicationDocumentsDirectory(docs.path());
-    auto* c = app.managedObjectContext();
+    AppCore app(DataFolder::below(docs.path()));
+    auto* c = app.store().managedObjectContext();
     auto builtIn = c->insert<Category_Plinvo>();
     builtIn->setIsDefault(1);
     auto mine = c->insert<Category_Plinvo>();
@@ -342,9 +340,9 @@ TEST(AppDelegateStore, DataBaseMangerSeesUserRowsOfEveryStatus)
     mine->setStatus(1);
     auto other = c->insert<Category_Plinvo>();
     other->setUuid("U2");
-    app.saveContext();
+    app.store().saveContext();
 
-    auto* db = DataBaseManger::getBaseManger();
+    DataBaseManger* db = &app.database();
     EXPECT_EQ(db->getDataArray_TableName_searchSubPre("Category_Plinvo").size(), 2u);
     auto byUuid = db->getDataArray_TableName_searchSubPre("Category_Plinvo", QVariantMap{{"uuid", "U1"}});
     ASSERT_EQ(byUuid.size(), 1u);

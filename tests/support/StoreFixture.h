@@ -1,9 +1,9 @@
 #pragma once
 
-// An application delegate over a real store file in a fresh temporary
-// Documents folder, with its user defaults beside it and the clock held still.
+// The core of one app instance over a real store file in a fresh temporary
+// data folder, with its user defaults beside it and the clock held still.
 #include "TempDocuments.h"
-#include "app/AppDelegate.h"
+#include "core/AppCore.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Categoryproperty.h"
 #include "core/model/Group.h"
@@ -35,29 +35,31 @@ inline void PrintTo(const QDateTime& when, std::ostream* os)
     *os << (when.isValid() ? when.toString(Qt::ISODateWithMs).toStdString() : std::string("none"));
 }
 
-class AppFixture
+class StoreFixture
 {
 public:
     static QDateTime t0() { return QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC); }
 
-    AppFixture()
+    StoreFixture()
     {
+        // Process-wide services (usage log, crash reports) write below it.
         platform::Paths::setDataFolder(m_docs.path() + "/data");
         platform::Clock::setManual(true);
         platform::Clock::setNow(t0());
         open();
     }
-    ~AppFixture()
+    ~StoreFixture()
     {
         m_app.reset();
         platform::Bundle::setVersion(QString());
         platform::Paths::setDataFolder(QString());
     }
 
-    AppDelegate& app() { return *m_app; }
-    AppDelegate* operator->() { return m_app.get(); }
-    platform::ManagedObjectContext& context() { return *m_app->managedObjectContext(); }
-    QString storePath() const { return m_docs.file("Tarnel.sqlite"); }
+    AppCore& core() { return *m_app; }
+    AppCore* operator->() { return m_app.get(); }
+    platform::ManagedObjectContext& context() { return *m_app->store().managedObjectContext(); }
+    QString storePath() const { return m_app->store().storeFilePath(); }
+    QString folder() const { return m_docs.path(); }
 
     // A new process over the same store file; unsaved changes are lost.
     void reopen()
@@ -106,7 +108,7 @@ public:
                                                        qint64 orderNum, bool tracked = false)
     {
         auto f = context().insert<Categoryproperty>();
-        f->setUuid(AppDelegate::getAppUuid());
+        f->setUuid(StoreStack::getAppUuid());
         f->setCateName(name);
         f->setOrderNum(orderNum);
         if (c) {
@@ -149,7 +151,7 @@ public:
                                           bool tracked = false)
     {
         auto f = context().insert<Logproperty>();
-        f->setUuid(AppDelegate::getAppUuid());
+        f->setUuid(StoreStack::getAppUuid());
         f->setPropertyName(name);
         f->setPropertyValue("value of " + name);
         f->setOrderNum(orderNum);
@@ -164,7 +166,7 @@ public:
     std::shared_ptr<Logimage> addImage(const std::shared_ptr<Logitem>& item, qint64 orderNum, bool tracked = false)
     {
         auto p = context().insert<Logimage>();
-        p->setUuid(AppDelegate::getAppUuid());
+        p->setUuid(StoreStack::getAppUuid());
         p->setImage(QByteArray("picture"));
         p->setOrderNum(orderNum);
         if (item) {
@@ -197,10 +199,9 @@ public:
 private:
     void open()
     {
-        m_app = std::make_unique<AppDelegate>();
-        m_app->setApplicationDocumentsDirectory(m_docs.path());
+        m_app = std::make_unique<AppCore>(DataFolder::below(m_docs.path()));
     }
 
     TempDocuments m_docs;
-    std::unique_ptr<AppDelegate> m_app;
+    std::unique_ptr<AppCore> m_app;
 };

@@ -57,7 +57,7 @@ TEST_F(SchemeHandlersTest, HiddenEntryRegistersNothing)
 
 TEST_F(SchemeHandlersTest, TheAppsOwnEntryRegistersTheVelkinScheme)
 {
-    const QString shipped = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../resources/velkin.desktop");
+    const QString shipped = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../../resources/velkin.desktop");
     ASSERT_TRUE(QFile::copy(shipped, home.file("system/applications/velkin.desktop")));
     EXPECT_TRUE(SchemeHandlers::canOpenURL(QUrl("velkin://localhost/importDatabase?x")));
 }
