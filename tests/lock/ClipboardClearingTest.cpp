@@ -1,13 +1,11 @@
 // Clipboard clearing: a copied value leaves the pasteboard after the chosen
 // delay, unless something else has been copied since; a clear still pending
 // when the app quits happens then.
-#include "TempDocuments.h"
+#include "SecurityFixture.h"
 
-#include "app/AppDelegate.h"
 #include "core/model/Setting.h"
 #include "platform/app/Clock.h"
 #include "platform/ui/Pasteboard.h"
-#include "platform/app/Paths.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -17,32 +15,17 @@
 
 using platform::Pasteboard;
 
-class ClipboardClearing : public ::testing::Test
+class ClipboardClearing : public SecurityFixture
 {
 protected:
     void SetUp() override
     {
-        platform::Paths::setDataFolder(docs.file("data"));
-        platform::Clock::setManual(true);
-        app = std::make_unique<AppDelegate>();
-        app->setApplicationDocumentsDirectory(docs.file("Documents"));
-        app->setAppSetting(app->App_FirstEnter_init("pw", ""));
-        app->setTarnel("pw");
+        SecurityFixture::SetUp();
         Pasteboard::setString("before");
     }
 
-    void TearDown() override
-    {
-        app.reset();
-        platform::Clock::setManual(false);
-        platform::Paths::setDataFolder(QString());
-    }
-
-    void clearAfter(int float1) { app->setCLipboardMinutes(float1); }
+    void clearAfter(int float1) { app->policy().setCLipboardMinutes(float1); }
     static void advance(double seconds) { platform::Clock::advance(seconds); }
-
-    TempDocuments docs;
-    std::unique_ptr<AppDelegate> app;
 };
 
 TEST_F(ClipboardClearing, TheDelayFollowsTheSetting)
@@ -54,23 +37,23 @@ TEST_F(ClipboardClearing, TheDelayFollowsTheSetting)
     } cases[] = {{30, 30}, {1, 60}, {2, 120}, {10, 600}};
     for (const auto& c : cases) {
         clearAfter(c.float1);
-        app->copyToClipboard("secret");
-        EXPECT_TRUE(app->appSetting()->date1().isValid());
+        app->clipboard().copyToClipboard("secret");
+        EXPECT_TRUE(app->core().session().appSetting()->date1().isValid());
         advance(c.seconds - 1);
         EXPECT_EQ(Pasteboard::string(), "secret") << c.float1;
         advance(1);
         EXPECT_TRUE(Pasteboard::string().isEmpty()) << c.float1;
-        EXPECT_FALSE(app->appSetting()->date1().isValid());
-        EXPECT_FALSE(app->clipboardTimer().isValid());
+        EXPECT_FALSE(app->core().session().appSetting()->date1().isValid());
+        EXPECT_FALSE(app->clipboard().clipboardTimer().isValid());
     }
 }
 
 TEST_F(ClipboardClearing, NeverLeavesTheValueAndStartsNoTimer)
 {
     clearAfter(0);
-    app->copyToClipboard("secret");
-    EXPECT_FALSE(app->clipboardTimer().isValid());
-    EXPECT_FALSE(app->appSetting()->date1().isValid());
+    app->clipboard().copyToClipboard("secret");
+    EXPECT_FALSE(app->clipboard().clipboardTimer().isValid());
+    EXPECT_FALSE(app->core().session().appSetting()->date1().isValid());
     advance(3600);
     EXPECT_EQ(Pasteboard::string(), "secret");
 }
@@ -78,9 +61,9 @@ TEST_F(ClipboardClearing, NeverLeavesTheValueAndStartsNoTimer)
 TEST_F(ClipboardClearing, ASecondCopyCountsFromItself)
 {
     clearAfter(30);
-    app->copyToClipboard("first");
+    app->clipboard().copyToClipboard("first");
     advance(20);
-    app->copyToClipboard("second");
+    app->clipboard().copyToClipboard("second");
     advance(29);
     EXPECT_EQ(Pasteboard::string(), "second");
     advance(1);
@@ -90,23 +73,23 @@ TEST_F(ClipboardClearing, ASecondCopyCountsFromItself)
 TEST_F(ClipboardClearing, WhatTheUserCopiedSinceIsLeftAlone)
 {
     clearAfter(30);
-    app->copyToClipboard("secret");
+    app->clipboard().copyToClipboard("secret");
     advance(10);
     Pasteboard::setString("a note from elsewhere");
     advance(30);
     EXPECT_EQ(Pasteboard::string(), "a note from elsewhere");
-    EXPECT_FALSE(app->clipboardTimer().isValid());
-    EXPECT_FALSE(app->appSetting()->date1().isValid());
+    EXPECT_FALSE(app->clipboard().clipboardTimer().isValid());
+    EXPECT_FALSE(app->core().session().appSetting()->date1().isValid());
 }
 
 TEST_F(ClipboardClearing, TurningClearingOffWhilePendingKeepsTheValue)
 {
     clearAfter(30);
-    app->copyToClipboard("secret");
+    app->clipboard().copyToClipboard("secret");
     advance(5);
     clearAfter(0);
     advance(1);
-    EXPECT_FALSE(app->clipboardTimer().isValid());
+    EXPECT_FALSE(app->clipboard().clipboardTimer().isValid());
     advance(60);
     EXPECT_EQ(Pasteboard::string(), "secret");
 }
@@ -114,12 +97,12 @@ TEST_F(ClipboardClearing, TurningClearingOffWhilePendingKeepsTheValue)
 TEST_F(ClipboardClearing, AClearStillPendingAtQuitHappensAtQuit)
 {
     clearAfter(10);
-    app->copyToClipboard("secret");
+    app->clipboard().copyToClipboard("secret");
     advance(30);
     ASSERT_EQ(Pasteboard::string(), "secret");
     // The event loop runs and the app quits.
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
     EXPECT_TRUE(Pasteboard::string().isEmpty());
-    EXPECT_FALSE(app->appSetting()->date1().isValid());
+    EXPECT_FALSE(app->core().session().appSetting()->date1().isValid());
 }

@@ -1,9 +1,12 @@
 #pragma once
 
-// A first-run store unlocked with a known master password, the usage events
-// logged since, and a second look at the store file as saved.
-#include "TempDocuments.h"
-#include "app/AppDelegate.h"
+// The lock collaborators over a first-run store unlocked with a known master
+// password, the usage events logged since, and a second look at the store
+// file as saved.
+#include "RecordingLockHost.h"
+#include "ScreenParts.h"
+#include "StoreFixture.h"
+#include "lock/LockServices.h"
 #include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
 #include "platform/app/Analytics.h"
@@ -19,11 +22,6 @@
 #include <ostream>
 
 // Readable values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 inline void PrintTo(const QVariant& value, std::ostream* out)
 {
     *out << value.typeName() << ' ' << value.toString().left(80).toStdString();
@@ -53,21 +51,23 @@ protected:
 
     void SetUp() override
     {
-        docs = std::make_unique<TempDocuments>();
-        platform::Paths::setDataFolder(docs->file("data"));
-        app = std::make_unique<AppDelegate>();
-        app->setApplicationDocumentsDirectory(docs->file("Documents"));
-        app->setAppSetting(app->App_FirstEnter_init(password, "old hint"));
-        ASSERT_TRUE(app->appSetting());
-        app->setTarnel(password);
-        app->setHaveEntered(true);
+        storeFixture = std::make_unique<StoreFixture>();
+        parts = std::make_unique<ScreenParts>(storeFixture->core());
+        app = std::make_unique<LockServices>(parts->context, host);
+        Session& session = app->core().session();
+        session.setAppSetting(app->core().seeding().App_FirstEnter_init(password, "old hint"));
+        ASSERT_TRUE(session.appSetting());
+        session.setTarnel(password);
+        app->state().setHaveEntered(true);
     }
 
     void TearDown() override
     {
         platform::Analytics::flush();
         app.reset();
-        platform::Paths::setDataFolder(QString());
+        parts.reset();
+        storeFixture.reset();
+        platform::Clock::setManual(false);
     }
 
     // Names of the usage events logged so far, oldest first.
@@ -89,8 +89,13 @@ protected:
     // Events logged after the first `since` ones.
     QStringList eventsAfter(qsizetype since) const { return events().mid(since); }
 
-    std::unique_ptr<SavedStore> saved() const { return std::make_unique<SavedStore>(app->storeFilePath()); }
+    std::unique_ptr<SavedStore> saved() const
+    {
+        return std::make_unique<SavedStore>(app->core().store().storeFilePath());
+    }
 
-    std::unique_ptr<TempDocuments> docs;
-    std::unique_ptr<AppDelegate> app;
+    std::unique_ptr<StoreFixture> storeFixture;
+    std::unique_ptr<ScreenParts> parts;
+    RecordingLockHost host;
+    std::unique_ptr<LockServices> app;
 };

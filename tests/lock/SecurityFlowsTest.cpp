@@ -64,7 +64,7 @@ protected:
     {
         const auto store = saved();
         const auto setting = store->setting();
-        return setting->float3() == 1 ? Sarvex::decrypt(setting->string1(), app->Tarnel()).value_or("undecryptable")
+        return setting->float3() == 1 ? Sarvex::decrypt(setting->string1(), app->core().session().Tarnel()).value_or("undecryptable")
                                       : "off:" + setting->string1();
     }
 };
@@ -106,14 +106,14 @@ TEST_P(SecurityFlows, PasscodeTurnsOnChangesAndTurnsOff)
     typeDigits("5678");
     EXPECT_EQ(nav->topViewController(), settings);
     EXPECT_EQ(storedPasscode(), "5678");
-    EXPECT_EQ(app->mySPass(), "5678");
+    EXPECT_EQ(app->state().mySPass(), "5678");
 
     // Off, at once.
     tapRow(settings->myTableview(), 0, 0);
     EXPECT_EQ(rowTexts(settings->myTableview(), 0), QStringList{"Turn on simple password"});
     EXPECT_EQ(storedPasscode(), "off:");
-    EXPECT_EQ(app->mySPass(), "");
-    EXPECT_FALSE(app->haveSimplePass());
+    EXPECT_EQ(app->state().mySPass(), "");
+    EXPECT_FALSE(app->state().haveSimplePass());
 
     goBack();
     EXPECT_EQ(nav->topViewController(), security);
@@ -122,9 +122,9 @@ TEST_P(SecurityFlows, PasscodeTurnsOnChangesAndTurnsOff)
 
 TEST_P(SecurityFlows, MasterPasswordStepsCheckEachEntryAndTheLastOneSavesTheChange)
 {
-    auto item = app->managedObjectContext()->insert<Logitem>();
+    auto item = app->core().store().managedObjectContext()->insert<Logitem>();
     item->setItemValue(Sarvex::encrypt("Bank", password));
-    app->managedObjectContext()->save();
+    app->core().store().managedObjectContext()->save();
 
     tapRow(security->myTableView(), 0, 0);
     ASSERT_TRUE(step());
@@ -163,7 +163,7 @@ TEST_P(SecurityFlows, MasterPasswordStepsCheckEachEntryAndTheLastOneSavesTheChan
     enter("my hint");
 
     EXPECT_EQ(nav->topViewController(), security);
-    EXPECT_EQ(app->Tarnel(), "new secret");
+    EXPECT_EQ(app->core().session().Tarnel(), "new secret");
     const auto store = saved();
     EXPECT_EQ(store->setting()->Tarnelword(), Sarvex::encrypt("new secret", "new secret"));
     EXPECT_EQ(store->setting()->hint(), "my hint");
@@ -182,7 +182,7 @@ TEST_P(SecurityFlows, CancellingAMasterPasswordChangeStoresNothing)
         QTest::mouseClick(nav->navigationBar()->leftButton(), Qt::LeftButton);
 
     EXPECT_EQ(nav->topViewController(), security);
-    EXPECT_EQ(app->Tarnel(), password);
+    EXPECT_EQ(app->core().session().Tarnel(), password);
     const auto store = saved();
     EXPECT_EQ(store->setting()->Tarnelword(), Sarvex::encrypt(password, password));
     EXPECT_EQ(store->setting()->hint(), "old hint");
@@ -193,7 +193,7 @@ TEST_P(SecurityFlows, CancellingAMasterPasswordChangeStoresNothing)
 TEST_P(SecurityFlows, AChangeTheStoreRefusesIsReportedAndTheOldPasswordStays)
 {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(app->storeFilePath().toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(app->core().store().storeFilePath().toUtf8().constData(), &db), SQLITE_OK);
     ASSERT_EQ(
         sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE UPDATE ON Setting BEGIN SELECT RAISE(ABORT, 'disk full'); END",
             nullptr, nullptr, nullptr),
@@ -208,12 +208,12 @@ TEST_P(SecurityFlows, AChangeTheStoreRefusesIsReportedAndTheOldPasswordStays)
 
     ASSERT_EQ(platform::AlertView::visibleAlerts().size(), 1);
     EXPECT_EQ(platform::AlertView::visibleAlerts().front()->title(), "Password Not Changed");
-    EXPECT_EQ(app->close_PopView(), platform::AlertView::visibleAlerts().front());
+    EXPECT_EQ(parts->alerts.close_PopView(), platform::AlertView::visibleAlerts().front());
     EXPECT_EQ(step()->selIndex(), 3);
-    EXPECT_EQ(app->Tarnel(), password);
-    EXPECT_EQ(app->appSetting()->Tarnelword(), Sarvex::encrypt(password, password));
+    EXPECT_EQ(app->core().session().Tarnel(), password);
+    EXPECT_EQ(app->core().session().appSetting()->Tarnelword(), Sarvex::encrypt(password, password));
     EXPECT_EQ(saved()->setting()->hint(), "old hint");
-    app->closeModalView();
+    parts->alerts.closeModalView();
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SecurityFlows, ::testing::Bool(), deviceName);

@@ -110,8 +110,8 @@ protected:
     {
         SecurityFixture::SetUp();
         fillStore();
-        before = secrets(*app->managedObjectContext(), password);
-        plainBefore = plainState(*app->managedObjectContext());
+        before = secrets(*app->core().store().managedObjectContext(), password);
+        plainBefore = plainState(*app->core().store().managedObjectContext());
     }
 
     // Items with fields and pictures, tombstones, editor copies without an
@@ -119,25 +119,25 @@ protected:
     // a template field, a group and the passcode.
     void fillStore()
     {
-        auto& c = *app->managedObjectContext();
+        auto& c = *app->core().store().managedObjectContext();
         auto text = [](const QString& plain) { return Sarvex::encrypt(plain, password); };
         auto data = [](const QByteArray& plain) { return *Sarvex::data_encrypt(plain, password); };
 
         auto category = c.insert<Category_Plinvo>();
-        category->setUuid(AppDelegate::getAppUuid());
+        category->setUuid(StoreStack::getAppUuid());
         category->setCategoryName("Garden keys");
         category->setAccessDate(QDateTime::fromSecsSinceEpoch(1700000000));
         auto templateField = c.insert<Categoryproperty>();
-        templateField->setUuid(AppDelegate::getAppUuid());
+        templateField->setUuid(StoreStack::getAppUuid());
         templateField->setCateName("Gate code");
         templateField->setCategory(category);
         auto group = c.insert<Group>();
-        group->setUuid(AppDelegate::getAppUuid());
+        group->setUuid(StoreStack::getAppUuid());
         group->setGroupName("Family");
 
         auto addItem = [&](const QString& name) {
             auto item = c.insert<Logitem>();
-            item->setUuid(AppDelegate::getAppUuid());
+            item->setUuid(StoreStack::getAppUuid());
             item->setItemValue(text(name));
             item->setItemNote(text("note of " + name));
             item->setCategory(category);
@@ -146,7 +146,7 @@ protected:
         };
         auto addField = [&](const std::shared_ptr<Logitem>& item, const QString& stored) {
             auto field = c.insert<Logproperty>();
-            field->setUuid(AppDelegate::getAppUuid());
+            field->setUuid(StoreStack::getAppUuid());
             field->setPropertyValue(stored);
             if (item) {
                 field->setLogitem(item);
@@ -158,7 +158,7 @@ protected:
         };
         auto addImage = [&](const std::shared_ptr<Logitem>& item, const QByteArray& stored) {
             auto image = c.insert<Logimage>();
-            image->setUuid(AppDelegate::getAppUuid());
+            image->setUuid(StoreStack::getAppUuid());
             image->setImage(stored);
             if (item)
                 image->setLogitem(item);
@@ -188,7 +188,7 @@ protected:
         addField(nullptr, text("editor copy"));
         addImage(nullptr, data(picture(500)));
         ASSERT_TRUE(c.save());
-        app->setSimplePassword(true, "2468");
+        app->policy().setSimplePassword(true, "2468");
     }
 
     Secrets before;
@@ -197,8 +197,8 @@ protected:
 
 TEST_F(SecurityPasswordChange, EverySecretMovesToTheNewPasswordAndOnlyTheNewOneUnlocks)
 {
-    ASSERT_TRUE(app->resetPassword("battery staple", "new hint"));
-    EXPECT_EQ(app->Tarnel(), "battery staple");
+    ASSERT_TRUE(app->policy().resetPassword("battery staple", "new hint"));
+    EXPECT_EQ(app->core().session().Tarnel(), "battery staple");
 
     const auto store = saved();
     ASSERT_TRUE(store->ok);
@@ -213,17 +213,17 @@ TEST_F(SecurityPasswordChange, EverySecretMovesToTheNewPasswordAndOnlyTheNewOneU
     // Names in clear stay, and the sync sees no change.
     EXPECT_EQ(plainState(store->context), plainBefore);
 
-    EnterPssLogic unlock(app.get());
+    EnterPssLogic unlock(*app);
     EXPECT_EQ(unlock.enterApp(password).kind, EnterPssLogic::Outcome::Wrong);
     EXPECT_EQ(unlock.enterApp("battery staple").kind, EnterPssLogic::Outcome::Unlocked);
-    EXPECT_EQ(app->mySPass(), "2468");
+    EXPECT_EQ(app->state().mySPass(), "2468");
 }
 
 TEST_F(SecurityPasswordChange, TheSamePasswordBlanksAndAnEmptyHintAreAccepted)
 {
     for (const QString& next : {QString(password), QString("   "), QString("x")}) {
         SCOPED_TRACE(next.toStdString());
-        ASSERT_TRUE(app->resetPassword(next, ""));
+        ASSERT_TRUE(app->policy().resetPassword(next, ""));
         const auto store = saved();
         EXPECT_EQ(secrets(store->context, next), before);
         EXPECT_EQ(store->setting()->Tarnelword(), Sarvex::encrypt(next, next));
@@ -234,8 +234,8 @@ TEST_F(SecurityPasswordChange, TheSamePasswordBlanksAndAnEmptyHintAreAccepted)
 
 TEST_F(SecurityPasswordChange, AnEmptyPasswordIsRefusedAndChangesNothing)
 {
-    EXPECT_FALSE(app->resetPassword("", "hint"));
-    EXPECT_EQ(app->Tarnel(), password);
+    EXPECT_FALSE(app->policy().resetPassword("", "hint"));
+    EXPECT_EQ(app->core().session().Tarnel(), password);
     const auto store = saved();
     EXPECT_EQ(secrets(store->context, password), before);
     EXPECT_EQ(store->setting()->hint(), "old hint");
@@ -245,14 +245,14 @@ TEST_F(SecurityPasswordChange, AnEmptyPasswordIsRefusedAndChangesNothing)
 // connection: the tests run as root, so a read-only file would not stop it.
 TEST_F(SecurityPasswordChange, AFailedSaveLeavesTheStoreAndTheOldPasswordWorking)
 {
-    const QString path = app->storeFilePath();
+    const QString path = app->core().store().storeFilePath();
     execSql(path, "CREATE TRIGGER refuse BEFORE UPDATE ON Logimage BEGIN SELECT RAISE(ABORT, 'disk full'); END");
 
-    EXPECT_FALSE(app->resetPassword("battery staple", "new hint"));
+    EXPECT_FALSE(app->policy().resetPassword("battery staple", "new hint"));
 
-    EXPECT_EQ(app->Tarnel(), password);
-    EXPECT_EQ(secrets(*app->managedObjectContext(), password), before);
-    EXPECT_EQ(app->appSetting()->hint(), "old hint");
+    EXPECT_EQ(app->core().session().Tarnel(), password);
+    EXPECT_EQ(secrets(*app->core().store().managedObjectContext(), password), before);
+    EXPECT_EQ(app->core().session().appSetting()->hint(), "old hint");
     {
         const auto store = saved();
         EXPECT_EQ(secrets(store->context, password), before);
@@ -260,19 +260,19 @@ TEST_F(SecurityPasswordChange, AFailedSaveLeavesTheStoreAndTheOldPasswordWorking
     }
     // A later save writes nothing of the abandoned change.
     execSql(path, "DROP TRIGGER refuse");
-    app->setLockWhenExit(true);
+    app->policy().setLockWhenExit(true);
     {
         const auto store = saved();
         EXPECT_EQ(secrets(store->context, password), before);
         EXPECT_EQ(store->setting()->hint(), "old hint");
     }
-    EnterPssLogic unlock(app.get());
+    EnterPssLogic unlock(*app);
     EXPECT_EQ(unlock.enterApp("battery staple").kind, EnterPssLogic::Outcome::Wrong);
     EXPECT_EQ(unlock.enterApp(password).kind, EnterPssLogic::Outcome::Unlocked);
-    EXPECT_EQ(app->mySPass(), "2468");
+    EXPECT_EQ(app->state().mySPass(), "2468");
 
     // Once the store takes writes again, the change goes through whole.
-    ASSERT_TRUE(app->resetPassword("battery staple", "new hint"));
+    ASSERT_TRUE(app->policy().resetPassword("battery staple", "new hint"));
     EXPECT_EQ(secrets(saved()->context, "battery staple"), before);
 }
 

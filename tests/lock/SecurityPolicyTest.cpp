@@ -24,46 +24,46 @@ Policy storedPolicy(const Setting& s)
 struct PolicyCase
 {
     const char* name;
-    std::function<void(AppDelegate&)> arrange;
-    std::function<void(AppDelegate&)> act;
+    std::function<void(LockServices&)> arrange;
+    std::function<void(LockServices&)> act;
     Policy changed;       // attributes the act leaves different from before it
     QStringList events;   // logged by the act
 };
 
 const std::vector<PolicyCase> policyCases = {
-    {"limit on resets the earlier choices", [](AppDelegate& a) { a.setAttempTimes(8); a.setAttempLockMins(15); },
-     [](AppDelegate& a) { a.setDefaultTryLimit(true); },
+    {"limit on resets the earlier choices", [](LockServices& a) { a.policy().setAttempTimes(8); a.policy().setAttempLockMins(15); },
+     [](LockServices& a) { a.policy().setDefaultTryLimit(true); },
      {{"isNeedLimit", 1}, {"setAttempt", 3}, {"setLockMins", 5}}, {"5_SET_LIMITON"}},
     {"limit off keeps the choices and the counters",
-     [](AppDelegate& a) {
-         a.setDefaultTryLimit(true);
-         a.setAttempTimes(10);
-         a.setAttempLockMins(30);
-         a.appSetting()->setUsedAttempt(2);
-         a.appSetting()->setString2("4");
+     [](LockServices& a) {
+         a.policy().setDefaultTryLimit(true);
+         a.policy().setAttempTimes(10);
+         a.policy().setAttempLockMins(30);
+         a.core().session().appSetting()->setUsedAttempt(2);
+         a.core().session().appSetting()->setString2("4");
      },
-     [](AppDelegate& a) { a.setDefaultTryLimit(false); }, {{"isNeedLimit", 0}}, {}},
-    {"attempt times", {}, [](AppDelegate& a) { a.setAttempTimes(6); }, {{"setAttempt", 6}}, {}},
-    {"lock-out minutes", {}, [](AppDelegate& a) { a.setAttempLockMins(2); }, {{"setLockMins", 2}}, {}},
-    {"auto-lock from never", {}, [](AppDelegate& a) { a.resetAutoLockMinutes(1); }, {{"autoLockTime", 1}},
+     [](LockServices& a) { a.policy().setDefaultTryLimit(false); }, {{"isNeedLimit", 0}}, {}},
+    {"attempt times", {}, [](LockServices& a) { a.policy().setAttempTimes(6); }, {{"setAttempt", 6}}, {}},
+    {"lock-out minutes", {}, [](LockServices& a) { a.policy().setAttempLockMins(2); }, {{"setLockMins", 2}}, {}},
+    {"auto-lock from never", {}, [](LockServices& a) { a.policy().resetAutoLockMinutes(1); }, {{"autoLockTime", 1}},
      {"5_SET_AUTOLOCKON"}},
-    {"auto-lock from one time to another", [](AppDelegate& a) { a.resetAutoLockMinutes(5); },
-     [](AppDelegate& a) { a.resetAutoLockMinutes(10); }, {{"autoLockTime", 10}}, {}},
-    {"auto-lock to never", [](AppDelegate& a) { a.resetAutoLockMinutes(1); },
-     [](AppDelegate& a) { a.resetAutoLockMinutes(0); }, {{"autoLockTime", 0}}, {}},
-    {"clipboard thirty seconds", {}, [](AppDelegate& a) { a.setCLipboardMinutes(30); }, {{"float1", 30}},
+    {"auto-lock from one time to another", [](LockServices& a) { a.policy().resetAutoLockMinutes(5); },
+     [](LockServices& a) { a.policy().resetAutoLockMinutes(10); }, {{"autoLockTime", 10}}, {}},
+    {"auto-lock to never", [](LockServices& a) { a.policy().resetAutoLockMinutes(1); },
+     [](LockServices& a) { a.policy().resetAutoLockMinutes(0); }, {{"autoLockTime", 0}}, {}},
+    {"clipboard thirty seconds", {}, [](LockServices& a) { a.policy().setCLipboardMinutes(30); }, {{"float1", 30}},
      {"5_SET_CLEARON"}},
-    {"clipboard from one delay to another", [](AppDelegate& a) { a.setCLipboardMinutes(30); },
-     [](AppDelegate& a) { a.setCLipboardMinutes(5); }, {{"float1", 5}}, {"5_SET_CLEARON"}},
-    {"clipboard never", [](AppDelegate& a) { a.setCLipboardMinutes(2); },
-     [](AppDelegate& a) { a.setCLipboardMinutes(0); }, {{"float1", 0}}, {}},
-    {"quick return passes", {}, [](AppDelegate& a) { a.setLockWhenExit(true); }, {{"float2", 1}},
+    {"clipboard from one delay to another", [](LockServices& a) { a.policy().setCLipboardMinutes(30); },
+     [](LockServices& a) { a.policy().setCLipboardMinutes(5); }, {{"float1", 5}}, {"5_SET_CLEARON"}},
+    {"clipboard never", [](LockServices& a) { a.policy().setCLipboardMinutes(2); },
+     [](LockServices& a) { a.policy().setCLipboardMinutes(0); }, {{"float1", 0}}, {}},
+    {"quick return passes", {}, [](LockServices& a) { a.policy().setLockWhenExit(true); }, {{"float2", 1}},
      {"5_SET_EXITLOCK"}},
-    {"quick return asks again", [](AppDelegate& a) { a.setLockWhenExit(true); },
-     [](AppDelegate& a) { a.setLockWhenExit(false); }, {{"float2", 0}}, {}},
-    {"erase on", {}, [](AppDelegate& a) { a.setEraseDateAttemp(true); }, {{"float4", 1}}, {"5_SET_ERASEDATA"}},
-    {"erase off", [](AppDelegate& a) { a.setEraseDateAttemp(true); },
-     [](AppDelegate& a) { a.setEraseDateAttemp(false); }, {{"float4", 0}}, {}},
+    {"quick return asks again", [](LockServices& a) { a.policy().setLockWhenExit(true); },
+     [](LockServices& a) { a.policy().setLockWhenExit(false); }, {{"float2", 0}}, {}},
+    {"erase on", {}, [](LockServices& a) { a.policy().setEraseDateAttemp(true); }, {{"float4", 1}}, {"5_SET_ERASEDATA"}},
+    {"erase off", [](LockServices& a) { a.policy().setEraseDateAttemp(true); },
+     [](LockServices& a) { a.policy().setEraseDateAttemp(false); }, {{"float4", 0}}, {}},
 };
 
 class SecurityPolicySetter : public SecurityFixture, public ::testing::WithParamInterface<PolicyCase>
@@ -75,7 +75,7 @@ TEST_P(SecurityPolicySetter, StoresItsValueAndLogsItsEvent)
     const PolicyCase& c = GetParam();
     if (c.arrange) {
         c.arrange(*app);
-        app->managedObjectContext()->save();
+        app->core().store().managedObjectContext()->save();
     }
     Policy expected = storedPolicy(*saved()->setting());
     for (const auto& [attribute, value] : c.changed) {
@@ -105,22 +105,22 @@ class SecurityPolicy : public SecurityFixture
 
 TEST_F(SecurityPolicy, AutoLockStartsTheIdleTimerFromNeverAndStopsItAtNever)
 {
-    EXPECT_FALSE(app->lockTimer().isValid());
-    app->resetAutoLockMinutes(1);
-    EXPECT_TRUE(app->lockTimer().isValid());
-    app->resetAutoLockMinutes(5);
-    EXPECT_TRUE(app->lockTimer().isValid());
-    app->resetAutoLockMinutes(0);
-    EXPECT_FALSE(app->lockTimer().isValid());
+    EXPECT_FALSE(app->idle().lockTimer().isValid());
+    app->policy().resetAutoLockMinutes(1);
+    EXPECT_TRUE(app->idle().lockTimer().isValid());
+    app->policy().resetAutoLockMinutes(5);
+    EXPECT_TRUE(app->idle().lockTimer().isValid());
+    app->policy().resetAutoLockMinutes(0);
+    EXPECT_FALSE(app->idle().lockTimer().isValid());
 }
 
 TEST_F(SecurityPolicy, PasscodeOnStoresItUnderTheMasterPassword)
 {
     const qsizetype before = events().size();
-    app->setSimplePassword(true, "4711");
+    app->policy().setSimplePassword(true, "4711");
 
-    EXPECT_TRUE(app->haveSimplePass());
-    EXPECT_EQ(app->mySPass(), "4711");
+    EXPECT_TRUE(app->state().haveSimplePass());
+    EXPECT_EQ(app->state().mySPass(), "4711");
     {
         const auto store = saved();
         EXPECT_EQ(store->setting()->float3(), 1);
@@ -132,11 +132,11 @@ TEST_F(SecurityPolicy, PasscodeOnStoresItUnderTheMasterPassword)
 
 TEST_F(SecurityPolicy, PasscodeOffClearsItWhateverPasscodeIsPassed)
 {
-    app->setSimplePassword(true, "4711");
-    app->setSimplePassword(false, "9999");
+    app->policy().setSimplePassword(true, "4711");
+    app->policy().setSimplePassword(false, "9999");
 
-    EXPECT_FALSE(app->haveSimplePass());
-    EXPECT_EQ(app->mySPass(), "");
+    EXPECT_FALSE(app->state().haveSimplePass());
+    EXPECT_EQ(app->state().mySPass(), "");
     const auto store = saved();
     EXPECT_EQ(store->setting()->float3(), 0);
     EXPECT_EQ(store->setting()->string1(), "");

@@ -27,12 +27,11 @@ protected:
     {
         SecurityFixture::SetUp();
         platform::Clock::setManual(true);
-        app->initTheme();
         // As at launch, the activity hook reports to this app's delegate.
-        Dremlow::sharedDremlow()->setDelegate(app.get());
+        Dremlow::sharedDremlow()->setDelegate(&app->idle());
         window = std::make_unique<platform::Window>(tablet() ? platform::Window::tabletSize(true)
                                                              : platform::Window::phoneSize(false));
-        security = tablet() ? new PassSecurityController_ipad : new PassSecurityController;
+        security = tablet() ? new PassSecurityController_ipad(*app) : new PassSecurityController(*app);
         nav = new platform::NavigationController(security);
         nav->setNavigationBarHidden(tablet());
         window->setRootViewController(nav);

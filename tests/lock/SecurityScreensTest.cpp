@@ -40,16 +40,16 @@ TEST_P(SecurityScreen, ValueTextsFollowTheStoredPolicy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.autoLock);
-        app->appSetting()->setAutoLockTime(c.autoLock);
-        app->appSetting()->setFloat1(c.clipboard);
+        app->core().session().appSetting()->setAutoLockTime(c.autoLock);
+        app->core().session().appSetting()->setFloat1(c.clipboard);
         security->initData();
         EXPECT_EQ(security->autoLockLbel()->text(), c.autoLockText);
         EXPECT_EQ(security->clearClipLbel()->text(), c.clipboardText);
     }
-    app->setSimplePassword(true, "1234");
-    app->setDefaultTryLimit(true);
-    app->setLockWhenExit(true);
-    app->setEraseDateAttemp(true);
+    app->policy().setSimplePassword(true, "1234");
+    app->policy().setDefaultTryLimit(true);
+    app->policy().setLockWhenExit(true);
+    app->policy().setEraseDateAttemp(true);
     security->initData();
     EXPECT_EQ(security->simpleTipLbel()->text(), "on");
     EXPECT_EQ(security->limitAtempsLbel()->text(), "on");
@@ -76,7 +76,7 @@ TEST_P(SecurityScreen, SwitchesStoreThroughTheSettersAndTheirRowsOpenNothing)
 struct PickerCase
 {
     const char* name;
-    std::function<void(AppDelegate&)> preset;
+    std::function<void(LockServices&)> preset;
     bool fromLimitAttempts;
     int row; // the row that opens the picker
     QString title;
@@ -89,19 +89,19 @@ struct PickerCase
 };
 
 const PickerCase pickerCases[] = {
-    {"auto-lock", [](AppDelegate& a) { a.resetAutoLockMinutes(30); }, false, 1, "Auto-Lock Interval",
+    {"auto-lock", [](LockServices& a) { a.policy().resetAutoLockMinutes(30); }, false, 1, "Auto-Lock Interval",
      {"1 minute", "2 minutes", "5 minutes", "10 minutes", "30 minutes", "Never (Not Suggest)"}, 4, 0,
      [](const Setting& s) { return s.autoLockTime(); }, 1, "1 min"},
-    {"clipboard", [](AppDelegate& a) { a.setCLipboardMinutes(30); }, false, 2, "Clear Clipboard",
+    {"clipboard", [](LockServices& a) { a.policy().setCLipboardMinutes(30); }, false, 2, "Clear Clipboard",
      {"30 seconds", "1 minute", "2 minutes", "5 minutes", "10 minutes", "Never (Not Suggest)"}, 0, 5,
      [](const Setting& s) { return s.float1(); }, 0, "Never"},
     {"clipboard first run", {}, false, 2, "Clear Clipboard",
      {"30 seconds", "1 minute", "2 minutes", "5 minutes", "10 minutes", "Never (Not Suggest)"}, 5, 0,
      [](const Setting& s) { return s.float1(); }, 30, "30 sec"},
-    {"attempts", [](AppDelegate& a) { a.setDefaultTryLimit(true); a.setAttempTimes(6); }, true, 0, "Attempt Times",
+    {"attempts", [](LockServices& a) { a.policy().setDefaultTryLimit(true); a.policy().setAttempTimes(6); }, true, 0, "Attempt Times",
      {"3 attempts", "4 attempts", "6 attempts", "8 attempts", "10 attempts"}, 2, 4,
      [](const Setting& s) { return s.setAttempt(); }, 10, "10"},
-    {"lock-out minutes", [](AppDelegate& a) { a.setDefaultTryLimit(true); a.setAttempLockMins(4); }, true, 1,
+    {"lock-out minutes", [](LockServices& a) { a.policy().setDefaultTryLimit(true); a.policy().setAttempLockMins(4); }, true, 1,
      "Locked Minutes",
      {"1 minute", "2 minutes", "3 minutes", "5 minutes", "10 minutes", "15 minutes", "30 minutes"}, -1, 0,
      [](const Setting& s) { return s.setLockMins(); }, 1, "1"},
@@ -145,7 +145,7 @@ TEST_P(SecurityScreen, EachPickerListsItsValuesMarksTheStoredOneAndStoresTheChoi
 
 TEST_P(SecurityScreen, TappingTheMarkedValueStoresAndLogsNothing)
 {
-    app->setCLipboardMinutes(5);
+    app->policy().setCLipboardMinutes(5);
     const qsizetype before = events().size();
     tapRow(security->myTableView(), 1, 2);
     ASSERT_TRUE(top<PassSelectController>());
