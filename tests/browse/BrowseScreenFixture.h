@@ -4,7 +4,9 @@
 // seeded store, with taps and keys sent through the window, and an item
 // editor stand-in that records what the lists hand over.
 #include "BrowseStore.h"
+#include "ScreenParts.h"
 
+#include "browse/BrowseContext.h"
 #include "browse/ItemEditorOpener.h"
 #include "shared/ShowItemCell.h"
 #include "platform/app/Clock.h"
@@ -46,17 +48,7 @@ public:
 class BrowseScreenFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        store.app().initTheme();
-        ItemEditorOpener::setShared(&opener);
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        ItemEditorOpener::setShared(nullptr);
-    }
+    void TearDown() override { window.reset(); }
 
     // Shows screen as the root of a navigation stack (bar hidden on tablets).
     void show(platform::ViewController* screen, bool tablet)
@@ -112,6 +104,8 @@ protected:
 
     BrowseStore store;
     RecordingOpener opener;
+    ScreenParts parts{store.app()};
+    BrowseContext browse{parts.context, &opener, {}};
     std::unique_ptr<platform::Window> window;
     platform::NavigationController* nav = nullptr;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
-// A seeded store in a fresh Documents folder, unlocked with a known master
+// A seeded store in a fresh data folder, unlocked with a known master
 // password, with helpers that write items the way the editor stores them:
 // names, notes and field values encrypted.
-#include "TempDocuments.h"
-#include "app/AppDelegate.h"
+#include "StoreFixture.h"
 #include "core/Sarvex.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Group.h"
@@ -18,12 +17,6 @@
 #include <memory>
 #include <ostream>
 
-// Texts in test failures as text.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 struct FieldSpec
 {
     QString name;
@@ -32,44 +25,34 @@ struct FieldSpec
     qint64 status = 0;
 };
 
-class BrowseStore
+class BrowseStore : public StoreFixture
 {
 public:
     static QString password() { return QStringLiteral("correct horse"); }
-    static QDateTime t0() { return QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC); }
 
     BrowseStore()
     {
-        platform::Paths::setDataFolder(m_docs.path() + "/data");
-        platform::Clock::setManual(true);
-        platform::Clock::setNow(t0());
-        open();
-        m_app->App_FirstEnter_init(password(), QString());
-        m_app->managedObjectContext()->save();
-    }
-    ~BrowseStore()
-    {
-        m_app.reset();
-        platform::Paths::setDataFolder(QString());
+        unlock();
+        core().seeding().App_FirstEnter_init(password(), QString());
+        save();
     }
 
-    AppDelegate& app() { return *m_app; }
-    platform::ManagedObjectContext& context() { return *m_app->managedObjectContext(); }
+    AppCore& app() { return core(); }
     void save() { context().save(); }
 
     // A new process over the same store file, unlocked again.
     void reopen()
     {
-        m_app.reset();
-        open();
+        StoreFixture::reopen();
+        unlock();
     }
 
-    std::shared_ptr<Category_Plinvo> category(const QString& uuid) { return m_app->doGetCategoryByUuid(uuid); }
+    std::shared_ptr<Category_Plinvo> category(const QString& uuid) { return core().categories().doGetCategoryByUuid(uuid); }
 
     std::shared_ptr<Category_Plinvo> addUserCategory(const QString& name, qint64 float1)
     {
         auto c = context().insert<Category_Plinvo>();
-        c->setUuid(AppDelegate::getAppUuid());
+        c->setUuid(StoreStack::getAppUuid());
         c->setCategoryName(name);
         c->setIconName(QStringLiteral("icon_20.png"));
         c->setIsDefault(0);
@@ -80,17 +63,16 @@ public:
     std::shared_ptr<Group> addGroup(const QString& name)
     {
         auto g = context().insert<Group>();
-        g->setUuid(AppDelegate::getAppUuid());
+        g->setUuid(StoreStack::getAppUuid());
         g->setGroupName(name);
         return g;
     }
-
     std::shared_ptr<Logitem> addItem(const QString& name, const std::shared_ptr<Category_Plinvo>& category,
                                      const std::shared_ptr<Group>& group = nullptr,
                                      const QList<FieldSpec>& fields = {}, const QString& note = QString())
     {
         auto item = context().insert<Logitem>();
-        item->setUuid(AppDelegate::getAppUuid());
+        item->setUuid(StoreStack::getAppUuid());
         item->setItemValue(Sarvex::encrypt(name, password()));
         if (!note.isNull())
             item->setItemNote(Sarvex::encrypt(note, password()));
@@ -105,7 +87,7 @@ public:
         qint64 order = 0;
         for (const FieldSpec& wanted : fields) {
             auto field = context().insert<Logproperty>();
-            field->setUuid(AppDelegate::getAppUuid());
+            field->setUuid(StoreStack::getAppUuid());
             field->setPropertyName(wanted.name);
             field->setPropertyValue(Sarvex::encrypt(wanted.value, password()));
             field->setFieldType(wanted.type);
@@ -142,13 +124,5 @@ public:
     }
 
 private:
-    void open()
-    {
-        m_app = std::make_unique<AppDelegate>();
-        m_app->setApplicationDocumentsDirectory(m_docs.path());
-        m_app->setTarnel(password());
-    }
-
-    TempDocuments m_docs;
-    std::unique_ptr<AppDelegate> m_app;
+    void unlock() { core().session().setTarnel(password()); }
 };

@@ -35,7 +35,7 @@ protected:
         home = store.addGroup(QStringLiteral("Home"));
         lockers = store.addUserCategory(QStringLiteral("Lockers"), 50);
         bikes = store.addUserCategory(QStringLiteral("Bikes"), 40);
-        auto templateCategory = store.category(store.app().defaultWebHelper()->defualtcateUuid().value(0));
+        auto templateCategory = store.category(store.app().defaultWebHelper().defualtcateUuid().value(0));
 
         store.addItem("site", store.category(website), work);
         store.addItem("template site", templateCategory, home);
@@ -60,46 +60,46 @@ protected:
 
 TEST_F(Cards, CountsPerCardUnderEachGroupFilter)
 {
-    AppDelegate& app = store.app();
-    EXPECT_EQ(cardDump(app.doGetAllCardItem(false, nullptr, 0, false)),
+    AppCore& app = store.app();
+    EXPECT_EQ(cardDump(app.lists().doGetAllCardItem(false, nullptr, 0, false)),
               (QStringList {"PASSWORDS: Website=2 Email=1", "BANKING: Credit Card=2", "OTHERS: Contact=1 Lockers=1"}));
-    EXPECT_EQ(cardDump(app.doGetAllCardItem(false, nullptr, 1, false)),
+    EXPECT_EQ(cardDump(app.lists().doGetAllCardItem(false, nullptr, 1, false)),
               (QStringList {"PASSWORDS: Email=1", "OTHERS: Lockers=1"}));
-    EXPECT_EQ(cardDump(app.doGetAllCardItem(false, work, 2, false)),
+    EXPECT_EQ(cardDump(app.lists().doGetAllCardItem(false, work, 2, false)),
               (QStringList {"PASSWORDS: Website=1", "BANKING: Credit Card=2"}));
-    EXPECT_EQ(cardDump(app.doGetAllCardItem(false, home, 2, false)),
+    EXPECT_EQ(cardDump(app.lists().doGetAllCardItem(false, home, 2, false)),
               (QStringList {"PASSWORDS: Website=1", "OTHERS: Contact=1"}));
     auto empty = store.addGroup(QStringLiteral("Empty"));
-    EXPECT_TRUE(app.doGetAllCardItem(false, empty, 2, false).empty());
+    EXPECT_TRUE(app.lists().doGetAllCardItem(false, empty, 2, false).empty());
 }
 
 TEST_F(Cards, ShowAllKeepsEveryLiveCategoryInItsFixedPlace)
 {
-    AppDelegate& app = store.app();
+    AppCore& app = store.app();
     // A built-in category renumbered or tombstoned: its card keeps its place or goes.
     store.category(email)->setFloat1(99);
     store.category(passport)->setStatus(1);
-    EXPECT_EQ(cardDump(app.doGetAllCardItem(false, nullptr, 0, true)),
+    EXPECT_EQ(cardDump(app.lists().doGetAllCardItem(false, nullptr, 0, true)),
               (QStringList {
                   "PASSWORDS: Website=2 App=0 Email=1 Wireless=0",
                   "IDS: Membership=0 Driver's License=0 Software License=0",
                   "BANKING: Credit Card=2 Bank Account=0 PayPal Account=0",
                   "OTHERS: Contact=1 Secure Notes=0 Bikes=0 Lockers=1",
               }));
-    EXPECT_EQ(cardDump(app.doGetAllCardItem(true, nullptr, 0, true)), (QStringList {"OTHERS: Bikes=0 Lockers=1"}));
-    EXPECT_EQ(cardDump(app.doGetAllCardItem(true, nullptr, 0, false)), (QStringList {"OTHERS: Lockers=1"}));
+    EXPECT_EQ(cardDump(app.lists().doGetAllCardItem(true, nullptr, 0, true)), (QStringList {"OTHERS: Bikes=0 Lockers=1"}));
+    EXPECT_EQ(cardDump(app.lists().doGetAllCardItem(true, nullptr, 0, false)), (QStringList {"OTHERS: Lockers=1"}));
 }
 
 TEST_F(Cards, NoUserMadeCategoryGivesNoSectionEvenWithShowAll)
 {
     store.context().deleteObject(lockers);
     store.context().deleteObject(bikes);
-    EXPECT_TRUE(store.app().doGetAllCardItem(true, nullptr, 0, true).empty());
+    EXPECT_TRUE(store.app().lists().doGetAllCardItem(true, nullptr, 0, true).empty());
 }
 
 TEST_F(Cards, CardsCopyNameAndIconWhenBuilt)
 {
-    auto sections = store.app().doGetAllCardItem(false, nullptr, 0, false);
+    auto sections = store.app().lists().doGetAllCardItem(false, nullptr, 0, false);
     auto card = sections.back()._dataArray.back();
     ASSERT_EQ(card->_category, lockers);
     EXPECT_EQ(card->_iconName, QStringLiteral("icon_20.png"));

@@ -1,5 +1,6 @@
 // The shared list cells in and out of edit mode, and the search bar's look.
 #include "browse/CustomSearchBar.h"
+#include "shared/Theme.h"
 #include "shared/ShowItemCell.h"
 #include "shared/ShowItemCell2.h"
 #include "platform/app/Clock.h"
@@ -67,7 +68,7 @@ TEST_F(Cells, HandleSlidesInAndOutOverThreeTenthsOfASecond)
 TEST_F(Cells, SearchBarKeepsItsLookAfterEveryLayout)
 {
     CustomSearchBar bar;
-    bar.initData();
+    bar.initData(Theme().appBgColor());
     EXPECT_FALSE(bar.showsCancelButton());
     EXPECT_EQ(bar.placeholder(), QStringLiteral("Enter item name, field, note to search"));
     EXPECT_EQ(bar.text(), QString());

@@ -24,7 +24,7 @@ protected:
     QStringList storedFavourites()
     {
         store.reopen();
-        return store.namesOf(store.app().doGetAllLogItem_isFavorite(1));
+        return store.namesOf(store.app().items().doGetAllLogItem_isFavorite(1));
     }
 
     static void removeRow(platform::TableView* table, int row)
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(FavouritesScreen, PhoneEditModeRemovesAndReordersWithPositionsStored)
 {
-    auto* favourites = new FavouriteController(store.app());
+    auto* favourites = new FavouriteController(browse);
     show(favourites, false);
     platform::TableView* table = favourites->myTableView();
     EXPECT_EQ(favourites->title(), QStringLiteral("Favorites"));
@@ -75,18 +75,18 @@ TEST_F(FavouritesScreen, PhoneEditModeRemovesAndReordersWithPositionsStored)
     window.reset();
     EXPECT_EQ(storedFavourites(), (QStringList {"Delta", "Alpha", "Charlie"}));
     QList<qint64> positions;
-    for (const auto& item : store.app().doGetAllLogItem_isFavorite(1))
+    for (const auto& item : store.app().items().doGetAllLogItem_isFavorite(1))
         positions << item->float1();
     EXPECT_EQ(positions, (QList<qint64> {1, 2, 3}));
     // Bravo stays an item, with its old position.
-    auto others = store.app().doGetAllLogItem_isFavorite(2);
+    auto others = store.app().items().doGetAllLogItem_isFavorite(2);
     ASSERT_EQ(store.namesOf(others), QStringList {"Bravo"});
     EXPECT_EQ(others[0]->float1(), 2);
 }
 
 TEST_F(FavouritesScreen, PhoneOpensAnItemAndShowsTheHintWhenEmpty)
 {
-    auto* favourites = new FavouriteController(store.app());
+    auto* favourites = new FavouriteController(browse);
     show(favourites, false);
     EXPECT_TRUE(favourites->addTipImagV()->isHidden());
     tapRow(favourites->myTableView(), 0, 2);
@@ -104,7 +104,7 @@ TEST_F(FavouritesScreen, PhoneOpensAnItemAndShowsTheHintWhenEmpty)
 TEST_F(FavouritesScreen, TabletRemovalTellsTheItemPane)
 {
     opener.pushEditor = false;
-    auto* favourites = new FavouriteController_ipad(store.app());
+    auto* favourites = new FavouriteController_ipad(browse);
     show(favourites, true);
     platform::TableView* table = favourites->myTableView();
     QTest::mouseClick(favourites->editBtn(), Qt::LeftButton);

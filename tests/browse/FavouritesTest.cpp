@@ -78,11 +78,11 @@ TEST(Favourites, RemovingKeepsTheItemAndItsOldPosition)
     EXPECT_EQ(list.removeFavourite(-1), nullptr);
 
     store.reopen();
-    auto stored = store.app().doGetAllLogItem_isFavorite(2);
+    auto stored = store.app().items().doGetAllLogItem_isFavorite(2);
     ASSERT_EQ(store.namesOf(stored), QStringList {"b"});
     EXPECT_EQ(stored[0]->float1(), 2);
     EXPECT_EQ(stored[0]->accessDate(), BrowseStore::t0().addSecs(30));
-    EXPECT_EQ(positions(store.app().doGetAllLogItem_isFavorite(1)), (QList<qint64> {1, 2}));
+    EXPECT_EQ(positions(store.app().items().doGetAllLogItem_isFavorite(1)), (QList<qint64> {1, 2}));
 }
 
 TEST(Favourites, MovesOnlyInEditModeAndAreStored)
@@ -104,7 +104,7 @@ TEST(Favourites, MovesOnlyInEditModeAndAreStored)
     EXPECT_EQ(store.namesOf(list.favouritArray()), (QStringList {"d", "a", "b", "c"}));
 
     store.reopen();
-    auto stored = store.app().doGetAllLogItem_isFavorite(1);
+    auto stored = store.app().items().doGetAllLogItem_isFavorite(1);
     EXPECT_EQ(store.namesOf(stored), (QStringList {"d", "a", "b", "c"}));
     EXPECT_EQ(positions(stored), (QList<qint64> {1, 2, 3, 4}));
     for (const auto& item : stored)

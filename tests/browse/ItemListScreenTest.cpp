@@ -33,7 +33,7 @@ protected:
 
     LogShowController* showPhoneList(const std::shared_ptr<Category_Plinvo>& category)
     {
-        auto* list = new LogShowController(store.app());
+        auto* list = new LogShowController(browse);
         list->setCateStly(category ? 2 : 0);
         list->setSelCategory(category);
         show(list, false);
@@ -136,13 +136,13 @@ TEST_F(ItemListScreen, APhoneListLeavesWhenASyncRemovesItsCategory)
     store.save();
     auto* root = new platform::ViewController;
     show(root, false);
-    auto* list = new LogShowController(store.app());
+    auto* list = new LogShowController(browse);
     list->setCateStly(2);
     list->setSelCategory(lockers);
     nav->pushViewController(list, false);
     EXPECT_EQ(nav->topViewController(), list);
 
-    store.app().doDeleteCategroy(lockers);
+    store.app().categories().doDeleteCategroy(lockers);
     platform::NotificationCenter::defaultCenter().post(QStringLiteral("dropbox_notifiction_name"));
     EXPECT_EQ(nav->topViewController(), root);
 }
@@ -150,7 +150,7 @@ TEST_F(ItemListScreen, APhoneListLeavesWhenASyncRemovesItsCategory)
 TEST_F(ItemListScreen, TabletTitleIndexAndButtons)
 {
     opener.pushEditor = false;
-    auto* list = new LogShowController_ipad(store.app());
+    auto* list = new LogShowController_ipad(browse);
     list->setSelStly(1);
     show(list, true);
     EXPECT_EQ(list->naviTittleLbel()->text(), QStringLiteral("Default Group"));

@@ -2,6 +2,7 @@
 // of names inside them, for names of every kind.
 #include "BrowseStore.h"
 #include "core/lists/LetterSections.h"
+#include "core/lists/ListBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST(LetterSections, NamesOfEveryKindGoUnderTheirLettersThenHash)
     broken->setItemValue(QStringLiteral("not a cipher text"));
     items.push_back(broken);
 
-    const auto sections = store.app().doGet_Letter_GroupOrder(items);
+    const auto sections = store.app().lists().doGet_Letter_GroupOrder(items);
 
     const QStringList expected = {
         QStringLiteral("A: Apple, Azure, apple"),
@@ -60,13 +61,13 @@ TEST(LetterSections, DigitsOnlyGiveOneHashSectionAndNoItemsGiveNone)
     BrowseStore store;
     auto notes = store.category(QStringLiteral("C518E723-F878-43D9-9B3B-493981BAD457"));
     LogitemList items = {store.addItem(QStringLiteral("7 eleven"), notes), store.addItem(QStringLiteral("3 m"), notes)};
-    const auto sections = store.app().doGet_Letter_GroupOrder(items);
+    const auto sections = store.app().lists().doGet_Letter_GroupOrder(items);
     ASSERT_EQ(sections.size(), 1u);
     EXPECT_EQ(sections[0].charStr, QStringLiteral("#"));
     EXPECT_EQ(store.namesOf(sections[0].dataAarry), (QStringList {"3 m", "7 eleven"}));
 
     LogitemList none;
-    EXPECT_TRUE(store.app().doGet_Letter_GroupOrder(none).empty());
+    EXPECT_TRUE(store.app().lists().doGet_Letter_GroupOrder(none).empty());
     EXPECT_TRUE(none.empty());
 }
 
@@ -77,5 +78,5 @@ TEST(LetterSections, IsLetterMatchesPiecesOfTheAlphabet)
         {"", false}, {"#", false}, {"1", false}, {"\xc3\x89", false}, {"\xce\xa9", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AppDelegate::isLetter(QString::fromUtf8(c.text)), c.letter) << c.text;
+        EXPECT_EQ(ListBuilder::isLetter(QString::fromUtf8(c.text)), c.letter) << c.text;
 }

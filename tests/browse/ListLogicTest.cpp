@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         work = store.addGroup(QStringLiteral("Work"));
-        auto templateCategory = store.category(store.app().defaultWebHelper()->defualtcateUuid().value(5));
+        auto templateCategory = store.category(store.app().defaultWebHelper().defualtcateUuid().value(5));
         store.addItem("zulu", store.category(website), work);
         store.addItem("alpha", templateCategory);
         store.addItem("9 lives", store.category(email), work, {{"email address", "cat@home", 5}});
@@ -104,8 +104,8 @@ TEST_F(Lists, ItemListIsGoneOnceItsCategoryOrGroupIsRemoved)
     EXPECT_FALSE(byCategory.isGone());
     EXPECT_FALSE(byGroup.isGone());
 
-    store.app().doDeleteCategroy(lockers);
-    store.app().doDeleteGroup(work, 0);
+    store.app().categories().doDeleteCategroy(lockers);
+    store.app().groups().doDeleteGroup(work, 0);
     EXPECT_TRUE(byCategory.isGone());
     EXPECT_TRUE(byGroup.isGone());
 }
@@ -144,7 +144,7 @@ TEST_F(Lists, OverviewRowsLabelsAndFallbackToAll)
     EXPECT_EQ(overview.groupCountText(true), QStringLiteral("0 item"));
 
     // Removed outright, the group stops being the filter.
-    store.app().doDeleteGroup(empty, 0);
+    store.app().groups().doDeleteGroup(empty, 0);
     overview.initData();
     EXPECT_EQ(overview.selStly, 0);
     EXPECT_EQ(overview.selectGroup, nullptr);

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(OverviewScreen, PhoneCountsPerCardUnderEachGroupFilter)
 {
-    auto* overview = new CateShowItemController(store.app());
+    auto* overview = new CateShowItemController(browse);
     show(overview, false);
     platform::TableView* table = overview->myTableView();
 
@@ -86,7 +86,7 @@ TEST_F(OverviewScreen, PhoneCountsPerCardUnderEachGroupFilter)
     EXPECT_FALSE(overview->addTipImagV()->isHidden());
 
     // The group leaves the store: the next rebuild shows everything again.
-    store.app().doDeleteGroup(empty, 0);
+    store.app().groups().doDeleteGroup(empty, 0);
     platform::NotificationCenter::defaultCenter().post(QStringLiteral("dropbox_notifiction_name"));
     EXPECT_EQ(cards(table), (QStringList {"Website=1", "Credit Card=1", "Contact=1"}));
     EXPECT_EQ(overview->title(), QStringLiteral("All"));
@@ -94,7 +94,7 @@ TEST_F(OverviewScreen, PhoneCountsPerCardUnderEachGroupFilter)
 
 TEST_F(OverviewScreen, PhoneOpensTheListOfACardOrOfEverything)
 {
-    auto* overview = new CateShowItemController(store.app());
+    auto* overview = new CateShowItemController(browse);
     show(overview, false);
     overview->doSaveGroupDelegate(work, 2);
 
@@ -116,7 +116,7 @@ TEST_F(OverviewScreen, PhoneOpensTheListOfACardOrOfEverything)
 
 TEST_F(OverviewScreen, PhoneSearchFindsByNoteAndComesBackAfterAnOpenedResult)
 {
-    auto* overview = new CateShowItemController(store.app());
+    auto* overview = new CateShowItemController(browse);
     show(overview, false);
     platform::SearchDisplayController* search = overview->searchDisplayController();
 
@@ -145,7 +145,7 @@ TEST_F(OverviewScreen, PhoneSearchFindsByNoteAndComesBackAfterAnOpenedResult)
 
 TEST_F(OverviewScreen, TabletCountsAndHeader)
 {
-    auto* overview = new CateShowItemController_ipad(store.app());
+    auto* overview = new CateShowItemController_ipad(browse);
     show(overview, true);
     platform::TableView* table = overview->myTableView();
     EXPECT_EQ(cards(table), (QStringList {"Website=1 item", "Credit Card=1 item", "Contact=1 item"}));
@@ -176,7 +176,7 @@ TEST_F(OverviewScreen, TabletCountsAndHeader)
 TEST_F(OverviewScreen, TabletOpensResultsInTheItemPaneAndARefreshEndsTheSearch)
 {
     opener.pushEditor = false;
-    auto* overview = new CateShowItemController_ipad(store.app());
+    auto* overview = new CateShowItemController_ipad(browse);
     show(overview, true);
     platform::SearchDisplayController* search = overview->searchDisplayController();
     typeSearch(overview->searchBar()->textField(), "octo");

@@ -2,6 +2,9 @@
 // bar and its three stacks, full-height mode around the item editor, the
 // "+" button, the picture tour and the slide-in browser container.
 #include "BrowseStore.h"
+#include "ScreenParts.h"
+
+#include "browse/BrowseContext.h"
 #include "browse/AllLogCell.h"
 #include "browse/LogShowControllerBase.h"
 #include "platform/ui/SearchBar.h"
@@ -73,21 +76,16 @@ public:
 class RootPhoneTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { store.app().initTheme(); }
     void TearDown() override
     {
         window.reset();
-        NeighbourScreens::browserViewController = nullptr;
-        NeighbourScreens::selCategyController = nullptr;
-        NeighbourScreens::sdropboxController = nullptr;
-        ItemEditorOpener::setShared(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void show()
     {
         window = std::make_unique<platform::Window>(platform::Window::phoneSize(true));
-        root = new RootViewController(store.app());
+        root = new RootViewController(browse);
         window->setRootViewController(new platform::NavigationController(root));
         window->makeKeyAndVisible();
         settle();
@@ -106,6 +104,8 @@ protected:
     int containerX() const { return root->navBackView->x(); }
 
     BrowseStore store;
+    ScreenParts parts{store.app()};
+    BrowseContext browse{parts.context, nullptr, {}};
     std::unique_ptr<platform::Window> window;
     RootViewController* root = nullptr;
 };
@@ -171,7 +171,7 @@ TEST_F(RootPhoneTest, OutOfRangeIndexesChangeNothing)
 TEST_F(RootPhoneTest, EditorHandOverTakesTheFullHeightUntilTheUserComesBack)
 {
     PushingOpener opener;
-    ItemEditorOpener::setShared(&opener);
+    browse.opener = &opener;
     auto item = store.addFavourite(QStringLiteral("Mail"), 1);
     store.save();
     show();
@@ -199,7 +199,7 @@ TEST_F(RootPhoneTest, EditorHandOverTakesTheFullHeightUntilTheUserComesBack)
 
 TEST_F(RootPhoneTest, PlusOpensTheCategorySelectorAfterItsBounce)
 {
-    NeighbourScreens::selCategyController = [] { return new platform::ViewController; };
+    browse.neighbours.selCategyController = [] { return new platform::ViewController; };
     show();
     tap(root->addBtn);
     EXPECT_FALSE(root->isFinish());
@@ -207,7 +207,7 @@ TEST_F(RootPhoneTest, PlusOpensTheCategorySelectorAfterItsBounce)
     EXPECT_EQ(root->presentedViewController(), nullptr);
     Clock::advance(0.01);
     EXPECT_EQ(root->presentedViewController(), root->addCateNaviContor());
-    EXPECT_FALSE(store.app().m_cropViewImage().isNull());
+    EXPECT_FALSE(parts.snapshot.m_cropViewImage().isNull());
     EXPECT_EQ(root->selectIndex(), 1);
 
     root->dismissViewController(false);
@@ -233,7 +233,7 @@ TEST_F(RootPhoneTest, OverviewSyncButtonPresentsTheSyncScreen)
     EXPECT_EQ(root->presentedViewController(), nullptr);
 
     platform::ViewController* sync = nullptr;
-    NeighbourScreens::sdropboxController = [&sync] { return sync = new platform::ViewController; };
+    browse.neighbours.sdropboxController = [&sync] { return sync = new platform::ViewController; };
     emit root->cateshowContor()->syncScreenRequested();
     auto* presented = qobject_cast<platform::NavigationController*>(root->presentedViewController());
     ASSERT_NE(presented, nullptr);
@@ -285,7 +285,7 @@ TEST_F(RootPhoneTest, TourSlidesInAndItsCloseSlidesItOut)
 TEST_F(RootPhoneTest, BrowserOpenedFromFullHeightKeepsItOnce)
 {
     auto* browser = new RecordingBrowser;
-    NeighbourScreens::browserViewController = [browser] { return browser; };
+    browse.neighbours.browserViewController = [browser] { return browser; };
     auto item = store.addItem(QStringLiteral("Bank"), store.category(QStringLiteral("C518E723-F878-43D9-9B3B-493981BAD457")));
     store.save();
     show();

@@ -3,6 +3,9 @@
 // panels, the browser holder, the popover registry, the reload notification
 // and the tour.
 #include "BrowseStore.h"
+#include "ScreenParts.h"
+
+#include "browse/BrowseContext.h"
 #include "browse/AllLogCell.h"
 #include "browse/LogShowControllerBase.h"
 #include "platform/ui/SearchBar.h"
@@ -90,21 +93,16 @@ public:
 class RootTabletTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { store.app().initTheme(); }
     void TearDown() override
     {
         window.reset();
-        NeighbourScreens::browserViewController_ipad = nullptr;
-        NeighbourScreens::settingViewController_ipad2 = nullptr;
-        NeighbourScreens::editLogItemController_ipad = nullptr;
-        NeighbourScreens::selCategyController_ipad = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void show(bool landscape = true)
     {
         window = std::make_unique<platform::Window>(platform::Window::tabletSize(landscape));
-        main = new MainViewController_ipad(store.app());
+        main = new MainViewController_ipad(browse);
         window->setRootViewController(main);
         window->makeKeyAndVisible();
         settle();
@@ -127,6 +125,8 @@ protected:
     }
 
     BrowseStore store;
+    ScreenParts parts{store.app()};
+    BrowseContext browse{parts.context, nullptr, {}};
     std::unique_ptr<platform::Window> window;
     MainViewController_ipad* main = nullptr;
 };
@@ -228,7 +228,7 @@ TEST_F(RootTabletTest, RefreshDropsPanesWhoseItemOrCategoryIsGone)
 
     RecordingEditor* viewing = editor(item, false);
     main->addEidtLogContor_stly(viewing, true);
-    store.app().doDeleteLogitem(item);
+    store.app().items().doDeleteLogitem(item);
     main->flashData();
     EXPECT_EQ(main->m_editLogItemContor(), nullptr);
     EXPECT_EQ(viewing->view()->parentWidget(), nullptr);
@@ -237,7 +237,7 @@ TEST_F(RootTabletTest, RefreshDropsPanesWhoseItemOrCategoryIsGone)
     main->addEidtLogContor_stly(adding, false);
     main->flashData();
     EXPECT_EQ(main->m_addLogItemContor(), adding);
-    store.app().doDeleteCategroy(custom);
+    store.app().categories().doDeleteCategroy(custom);
     main->flashData();
     EXPECT_EQ(main->m_addLogItemContor(), nullptr);
 }
@@ -301,7 +301,7 @@ TEST_F(RootTabletTest, CentrePanelSlidesUpAndAway)
 TEST_F(RootTabletTest, HeaderOpensSettingsAndSync)
 {
     auto* settings = new RecordingSettings;
-    NeighbourScreens::settingViewController_ipad2 = [settings] { return settings; };
+    browse.neighbours.settingViewController_ipad2 = [settings] { return settings; };
     show(true);
     QTest::mouseClick(main->headView->settingBtn, Qt::LeftButton);
     settle();
@@ -330,8 +330,8 @@ TEST_F(RootTabletTest, AbsentNeighboursLeaveTheirButtonsOff)
 TEST_F(RootTabletTest, BrowserHolderStaysOpenAcrossRotation)
 {
     auto* browser = new RecordingBrowser;
-    NeighbourScreens::browserViewController_ipad = [browser] { return browser; };
-    NeighbourScreens::editLogItemController_ipad = [](const std::shared_ptr<Logitem>& item,
+    browse.neighbours.browserViewController_ipad = [browser] { return browser; };
+    browse.neighbours.editLogItemController_ipad = [](const std::shared_ptr<Logitem>& item,
                                                       const std::shared_ptr<Category_Plinvo>& category,
                                                       bool edit) { return new RecordingEditor(item, category, edit); };
     auto item = store.addItem(QStringLiteral("Bank"), store.category(kNotes));
@@ -358,7 +358,7 @@ TEST_F(RootTabletTest, BrowserHolderStaysOpenAcrossRotation)
 TEST_F(RootTabletTest, NewItemPanelOnlyWithoutAnAddPane)
 {
     auto* selector = new RecordingSelector;
-    NeighbourScreens::selCategyController_ipad = [selector] { return selector; };
+    browse.neighbours.selCategyController_ipad = [selector] { return selector; };
     show(true);
     main->mainControlAddLogView();
     settle();

@@ -39,7 +39,7 @@ TEST(RowTexts, MaskingKeepsWholeCharacters)
 TEST(RowTexts, SubtitleFollowsTheCategorysPreferredFields)
 {
     BrowseStore store;
-    auto templateUuid = store.app().defaultWebHelper()->defualtcateUuid().value(3);
+    auto templateUuid = store.app().defaultWebHelper().defualtcateUuid().value(3);
     auto userMade = store.addUserCategory(QStringLiteral("Lockers"), 40);
     const struct { const char* what; std::shared_ptr<Category_Plinvo> category; QList<FieldSpec> fields; QString subtitle; } cases[] = {
         {"username beats an earlier email", store.category(app),
@@ -63,7 +63,7 @@ TEST(RowTexts, SubtitleFollowsTheCategorysPreferredFields)
     };
     for (const auto& c : cases) {
         auto item = store.addItem(QStringLiteral("Item"), c.category, nullptr, c.fields);
-        const QStringList texts = store.app().m_getItemLogShowInfo(item);
+        const QStringList texts = store.app().lists().m_getItemLogShowInfo(item);
         ASSERT_EQ(texts.size(), 2) << c.what;
         EXPECT_EQ(texts[0], QStringLiteral("Item")) << c.what;
         EXPECT_EQ(texts[1], c.subtitle) << c.what;
@@ -77,8 +77,8 @@ TEST(RowTexts, ValuesThatDoNotDecryptAreSkippedAndABrokenNameIsEmpty)
                               {{"username", "ignored", 0}, {"email", "kept@x", 5}});
     item->logpropertys()[0]->setPropertyValue(QStringLiteral("garbage"));
     item->setItemValue(QStringLiteral("garbage"));
-    EXPECT_EQ(store.app().m_getItemLogShowInfo(item), (QStringList {"", "kept@x"}));
+    EXPECT_EQ(store.app().lists().m_getItemLogShowInfo(item), (QStringList {"", "kept@x"}));
 
-    store.app().setTarnel(QStringLiteral("wrong password"));
-    EXPECT_EQ(store.app().m_getItemLogShowInfo(item), (QStringList {"", ""}));
+    store.app().session().setTarnel(QStringLiteral("wrong password"));
+    EXPECT_EQ(store.app().lists().m_getItemLogShowInfo(item), (QStringList {"", ""}));
 }
