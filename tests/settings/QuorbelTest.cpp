@@ -1,7 +1,8 @@
 // The rating prompt: use counting, when it shows, and what its answers store.
 #include "settings/Quorbel.h"
 
-#include "app/AppDelegate.h"
+#include "core/AppCore.h"
+#include "shared/AlertRegistry.h"
 #include "platform/app/Bundle.h"
 #include "platform/app/Paths.h"
 #include "platform/app/UserDefaults.h"
@@ -25,7 +26,6 @@ protected:
     {
         platform::Paths::setDataFolder(data.path());
         platform::Bundle::setVersion("2.3");
-        app.setApplicationDocumentsDirectory(platform::Paths::documentsFolder());
         window.makeKeyAndVisible();
         Quorbel::setNetworkCheck([this] { return online; });
     }
@@ -42,7 +42,7 @@ protected:
     // One launch's count and decision, as the worker thread runs them.
     void countUse()
     {
-        Quorbel::sharedInstance()->incrementAndRate(true);
+        rating.incrementAndRate(true);
         QCoreApplication::processEvents();
     }
 
@@ -65,10 +65,12 @@ protected:
         FAIL() << "no button " << title.toStdString();
     }
 
-    static platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
+    platform::UserDefaults& defaults() { return core.defaults(); }
 
     QTemporaryDir data;
-    AppDelegate app;
+    AppCore core{DataFolder::below(data.path())};
+    AlertRegistry alerts;
+    Quorbel rating{core.session(), alerts, core.defaults()};
     platform::Window window;
     bool online = true;
 };
@@ -86,7 +88,7 @@ TEST_F(QuorbelTest, RatingIsAskedFromTheSixthUseOnUntilAnswered)
     EXPECT_EQ(alert->message(), "If you enjoy using Velkin, would you mind taking a moment to rate it? It won't take "
                                 "more than a minute. Thanks for your support!");
     EXPECT_EQ(alert->numberOfButtons(), 3);
-    EXPECT_EQ(app.close_PopView(), alert) << "a lock must be able to dismiss it";
+    EXPECT_EQ(alerts.close_PopView(), alert) << "a lock must be able to dismiss it";
 
     tap("No, Thanks");
     EXPECT_TRUE(defaults().objectForKey(Quorbel::DeclinedToRateKey).toBool());
@@ -139,10 +141,10 @@ TEST_F(QuorbelTest, NothingShowsOfflineOrOnceWhileAnImportAlertIsFlagged)
     EXPECT_EQ(shownAlert(), nullptr);
 
     online = true;
-    app.setIsPopAlert(1);
+    core.session().setIsPopAlert(1);
     countUse();
     EXPECT_EQ(shownAlert(), nullptr);
-    EXPECT_EQ(app.isPopAlert(), 0);
+    EXPECT_EQ(core.session().isPopAlert(), 0);
     countUse();
     EXPECT_NE(shownAlert(), nullptr);
 }
@@ -152,7 +154,7 @@ TEST_F(QuorbelTest, AppLaunchedCountsOnAThreadOfItsOwnAndShowsOnTheMainThread)
     defaults().setInteger(5, Quorbel::UseCountKey);
     defaults().setObject("2.3", Quorbel::CurrentVersionKey);
     defaults().synchronize();
-    Quorbel::appLaunched();
+    rating.appLaunched();
     QDeadlineTimer deadline(5000);
     while (!shownAlert() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -1,6 +1,6 @@
 // The cloud-sync keeper without a linked account: pushes, unlinking and the
 // start of the sync leave the store and the screens alone.
-#include "../core/AppFixture.h"
+#include "StoreFixture.h"
 
 #include "platform/app/NotificationCenter.h"
 #include "sync/DropboxSyncHelper.h"
@@ -9,12 +9,12 @@
 
 TEST(DropboxSyncHelper, WithoutALinkedAccountNothingIsPushedOrUnlinked)
 {
-    AppFixture f;
-    f->App_FirstEnter_init("pw", "");
-    auto item = f.addItem("I", f->doGetCategoryByUuid("5450336B-D505-40E9-B7CE-23AF1154B4D3"));
+    StoreFixture f;
+    f->seeding().App_FirstEnter_init("pw", "");
+    auto item = f.addItem("I", f->categories().doGetCategoryByUuid("5450336B-D505-40E9-B7CE-23AF1154B4D3"));
     ASSERT_TRUE(f.context().save());
-    f->setDropboxHelper(std::make_unique<DropboxSyncHelper>());
-    DropboxSyncHelper& helper = *f->dropboxHelper();
+    DropboxSyncHelper helper;
+    f->cloud().setKeeper(&helper);
     const QStringList before = f.dump();
     QObject observer;
     int reloads = 0;
@@ -22,11 +22,11 @@ TEST(DropboxSyncHelper, WithoutALinkedAccountNothingIsPushedOrUnlinked)
                                                               [&](const QVariant&) { ++reloads; });
 
     EXPECT_FALSE(helper.dropbox_account());
-    EXPECT_FALSE(f->isLinkDropbox());
+    EXPECT_FALSE(f->cloud().isLinkDropbox());
     helper.dropbox_LocalChangeToServer(item);
     helper.dropbox_LocalChangeToServer(nullptr);
     helper.linkDropbox(false, nullptr);
-    f->dropBoxUnLink();
+    f->cloud().dropBoxUnLink();
 
     EXPECT_EQ(reloads, 0);
     EXPECT_FALSE(f.context().hasChanges());
@@ -36,19 +36,20 @@ TEST(DropboxSyncHelper, WithoutALinkedAccountNothingIsPushedOrUnlinked)
 
 TEST(DropboxSyncHelper, TheSyncStartsOncePerProcess)
 {
-    AppFixture f;
+    StoreFixture f;
     // Before the keeper exists the start reaches nothing but is still used up.
-    f->setIsAppFirst(1);
-    f->setDropboxAutoSyncStart();
-    EXPECT_EQ(f->isAppFirst(), 0);
+    f->session().setIsAppFirst(1);
+    f->cloud().setDropboxAutoSyncStart();
+    EXPECT_EQ(f->session().isAppFirst(), 0);
 
-    f->setDropboxHelper(std::make_unique<DropboxSyncHelper>());
-    f->setDropboxAutoSyncStart();
-    EXPECT_FALSE(f->dropboxHelper()->isNeedFlashAll());
+    DropboxSyncHelper helper;
+    f->cloud().setKeeper(&helper);
+    f->cloud().setDropboxAutoSyncStart();
+    EXPECT_FALSE(helper.isNeedFlashAll());
 
-    f->setIsAppFirst(1);
-    f->setDropboxAutoSyncStart();
-    EXPECT_TRUE(f->dropboxHelper()->isNeedFlashAll()) << "started unlinked, a later link runs the full pass";
-    EXPECT_EQ(f->isAppFirst(), 0);
-    EXPECT_FALSE(f->isLinkDropbox());
+    f->session().setIsAppFirst(1);
+    f->cloud().setDropboxAutoSyncStart();
+    EXPECT_TRUE(helper.isNeedFlashAll()) << "started unlinked, a later link runs the full pass";
+    EXPECT_EQ(f->session().isAppFirst(), 0);
+    EXPECT_FALSE(f->cloud().isLinkDropbox());
 }
