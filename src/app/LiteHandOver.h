@@ -41,6 +41,8 @@ public:
 
     // The lock views are gone: a hand-over waiting for the user is offered.
     void offerPending();
+    // The address the migration question opens on "Yes, please".
+    QUrl urlOpen() const { return m_urlOpen; }
     bool isWaitingForUnlock() const { return m_waitingForUnlock; }
 
     void alertView_clickedButtonAtIndex(platform::AlertView* alertView, int buttonIndex) override;

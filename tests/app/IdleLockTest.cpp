@@ -2,7 +2,7 @@
 // is set, any input restarts the idle time, and an idle app locks itself.
 #include "LockAppFixture.h"
 
-class IdleLock : public LockAppFixture
+class IdleAutoLock : public LockAppFixture
 {
 protected:
     void unlockWithAutoLock(int minutes)
@@ -16,10 +16,10 @@ protected:
     void touchScreen() { QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(5, 5)); }
 };
 
-TEST_P(IdleLock, AnIdleAppLocksOnceTheAutoLockTimeHasPassedSinceTheLastTouch)
+TEST_P(IdleAutoLock, AnIdleAppLocksOnceTheAutoLockTimeHasPassedSinceTheLastTouch)
 {
     unlockWithAutoLock(1);
-    ASSERT_TRUE(app->lockTimer().isValid());
+    ASSERT_TRUE(app->lock().idle().lockTimer().isValid());
 
     advance(40);
     touchScreen();
@@ -27,7 +27,7 @@ TEST_P(IdleLock, AnIdleAppLocksOnceTheAutoLockTimeHasPassedSinceTheLastTouch)
     EXPECT_FALSE(isUp(enterScreen()));
     advance(1);
     EXPECT_TRUE(isUp(enterScreen()));
-    EXPECT_FALSE(app->lockTimer().isValid());
+    EXPECT_FALSE(app->lock().idle().lockTimer().isValid());
 
     // The next unlock starts it again.
     enterPassword(password);
@@ -37,7 +37,7 @@ TEST_P(IdleLock, AnIdleAppLocksOnceTheAutoLockTimeHasPassedSinceTheLastTouch)
     EXPECT_TRUE(isUp(enterScreen()));
 }
 
-TEST_P(IdleLock, KeysCountAsActivityToo)
+TEST_P(IdleAutoLock, KeysCountAsActivityToo)
 {
     unlockWithAutoLock(2);
     advance(100);
@@ -48,36 +48,36 @@ TEST_P(IdleLock, KeysCountAsActivityToo)
     EXPECT_TRUE(isUp(enterScreen()));
 }
 
-TEST_P(IdleLock, NeverMeansNoTimerAndTurningItOnWhileUnlockedStartsOne)
+TEST_P(IdleAutoLock, NeverMeansNoTimerAndTurningItOnWhileUnlockedStartsOne)
 {
     unlockWithAutoLock(0);
-    EXPECT_FALSE(app->lockTimer().isValid());
+    EXPECT_FALSE(app->lock().idle().lockTimer().isValid());
     advance(3600);
     EXPECT_FALSE(isUp(enterScreen()));
 
-    app->resetAutoLockMinutes(1);
+    app->lock().policy().resetAutoLockMinutes(1);
     advance(60);
     EXPECT_TRUE(isUp(enterScreen()));
 }
 
-TEST_P(IdleLock, TurningAutoLockOffStopsTheTimer)
+TEST_P(IdleAutoLock, TurningAutoLockOffStopsTheTimer)
 {
     unlockWithAutoLock(1);
-    app->resetAutoLockMinutes(0);
+    app->lock().policy().resetAutoLockMinutes(0);
     advance(600);
     EXPECT_FALSE(isUp(enterScreen()));
-    EXPECT_FALSE(app->lockTimer().isValid());
+    EXPECT_FALSE(app->lock().idle().lockTimer().isValid());
 }
 
-TEST_P(IdleLock, ALongerIntervalChosenWhileRunningCountsAtTheNextTick)
+TEST_P(IdleAutoLock, ALongerIntervalChosenWhileRunningCountsAtTheNextTick)
 {
     unlockWithAutoLock(1);
     advance(30);
-    app->resetAutoLockMinutes(5);
+    app->lock().policy().resetAutoLockMinutes(5);
     advance(60);
     EXPECT_FALSE(isUp(enterScreen()));
     advance(210);
     EXPECT_TRUE(isUp(enterScreen()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, IdleLock, ::testing::Values(Device::Phone, Device::Tablet), lockDeviceName);
+INSTANTIATE_TEST_SUITE_P(Devices, IdleAutoLock, ::testing::Values(Device::Phone, Device::Tablet), lockDeviceName);

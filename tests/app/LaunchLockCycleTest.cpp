@@ -39,24 +39,24 @@ TEST_P(LockCycleTest, AFreshInstallShowsTheWizardAndLocksNothing)
 {
     launch();
     EXPECT_EQ(shown(), "wizard");
-    EXPECT_EQ(delegate->havePassView(), 1);
-    EXPECT_EQ(delegate->isPopRate(), 0);
+    EXPECT_EQ(delegate->core().session().havePassView(), 1);
+    EXPECT_EQ(delegate->core().session().isPopRate(), 0);
     leaveAndReturn();
     EXPECT_EQ(shown(), "wizard");
 }
 
 TEST_P(LockCycleTest, LaunchAsksTheMasterPasswordAndAnUnlockEntersTheApp)
 {
-    launchWithSettings([](AppDelegate& app) { app.setSimplePassword(true, "1234"); });
+    launchWithSettings([](AppDelegate& app) { app.lock().policy().setSimplePassword(true, "1234"); });
     EXPECT_EQ(shown(), "master") << "at launch the master password even with the passcode on";
-    EXPECT_TRUE(delegate->Tarnel().isEmpty());
+    EXPECT_TRUE(delegate->core().session().Tarnel().isEmpty());
 
     typeMasterPassword("wrong");
     EXPECT_EQ(shown(), "master");
     typeMasterPassword(kPassword);
     EXPECT_EQ(shown(), "none");
-    EXPECT_EQ(delegate->Tarnel(), kPassword);
-    EXPECT_EQ(delegate->havePassView(), 0);
+    EXPECT_EQ(delegate->core().session().Tarnel(), kPassword);
+    EXPECT_EQ(delegate->core().session().havePassView(), 0);
 
     application->enterBackground();
     EXPECT_EQ(shown(), "passcode") << "after a trip to the background the passcode is asked";
@@ -83,8 +83,8 @@ TEST_P(LockCycleTest, QuickReturnFollowsTheExitSwitchAndTheAutoLockTime)
         SCOPED_TRACE(testing::Message() << "float2 " << c.quickReturnAllowed << " autoLock " << c.autoLockMinutes
                                         << " away " << c.secondsAway);
         launchWithSettings([&](AppDelegate& app) {
-            app.setLockWhenExit(c.quickReturnAllowed);
-            app.resetAutoLockMinutes(c.autoLockMinutes);
+            app.lock().policy().setLockWhenExit(c.quickReturnAllowed);
+            app.lock().policy().resetAutoLockMinutes(c.autoLockMinutes);
         });
         typeMasterPassword(kPassword);
         ASSERT_EQ(shown(), "none");
@@ -99,12 +99,12 @@ TEST_P(LockCycleTest, QuickReturnFollowsTheExitSwitchAndTheAutoLockTime)
 
 TEST_P(LockCycleTest, QuickReturnNeverPassesALockThatWasUpWhenTheAppLeft)
 {
-    launchWithSettings([](AppDelegate& app) { app.setLockWhenExit(true); });
+    launchWithSettings([](AppDelegate& app) { app.lock().policy().setLockWhenExit(true); });
     leaveAndReturn();
     EXPECT_EQ(shown(), "master") << "no unlock since launch";
 
     typeMasterPassword(kPassword);
-    delegate->resetAutoLockMinutes(1);
+    delegate->lock().policy().resetAutoLockMinutes(1);
     platform::Clock::advance(61);
     ASSERT_EQ(shown(), "master") << "the idle time-out locked";
     // A touch on the lock screen, then a short trip away.
@@ -116,8 +116,8 @@ TEST_P(LockCycleTest, QuickReturnNeverPassesALockThatWasUpWhenTheAppLeft)
 TEST_P(LockCycleTest, ALockViewSurvivesATripToTheBackground)
 {
     launchWithSettings([](AppDelegate& app) {
-        app.setSimplePassword(true, "1234");
-        app.resetAutoLockMinutes(1);
+        app.lock().policy().setSimplePassword(true, "1234");
+        app.lock().policy().resetAutoLockMinutes(1);
     });
     typeMasterPassword(kPassword);
     platform::Clock::advance(60);
@@ -135,7 +135,7 @@ TEST_P(LockCycleTest, ALockViewSurvivesATripToTheBackground)
     leaveAndReturn();
     EXPECT_EQ(shown(), "master");
     typeMasterPassword(kPassword);
-    EXPECT_EQ(delegate->simpleCount(), 0);
+    EXPECT_EQ(delegate->lock().state().simpleCount(), 0);
     leaveAndReturn();
     EXPECT_EQ(shown(), "passcode");
 }
@@ -143,9 +143,9 @@ TEST_P(LockCycleTest, ALockViewSurvivesATripToTheBackground)
 TEST_P(LockCycleTest, ALockOutSurvivesATripToTheBackground)
 {
     launchWithSettings([](AppDelegate& app) {
-        app.setSimplePassword(true, "1234");
-        app.setDefaultTryLimit(true); // three attempts, five minutes
-        app.resetAutoLockMinutes(1);
+        app.lock().policy().setSimplePassword(true, "1234");
+        app.lock().policy().setDefaultTryLimit(true); // three attempts, five minutes
+        app.lock().policy().resetAutoLockMinutes(1);
     });
     typeMasterPassword(kPassword);
     platform::Clock::advance(60);
@@ -162,15 +162,15 @@ TEST_P(LockCycleTest, ALockOutSurvivesATripToTheBackground)
 TEST_P(LockCycleTest, IdleTimeOutLocksWithTheMasterPasswordBeforeTheFirstTripAway)
 {
     launchWithSettings([](AppDelegate& app) {
-        app.setSimplePassword(true, "1234");
-        app.resetAutoLockMinutes(2);
+        app.lock().policy().setSimplePassword(true, "1234");
+        app.lock().policy().resetAutoLockMinutes(2);
     });
     typeMasterPassword(kPassword);
     platform::Clock::advance(119);
 
     EXPECT_EQ(shown(), "none");
     platform::Clock::advance(1);
-    EXPECT_EQ(shown(), "master") << "last event " << delegate->calculateDate().toString().toStdString();
+    EXPECT_EQ(shown(), "master") << "last event " << delegate->lock().state().calculateDate().toString().toStdString();
 }
 
 TEST_P(LockCycleTest, AURLNeverTakesALockViewDown)
@@ -186,7 +186,7 @@ TEST_P(LockCycleTest, AURLNeverTakesALockViewDown)
     masterEntry()->enterField()->becomeFirstResponder();
     application->deliverURL(QUrl("velkin://localhost/importTip"));
     EXPECT_EQ(shown(), "master");
-    EXPECT_EQ(delegate->isLiteBack(), 1);
+    EXPECT_EQ(delegate->lock().state().isLiteBack(), 1);
     EXPECT_FALSE(masterEntry()->enterField()->isFirstResponder());
 
     for (const char* link : {"velkin://localhost/other", "velkin://localhost/importDatabase?AAAA",
@@ -200,15 +200,17 @@ TEST_P(LockCycleTest, ALockDismissesWhatCoversTheApp)
 {
     QPointer<RecordingBrowser> browser;
     QPointer<RecordingBrowser_ipad> browser_ipad;
-    NeighbourScreens::browserViewController = [&] { return browser = new RecordingBrowser; };
-    NeighbourScreens::browserViewController_ipad = [&] { return browser_ipad = new RecordingBrowser_ipad; };
+    prepare = [&](AppDelegate& app) {
+        app.browse().neighbours.browserViewController = [&] { return browser = new RecordingBrowser; };
+        app.browse().neighbours.browserViewController_ipad = [&] { return browser_ipad = new RecordingBrowser_ipad; };
+    };
     launchWithSettings();
     const int closingsAtLaunch = isTablet() ? browser_ipad->closings : browser->closings;
     typeMasterPassword(kPassword);
 
     auto* alert = new platform::AlertView("Registered", "", nullptr, "OK");
     alert->show();
-    delegate->setClose_PopView(alert);
+    delegate->alerts().setClose_PopView(alert);
     QPointer<platform::Popover> popover;
     QPointer<platform::ViewController> presented;
     QPointer<platform::ViewController> login;
@@ -235,8 +237,6 @@ TEST_P(LockCycleTest, ALockDismissesWhatCoversTheApp)
     }
     EXPECT_EQ(isTablet() ? browser_ipad->closings : browser->closings, closingsAtLaunch + 1)
         << "the browser's print panel (and tablet popovers) close too";
-    NeighbourScreens::browserViewController = nullptr;
-    NeighbourScreens::browserViewController_ipad = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, LockCycleTest,

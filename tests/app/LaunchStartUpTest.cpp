@@ -33,7 +33,6 @@ protected:
     void SetUp() override
     {
         platform::Paths::setDataFolder(data.path());
-        app.setApplicationDocumentsDirectory(platform::Paths::documentsFolder());
         window.makeKeyAndVisible();
     }
 
@@ -57,34 +56,34 @@ protected:
 
     QTemporaryDir data;
     platform::Window window;
-    AppDelegate app;
+    AppDelegate app{DataFolder::below(data.path())};
 };
 
 TEST_F(StartUpTest, LaunchOpensTheStoreAndResetsTheLockState)
 {
-    app.setTarnel("left over");
-    app.setSimpleCount(2);
-    app.setIsBackgroundIn(1);
-    app.setHaveEntered(true);
-    app.setIsLiteBack(1);
-    app.setIsPopAlert(1);
+    app.core().session().setTarnel("left over");
+    app.lock().state().setSimpleCount(2);
+    app.lock().state().setIsBackgroundIn(1);
+    app.lock().state().setHaveEntered(true);
+    app.lock().state().setIsLiteBack(1);
+    app.core().session().setIsPopAlert(1);
 
     launch();
     EXPECT_TRUE(QFile::exists(QDir(platform::Paths::documentsFolder()).filePath("Tarnel.sqlite")));
-    EXPECT_TRUE(app.Tarnel().isEmpty());
-    EXPECT_EQ(app.havePassView(), 1);
-    EXPECT_EQ(app.isAppFirst(), 1);
-    EXPECT_EQ(app.simpleCount(), 0);
-    EXPECT_EQ(app.isBackgroundIn(), 0);
-    EXPECT_EQ(app.isLiteBack(), 0);
-    EXPECT_EQ(app.isPopAlert(), 0);
-    EXPECT_FALSE(app.haveEntered());
-    EXPECT_EQ(app.appSetting(), nullptr);
-    EXPECT_EQ(Dremlow::sharedDremlow()->delegate(), &app) << "the activity hook reports to the hub";
+    EXPECT_TRUE(app.core().session().Tarnel().isEmpty());
+    EXPECT_EQ(app.core().session().havePassView(), 1);
+    EXPECT_EQ(app.core().session().isAppFirst(), 1);
+    EXPECT_EQ(app.lock().state().simpleCount(), 0);
+    EXPECT_EQ(app.lock().state().isBackgroundIn(), 0);
+    EXPECT_EQ(app.lock().state().isLiteBack(), 0);
+    EXPECT_EQ(app.core().session().isPopAlert(), 0);
+    EXPECT_FALSE(app.lock().state().haveEntered());
+    EXPECT_EQ(app.core().session().appSetting(), nullptr);
+    EXPECT_EQ(Dremlow::sharedDremlow()->delegate(), &app.lock().idle()) << "the activity hook reports to the idle lock";
     EXPECT_NE(app.defaultWebHelper(), nullptr);
     EXPECT_NE(app.dropboxHelper(), nullptr);
-    EXPECT_EQ(app.cellColor(), QColor(38, 38, 38, 153));
-    EXPECT_EQ(app.privatePassword().size(), 39);
+    EXPECT_EQ(app.theme().cellColor(), QColor(38, 38, 38, 153));
+    EXPECT_EQ(app.core().session().privatePassword().size(), 39);
     EXPECT_FALSE(platform::CrashReporter::reportFolder().isEmpty());
     platform::Analytics::flush();
     QFile log(platform::Analytics::logFile());
@@ -92,17 +91,17 @@ TEST_F(StartUpTest, LaunchOpensTheStoreAndResetsTheLockState)
     EXPECT_TRUE(log.readAll().contains("session-start"));
 
     app.didEnterBackground();
-    EXPECT_EQ(app.isBackgroundIn(), 1);
+    EXPECT_EQ(app.lock().state().isBackgroundIn(), 1);
 }
 
 TEST_F(StartUpTest, BuiltInKeysGiveWayToSettingsOfTheSameName)
 {
     launch();
-    const QString builtIn = app.privatePassword();
-    platform::UserDefaults::standard().setObject("shared by my devices", AppKeys::CloudCopyPassPhraseSetting);
+    const QString builtIn = app.core().session().privatePassword();
+    app.core().defaults().setObject("shared by my devices", AppKeys::CloudCopyPassPhraseSetting);
     launch();
-    EXPECT_EQ(app.privatePassword(), "shared by my devices");
-    EXPECT_NE(builtIn, app.privatePassword());
+    EXPECT_EQ(app.core().session().privatePassword(), "shared by my devices");
+    EXPECT_NE(builtIn, app.core().session().privatePassword());
 }
 
 TEST_F(StartUpTest, FieldNamesAreCapitalisedByTheWordLists)
@@ -113,9 +112,9 @@ TEST_F(StartUpTest, FieldNamesAreCapitalisedByTheWordLists)
         {"Password", 0}, {"name", 0}, {"", 0},
     };
     for (const auto& [name, capitalisation] : names)
-        EXPECT_EQ(app.m_getLogpropertyKeyCaptal(name), capitalisation) << name;
-    EXPECT_EQ(app.wordsArray().size(), 21);
-    EXPECT_EQ(app.sentensArray().size(), 9);
+        EXPECT_EQ(app.core().session().m_getLogpropertyKeyCaptal(name), capitalisation) << name;
+    EXPECT_EQ(app.core().session().wordsArray().size(), 21);
+    EXPECT_EQ(app.core().session().sentensArray().size(), 9);
 }
 
 // Confirmed lite-edition data goes in before the repair pass opens the store;
@@ -151,15 +150,14 @@ TEST_F(StartUpTest, ConfirmedImportIsSwappedInBeforeTheStoreOpens)
     ASSERT_TRUE(unconfirmed.stage(url, nullptr));
     launch();
     EXPECT_FALSE(unconfirmed.hasStaged()) << "never confirmed: dropped";
-    EXPECT_TRUE(app.managedObjectContext()->objects(Setting::entityName()).empty());
+    EXPECT_TRUE(app.core().store().managedObjectContext()->objects(Setting::entityName()).empty());
 
-    AppDelegate next;
-    next.setApplicationDocumentsDirectory(platform::Paths::documentsFolder());
+    AppDelegate next(DataFolder::below(data.path()));
     LiteDataImport confirmed(platform::Paths::documentsFolder(), work);
     ASSERT_TRUE(confirmed.stage(url, nullptr));
     confirmed.confirm();
     EXPECT_TRUE(next.didFinishLaunchingWithOptions({}));
-    const auto rows = next.managedObjectContext()->objects(Setting::entityName());
+    const auto rows = next.core().store().managedObjectContext()->objects(Setting::entityName());
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(std::static_pointer_cast<Setting>(rows.front())->hint(), "lite");
     Dremlow::sharedDremlow()->setDelegate(nullptr);

@@ -93,7 +93,7 @@ protected:
 
     QString storedHint()
     {
-        const auto rows = delegate->managedObjectContext()->objects(Setting::entityName());
+        const auto rows = delegate->core().store().managedObjectContext()->objects(Setting::entityName());
         return rows.empty() ? QString() : std::static_pointer_cast<Setting>(rows.front())->hint();
     }
 
@@ -119,9 +119,9 @@ TEST_P(URLEntryTest, HandedOverDataWaitsForAnUnlockAndTheUsersYes)
     platform::AlertView* done = alertTitled("Velkin data migration completed");
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->message(), "Thanks for upgrading! Please restart the Full version.");
-    EXPECT_EQ(delegate->close_PopView(), done);
-    EXPECT_EQ(delegate->isPopAlert(), 1);
-    EXPECT_EQ(platform::UserDefaults::standard().integerForKey("IsRestore"), 1);
+    EXPECT_EQ(delegate->alerts().close_PopView(), done);
+    EXPECT_EQ(delegate->core().session().isPopAlert(), 1);
+    EXPECT_EQ(delegate->core().defaults().integerForKey("IsRestore"), 1);
     EXPECT_EQ(snapshot(documents()), before) << "the running store is left alone";
     EXPECT_EQ(storedHint(), "the hint");
 
@@ -209,11 +209,11 @@ TEST_P(URLEntryTest, TheMigrationQuestionComesOnceWhileTheLiteEditionIsInstalled
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->message(), "Do you want to migrate data from lite version to full version? \n"
                                    " NOTE: this will replace all of your current data in this version.");
-    EXPECT_NE(delegate->close_PopView(), question) << "a lock leaves this one alone";
-    EXPECT_EQ(delegate->isPopAlert(), 1);
-    EXPECT_EQ(delegate->urlOpen(), LiteHandOver::ImportTipURL);
+    EXPECT_NE(delegate->alerts().close_PopView(), question) << "a lock leaves this one alone";
+    EXPECT_EQ(delegate->core().session().isPopAlert(), 1);
+    EXPECT_EQ(delegate->liteHandOver().urlOpen(), LiteHandOver::ImportTipURL);
     tap(question, "Cancel");
-    EXPECT_EQ(platform::UserDefaults::standard().integerForKey("haveCheckLite"), 1);
+    EXPECT_EQ(delegate->core().defaults().integerForKey("haveCheckLite"), 1);
     quit();
 
     launch();
@@ -244,7 +244,7 @@ TEST_P(URLEntryTest, ASecondProcessHandsItsURLToTheRunningApp)
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     QCoreApplication::processEvents();
-    EXPECT_EQ(delegate->isLiteBack(), 1) << "the running app got the URL";
+    EXPECT_EQ(delegate->lock().state().isLiteBack(), 1) << "the running app got the URL";
     EXPECT_EQ(shown(), "master");
 }
 

@@ -47,7 +47,7 @@ protected:
 
     void SetUp() override
     {
-        platform::Paths::setDataFolder(docs.file("data"));
+        platform::Paths::setDataFolder(docs.path());
         platform::Clock::setManual(true);
         platform::Clock::setNow(t0());
     }
@@ -68,10 +68,9 @@ protected:
         closeAlerts();
         app.reset();
         if (tablet())
-            app = std::make_unique<TarnelAppDelegate_ipad>();
+            app = std::make_unique<TarnelAppDelegate_ipad>(DataFolder::below(docs.path()));
         else
-            app = std::make_unique<VelkinAppDelegate_iphone>();
-        app->setApplicationDocumentsDirectory(docs.file("Documents"));
+            app = std::make_unique<VelkinAppDelegate_iphone>(DataFolder::below(docs.path()));
         app->didFinishLaunchingWithOptions({});
         settle();
     }
@@ -81,10 +80,10 @@ protected:
     void launchWithStore(const std::function<void(Setting&)>& policy = {})
     {
         launch();
-        auto setting = app->App_FirstEnter_init(password, hint);
+        auto setting = app->core().seeding().App_FirstEnter_init(password, hint);
         if (policy)
             policy(*setting);
-        app->managedObjectContext()->save();
+        app->core().store().managedObjectContext()->save();
         launch();
     }
 

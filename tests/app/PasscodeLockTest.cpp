@@ -21,8 +21,8 @@ protected:
             setting.setString1(Sarvex::encrypt(passcode, password));
         });
         enterPassword(password);
-        ASSERT_TRUE(app->haveEntered());
-        ASSERT_EQ(app->mySPass(), passcode);
+        ASSERT_TRUE(app->lock().state().haveEntered());
+        ASSERT_EQ(app->lock().state().mySPass(), passcode);
         goToBackgroundAndBack();
         ASSERT_TRUE(isUp(keypad()));
     }
@@ -63,8 +63,8 @@ TEST_P(PasscodeLock, DotsFollowTheKeysAndTheRightPasscodeUnlocks)
     EXPECT_EQ(filledDots(), 2);
     typeDigits("80");
     EXPECT_FALSE(isUp(keypad()));
-    EXPECT_EQ(app->simpleCount(), 0);
-    EXPECT_EQ(app->havePassView(), 0);
+    EXPECT_EQ(app->lock().state().simpleCount(), 0);
+    EXPECT_EQ(app->core().session().havePassView(), 0);
 }
 
 TEST_P(PasscodeLock, ThreeWrongPasscodesHandOverToTheMasterPasswordUntilItUnlocks)
@@ -82,7 +82,7 @@ TEST_P(PasscodeLock, ThreeWrongPasscodesHandOverToTheMasterPasswordUntilItUnlock
     typeDigits("1111");
     EXPECT_FALSE(isUp(keypad()));
     ASSERT_TRUE(isUp(enterScreen()));
-    EXPECT_EQ(app->simpleCount(), 3);
+    EXPECT_EQ(app->lock().state().simpleCount(), 3);
 
     // A trip to the background keeps asking the master password.
     goToBackgroundAndBack();
@@ -91,7 +91,7 @@ TEST_P(PasscodeLock, ThreeWrongPasscodesHandOverToTheMasterPasswordUntilItUnlock
 
     enterPassword(password);
     EXPECT_FALSE(isUp(enterScreen()));
-    EXPECT_EQ(app->simpleCount(), 0);
+    EXPECT_EQ(app->lock().state().simpleCount(), 0);
 
     // Unlocked again, the next lock asks the passcode again.
     goToBackgroundAndBack();
@@ -102,23 +102,23 @@ TEST_P(PasscodeLock, ARightPasscodeAfterTwoWrongOnesStartsTheCountAgain)
 {
     typeDigits("0000");
     typeDigits("0000");
-    EXPECT_EQ(app->simpleCount(), 2);
+    EXPECT_EQ(app->lock().state().simpleCount(), 2);
     typeDigits(passcode);
     EXPECT_FALSE(isUp(keypad()));
-    EXPECT_EQ(app->simpleCount(), 0);
+    EXPECT_EQ(app->lock().state().simpleCount(), 0);
 }
 
 TEST_P(PasscodeLock, EraseAllForgetsThePasscodeItsFlagTheCountsAndTheTimers)
 {
-    app->setCLipboardMinutes(30);
-    app->resetAutoLockMinutes(5);
+    app->lock().policy().setCLipboardMinutes(30);
+    app->lock().policy().resetAutoLockMinutes(5);
     typeDigits(passcode);
-    ASSERT_TRUE(app->lockTimer().isValid());
-    app->copyToClipboard("account 12345");
-    ASSERT_TRUE(app->clipboardTimer().isValid());
+    ASSERT_TRUE(app->lock().idle().lockTimer().isValid());
+    app->lock().clipboard().copyToClipboard("account 12345");
+    ASSERT_TRUE(app->lock().clipboard().clipboardTimer().isValid());
 
     // Wrong passcodes hand over to the master password, where erase is on.
-    app->setEraseDateAttemp(true);
+    app->lock().policy().setEraseDateAttemp(true);
     goToBackgroundAndBack();
     for (int i = 0; i < 3; ++i)
         typeDigits("9999");
@@ -130,12 +130,12 @@ TEST_P(PasscodeLock, EraseAllForgetsThePasscodeItsFlagTheCountsAndTheTimers)
 
     ASSERT_TRUE(isUp(wizard()));
     EXPECT_FALSE(storedSetting());
-    EXPECT_TRUE(app->Tarnel().isEmpty());
-    EXPECT_TRUE(app->mySPass().isEmpty());
-    EXPECT_FALSE(app->haveSimplePass());
-    EXPECT_EQ(app->simpleCount(), 0);
-    EXPECT_FALSE(app->lockTimer().isValid());
-    EXPECT_FALSE(app->clipboardTimer().isValid());
+    EXPECT_TRUE(app->core().session().Tarnel().isEmpty());
+    EXPECT_TRUE(app->lock().state().mySPass().isEmpty());
+    EXPECT_FALSE(app->lock().state().haveSimplePass());
+    EXPECT_EQ(app->lock().state().simpleCount(), 0);
+    EXPECT_FALSE(app->lock().idle().lockTimer().isValid());
+    EXPECT_FALSE(app->lock().clipboard().clipboardTimer().isValid());
     EXPECT_TRUE(platform::Pasteboard::string().isEmpty());
 
     // Going to the background with the wizard up keeps the wizard.

@@ -45,7 +45,7 @@ TEST_P(UnlockScreen, LaunchAsksTheMasterPasswordWithItsFieldFocused)
     EXPECT_TRUE(isUp(enterScreen()));
     advance(0.3);
     EXPECT_FALSE(isUp(enterScreen()));
-    EXPECT_TRUE(app->haveEntered());
+    EXPECT_TRUE(app->lock().state().haveEntered());
 }
 
 TEST_P(UnlockScreen, WithoutALimitWrongEntriesOnlyShowTheHint)
@@ -200,12 +200,12 @@ TEST_P(UnlockScreen, TheEraseLimitWarnsThreeTimesThenErasesEverything)
     EXPECT_FALSE(isUp(enterScreen()));
     ASSERT_TRUE(isUp(wizard()));
     EXPECT_EQ(wizard()->pageControl()->currentPage(), 0);
-    EXPECT_TRUE(app->Tarnel().isEmpty());
-    EXPECT_FALSE(app->appSetting());
+    EXPECT_TRUE(app->core().session().Tarnel().isEmpty());
+    EXPECT_FALSE(app->core().session().appSetting());
 
     // The new wizard makes a new store, and the new password unlocks.
-    app->setAppSetting(app->App_FirstEnter_init("fresh start", ""));
-    app->setTarnel("fresh start");
+    app->core().session().setAppSetting(app->core().seeding().App_FirstEnter_init("fresh start", ""));
+    app->core().session().setTarnel("fresh start");
     app->simpPassToPlinvo();
     settle();
     enterPassword("fresh start");

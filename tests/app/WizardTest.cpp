@@ -75,9 +75,9 @@ TEST_P(Wizard, CompletesIntoTheUnlockScreenWhereTheNewPasswordUnlocks)
     EXPECT_FALSE(isUp(wizard()));
     ASSERT_TRUE(isUp(enterScreen()));
     EXPECT_TRUE(showsEntryPanel());
-    EXPECT_FALSE(app->haveEntered());
-    EXPECT_TRUE(app->havePassView());
-    EXPECT_FALSE(app->lockTimer().isValid());
+    EXPECT_FALSE(app->lock().state().haveEntered());
+    EXPECT_TRUE(app->core().session().havePassView());
+    EXPECT_FALSE(app->lock().idle().lockTimer().isValid());
     auto setting = storedSetting();
     ASSERT_TRUE(setting);
     EXPECT_EQ(setting->hint(), hint);
@@ -89,8 +89,8 @@ TEST_P(Wizard, CompletesIntoTheUnlockScreenWhereTheNewPasswordUnlocks)
 
     enterPassword(password);
     EXPECT_FALSE(isUp(enterScreen()));
-    EXPECT_TRUE(app->haveEntered());
-    EXPECT_EQ(app->Tarnel(), password);
+    EXPECT_TRUE(app->lock().state().haveEntered());
+    EXPECT_EQ(app->core().session().Tarnel(), password);
 }
 
 TEST_P(Wizard, ArrivingOnThePasswordPageFocusesItAndLeavingKeepsWhatWasTyped)

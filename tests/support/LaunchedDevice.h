@@ -63,15 +63,16 @@ protected:
     void launch(const QUrl& url = {})
     {
         if (isTablet()) {
-            auto* tablet = new TarnelAppDelegate_ipad;
+            auto* tablet = new TarnelAppDelegate_ipad(DataFolder::fromPaths());
             ipad = tablet;
             delegate.reset(tablet);
         } else {
-            auto* phone = new VelkinAppDelegate_iphone;
+            auto* phone = new VelkinAppDelegate_iphone(DataFolder::fromPaths());
             iphone = phone;
             delegate.reset(phone);
         }
-        delegate->setApplicationDocumentsDirectory(platform::Paths::documentsFolder());
+        if (prepare)
+            prepare(*delegate);
         application = std::make_unique<platform::Application>(delegate.get());
         application->setWindow(delegate->window());
         application->launch(url);
@@ -93,11 +94,11 @@ protected:
     void launchWithSettings(const std::function<void(AppDelegate&)>& policy = {})
     {
         launch();
-        delegate->setAppSetting(delegate->App_FirstEnter_init(kPassword, "the hint"));
-        delegate->setTarnel(kPassword);
+        delegate->core().session().setAppSetting(delegate->core().seeding().App_FirstEnter_init(kPassword, "the hint"));
+        delegate->core().session().setTarnel(kPassword);
         if (policy)
             policy(*delegate);
-        delegate->saveContext();
+        delegate->core().store().saveContext();
         quit();
         launch();
     }
@@ -162,6 +163,9 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Runs on every new delegate before it launches (the makers of
+    // neighbouring screens, for one).
+    std::function<void(AppDelegate&)> prepare;
     std::unique_ptr<QTemporaryDir> data;
     std::unique_ptr<DeviceAppDelegate> delegate;
     VelkinAppDelegate_iphone* iphone = nullptr;
