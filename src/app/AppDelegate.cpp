@@ -8,7 +8,7 @@
 AppDelegate::AppDelegate(const DataFolder& folder, QObject* parent)
     : QObject(parent)
     , m_core(folder)
-    , m_screens{m_core, m_theme, m_alerts, m_snapshot}
+    , m_screens{m_core, m_theme, m_alerts, m_snapshot, m_notifications}
     , m_lock(m_screens, *this)
     , m_browse{m_screens, nullptr, {}}
     , m_rating(m_core.session(), m_alerts, m_core.defaults())

@@ -4,6 +4,7 @@
 #include "core/AppCore.h"
 #include "lock/LockHost.h"
 #include "lock/LockServices.h"
+#include "platform/app/NotificationCenter.h"
 #include "platform/app/ApplicationDelegate.h"
 #include "settings/Quorbel.h"
 #include "shared/AlertRegistry.h"
@@ -40,6 +41,7 @@ public:
     Theme& theme() { return m_theme; }
     AlertRegistry& alerts() { return m_alerts; }
     ViewSnapshot& snapshot() { return m_snapshot; }
+    platform::NotificationCenter& notifications() { return m_notifications; }
     Quorbel& rating() { return m_rating; }
     DropboxSyncHelper* dropboxHelper() { return &m_dropboxHelper; }
     DefaultWebsiteHelp* defaultWebHelper() { return &m_core.defaultWebHelper(); }
@@ -121,6 +123,7 @@ private:
     Theme m_theme;
     AlertRegistry m_alerts;
     ViewSnapshot m_snapshot;
+    platform::NotificationCenter m_notifications;
     ScreenContext m_screens;
     LockServices m_lock;
     BrowseContext m_browse;

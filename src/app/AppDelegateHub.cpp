@@ -16,7 +16,7 @@ constexpr double kSyncTipSeconds = 2.0;
 void AppDelegate::dropbox_ServToLacl_FlashDate_UI()
 {
     closeModalView();
-    platform::NotificationCenter::defaultCenter().post(QStringLiteral("dropbox_notifiction_name"));
+    m_notifications.post(QStringLiteral("dropbox_notifiction_name"));
     if (havePassView() != 1)
         SyncTip();
 }

@@ -152,7 +152,7 @@ void CateShowItemController::viewWillAppear(bool animated)
     CateShowItemControllerBase::viewWillAppear(animated);
     forgetPushedScreens();
     initData();
-    auto& center = platform::NotificationCenter::defaultCenter();
+    auto& center = m_browse.screens.notifications;
     center.removeObserver(this, syncNotification);
     center.addObserver(this, syncNotification, [this](const QVariant&) { initData(); });
 }
@@ -160,5 +160,5 @@ void CateShowItemController::viewWillAppear(bool animated)
 void CateShowItemController::viewDidDisappear(bool animated)
 {
     CateShowItemControllerBase::viewDidDisappear(animated);
-    platform::NotificationCenter::defaultCenter().removeObserver(this, syncNotification);
+    m_browse.screens.notifications.removeObserver(this, syncNotification);
 }

@@ -59,7 +59,7 @@ void FavouriteController::viewWillAppear(bool animated)
 {
     FavouriteControllerBase::viewWillAppear(animated);
     initData();
-    auto& center = platform::NotificationCenter::defaultCenter();
+    auto& center = m_browse.screens.notifications;
     center.removeObserver(this, syncNotification);
     center.addObserver(this, syncNotification, [this](const QVariant&) { initData(); });
 }
@@ -67,5 +67,5 @@ void FavouriteController::viewWillAppear(bool animated)
 void FavouriteController::viewDidDisappear(bool animated)
 {
     FavouriteControllerBase::viewDidDisappear(animated);
-    platform::NotificationCenter::defaultCenter().removeObserver(this, syncNotification);
+    m_browse.screens.notifications.removeObserver(this, syncNotification);
 }

@@ -87,13 +87,13 @@ void LogShowController::showTitle()
 void LogShowController::viewWillAppear(bool animated)
 {
     LogShowControllerBase::viewWillAppear(animated);
-    platform::NotificationCenter::defaultCenter().removeObserver(this, syncNotification);
-    platform::NotificationCenter::defaultCenter().addObserver(this, syncNotification,
+    m_browse.screens.notifications.removeObserver(this, syncNotification);
+    m_browse.screens.notifications.addObserver(this, syncNotification,
                                                               [this](const QVariant&) { initData(); });
 }
 
 void LogShowController::viewDidDisappear(bool animated)
 {
     LogShowControllerBase::viewDidDisappear(animated);
-    platform::NotificationCenter::defaultCenter().removeObserver(this, syncNotification);
+    m_browse.screens.notifications.removeObserver(this, syncNotification);
 }

@@ -22,13 +22,20 @@ QStringList visibleAlertTitles()
     return titles;
 }
 
+// The hub of one app instance over a fresh data folder, its clock held still.
+struct Hub
+{
+    StoreFixture store;
+    AppDelegate app{DataFolder::below(store.folder())};
+    AppDelegate* operator->() { return &app; }
+};
+
 struct Shown
 {
-    Shown()
+    explicit Shown(AppDelegate& hub)
     {
         window.makeKeyAndVisible();
-        platform::NotificationCenter::defaultCenter().addObserver(&observer, "dropbox_notifiction_name",
-                                                                  [this](const QVariant&) { ++reloads; });
+        hub.notifications().addObserver(&observer, "dropbox_notifiction_name", [this](const QVariant&) { ++reloads; });
     }
     ~Shown()
     {
@@ -40,20 +47,12 @@ struct Shown
     int reloads = 0;
 };
 
-// The hub of one app instance over a fresh data folder, its clock held still.
-struct Hub
-{
-    StoreFixture store;
-    AppDelegate app{DataFolder::below(store.folder())};
-    AppDelegate* operator->() { return &app; }
-};
-
 } // namespace
 
 TEST(Hub, OnlyTheLastRegisteredAlertIsDismissedWithItsCancelIndex)
 {
     Hub f;
-    Shown shown;
+    Shown shown(f.app);
     auto* first = new platform::AlertView("First", "", nullptr, "OK");
     first->show();
     f->alerts().setClose_PopView(first);
@@ -75,7 +74,7 @@ TEST(Hub, OnlyTheLastRegisteredAlertIsDismissedWithItsCancelIndex)
 TEST(Hub, SyncRefreshPostsTheReloadAndShowsTheTipForTwoSeconds)
 {
     Hub f;
-    Shown shown;
+    Shown shown(f.app);
     auto* question = new platform::AlertView("Question", "", nullptr, "OK");
     question->show();
     f->alerts().setClose_PopView(question);
@@ -100,7 +99,7 @@ TEST(Hub, SyncRefreshPostsTheReloadAndShowsTheTipForTwoSeconds)
 TEST(Hub, SyncRefreshUnderALockScreenShowsNoTip)
 {
     Hub f;
-    Shown shown;
+    Shown shown(f.app);
     f->core().session().setHavePassView(1);
     f->dropbox_ServToLacl_FlashDate_UI();
     EXPECT_EQ(shown.reloads, 1);

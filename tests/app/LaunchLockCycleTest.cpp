@@ -51,11 +51,11 @@ TEST_P(LockCycleTest, LaunchAsksTheMasterPasswordAndAnUnlockEntersTheApp)
     EXPECT_EQ(shown(), "master") << "at launch the master password even with the passcode on";
     EXPECT_TRUE(delegate->core().session().Tarnel().isEmpty());
 
-    typeMasterPassword("wrong");
+    enterPassword("wrong");
     EXPECT_EQ(shown(), "master");
-    typeMasterPassword(kPassword);
+    enterPassword(QString(password));
     EXPECT_EQ(shown(), "none");
-    EXPECT_EQ(delegate->core().session().Tarnel(), kPassword);
+    EXPECT_EQ(delegate->core().session().Tarnel(), QString(password));
     EXPECT_EQ(delegate->core().session().havePassView(), 0);
 
     application->enterBackground();
@@ -86,7 +86,7 @@ TEST_P(LockCycleTest, QuickReturnFollowsTheExitSwitchAndTheAutoLockTime)
             app.lock().policy().setLockWhenExit(c.quickReturnAllowed);
             app.lock().policy().resetAutoLockMinutes(c.autoLockMinutes);
         });
-        typeMasterPassword(kPassword);
+        enterPassword(QString(password));
         ASSERT_EQ(shown(), "none");
         application->enterBackground();
         EXPECT_EQ(shown(), "master") << "the lock is up while the app is away";
@@ -103,12 +103,12 @@ TEST_P(LockCycleTest, QuickReturnNeverPassesALockThatWasUpWhenTheAppLeft)
     leaveAndReturn();
     EXPECT_EQ(shown(), "master") << "no unlock since launch";
 
-    typeMasterPassword(kPassword);
+    enterPassword(QString(password));
     delegate->lock().policy().resetAutoLockMinutes(1);
     platform::Clock::advance(61);
     ASSERT_EQ(shown(), "master") << "the idle time-out locked";
     // A touch on the lock screen, then a short trip away.
-    QTest::keyClicks(masterEntry()->enterField(), "x");
+    QTest::keyClicks(masterScreen()->enterField(), "x");
     leaveAndReturn(2);
     EXPECT_EQ(shown(), "master");
 }
@@ -119,12 +119,12 @@ TEST_P(LockCycleTest, ALockViewSurvivesATripToTheBackground)
         app.lock().policy().setSimplePassword(true, "1234");
         app.lock().policy().resetAutoLockMinutes(1);
     });
-    typeMasterPassword(kPassword);
+    enterPassword(QString(password));
     platform::Clock::advance(60);
     ASSERT_EQ(shown(), "master") << "idle before the first trip away: the master password";
     leaveAndReturn();
     EXPECT_EQ(shown(), "master") << "not traded for the passcode keypad";
-    typeMasterPassword(kPassword);
+    enterPassword(QString(password));
 
     leaveAndReturn();
     ASSERT_EQ(shown(), "passcode");
@@ -134,7 +134,7 @@ TEST_P(LockCycleTest, ALockViewSurvivesATripToTheBackground)
     EXPECT_EQ(shown(), "master") << "three wrong passcodes hand over to the master password";
     leaveAndReturn();
     EXPECT_EQ(shown(), "master");
-    typeMasterPassword(kPassword);
+    enterPassword(QString(password));
     EXPECT_EQ(delegate->lock().state().simpleCount(), 0);
     leaveAndReturn();
     EXPECT_EQ(shown(), "passcode");
@@ -147,16 +147,16 @@ TEST_P(LockCycleTest, ALockOutSurvivesATripToTheBackground)
         app.lock().policy().setDefaultTryLimit(true); // three attempts, five minutes
         app.lock().policy().resetAutoLockMinutes(1);
     });
-    typeMasterPassword(kPassword);
+    enterPassword(QString(password));
     platform::Clock::advance(60);
     ASSERT_EQ(shown(), "master");
     for (int attempt = 0; attempt < 3; ++attempt)
-        typeMasterPassword("wrong");
-    ASSERT_TRUE(masterEntry()->logic()->isLockedOut());
+        enterPassword("wrong");
+    ASSERT_TRUE(masterScreen()->logic()->isLockedOut());
 
     leaveAndReturn(10);
     EXPECT_EQ(shown(), "master") << "the passcode is no way around a lock-out";
-    EXPECT_TRUE(masterEntry()->logic()->isLockedOut());
+    EXPECT_TRUE(masterScreen()->logic()->isLockedOut());
 }
 
 TEST_P(LockCycleTest, IdleTimeOutLocksWithTheMasterPasswordBeforeTheFirstTripAway)
@@ -165,7 +165,7 @@ TEST_P(LockCycleTest, IdleTimeOutLocksWithTheMasterPasswordBeforeTheFirstTripAwa
         app.lock().policy().setSimplePassword(true, "1234");
         app.lock().policy().resetAutoLockMinutes(2);
     });
-    typeMasterPassword(kPassword);
+    enterPassword(QString(password));
     platform::Clock::advance(119);
 
     EXPECT_EQ(shown(), "none");
@@ -182,12 +182,12 @@ TEST_P(LockCycleTest, AURLNeverTakesALockViewDown)
     quit();
 
     launchWithSettings();
-    typeMasterPassword("w"); // raises the keyboard
-    masterEntry()->enterField()->becomeFirstResponder();
+    enterPassword("w"); // raises the keyboard
+    masterScreen()->enterField()->becomeFirstResponder();
     application->deliverURL(QUrl("velkin://localhost/importTip"));
     EXPECT_EQ(shown(), "master");
     EXPECT_EQ(delegate->lock().state().isLiteBack(), 1);
-    EXPECT_FALSE(masterEntry()->enterField()->isFirstResponder());
+    EXPECT_FALSE(masterScreen()->enterField()->isFirstResponder());
 
     for (const char* link : {"velkin://localhost/other", "velkin://localhost/importDatabase?AAAA",
                              "velkin://1/connect?oauth_token=x"}) {
@@ -206,7 +206,7 @@ TEST_P(LockCycleTest, ALockDismissesWhatCoversTheApp)
     };
     launchWithSettings();
     const int closingsAtLaunch = isTablet() ? browser_ipad->closings : browser->closings;
-    typeMasterPassword(kPassword);
+    enterPassword(QString(password));
 
     auto* alert = new platform::AlertView("Registered", "", nullptr, "OK");
     alert->show();

@@ -109,7 +109,7 @@ TEST_P(URLEntryTest, HandedOverDataWaitsForAnUnlockAndTheUsersYes)
     EXPECT_TRUE(platform::AlertView::visibleAlerts().isEmpty()) << "nothing is asked behind the lock";
     EXPECT_TRUE(delegate->liteHandOver().isWaitingForUnlock());
 
-    typeMasterPassword(kPassword);
+    enterPassword(QString(password));
     QCoreApplication::processEvents();
     platform::AlertView* question = alertTitled("Replace Your Data?");
     ASSERT_NE(question, nullptr);
@@ -135,7 +135,7 @@ TEST_P(URLEntryTest, HandedOverDataWaitsForAnUnlockAndTheUsersYes)
 TEST_P(URLEntryTest, DecliningOrALockLeavesTheDataAsItWas)
 {
     launchWithSettings();
-    typeMasterPassword(kPassword);
+    enterPassword(QString(password));
     const auto before = snapshot(documents());
     application->deliverURL(handOver(data->path(), "lite"));
     ASSERT_NE(alertTitled("Replace Your Data?"), nullptr) << "unlocked: asked at once";
@@ -143,7 +143,7 @@ TEST_P(URLEntryTest, DecliningOrALockLeavesTheDataAsItWas)
     application->enterBackground();
     EXPECT_EQ(alertTitled("Replace Your Data?"), nullptr) << "the lock takes the question away";
     application->enterForeground();
-    typeMasterPassword(kPassword);
+    enterPassword(QString(password));
     QCoreApplication::processEvents();
     platform::AlertView* again = alertTitled("Replace Your Data?");
     ASSERT_NE(again, nullptr) << "asked again after the unlock";
@@ -159,7 +159,7 @@ TEST_P(URLEntryTest, DecliningOrALockLeavesTheDataAsItWas)
 TEST_P(URLEntryTest, ABrokenHandOverSaysSoAndChangesNothing)
 {
     launchWithSettings();
-    typeMasterPassword(kPassword);
+    enterPassword(QString(password));
     const auto before = snapshot(documents());
     application->deliverURL(handOver(data->path(), {}, "not a store"));
     platform::AlertView* failed = alertTitled("Data migration failed");

@@ -1,13 +1,13 @@
 // The passcode keypad as the lock: after the first trip to the background a
 // lock asks the passcode; three wrong ones hand over to the master password;
 // erase-all leaves nothing of the lock state behind.
-#include "LockAppFixture.h"
+#include "LaunchedDevice.h"
 
 #include "core/Sarvex.h"
 #include "platform/ui/Pasteboard.h"
 #include "platform/ui/ImageView.h"
 
-class PasscodeLock : public LockAppFixture
+class PasscodeLock : public LaunchedDevice
 {
 protected:
     static constexpr const char* passcode = "2580";
@@ -15,22 +15,22 @@ protected:
     // A store with the passcode on, unlocked once, then sent to the background.
     void SetUp() override
     {
-        LockAppFixture::SetUp();
+        LaunchedDevice::SetUp();
         launchWithStore([](Setting& setting) {
             setting.setFloat3Flag(true);
             setting.setString1(Sarvex::encrypt(passcode, password));
         });
         enterPassword(password);
-        ASSERT_TRUE(app->lock().state().haveEntered());
-        ASSERT_EQ(app->lock().state().mySPass(), passcode);
+        ASSERT_TRUE(delegate->lock().state().haveEntered());
+        ASSERT_EQ(delegate->lock().state().mySPass(), passcode);
         goToBackgroundAndBack();
         ASSERT_TRUE(isUp(keypad()));
     }
 
     void goToBackgroundAndBack()
     {
-        app->didEnterBackground();
-        app->willEnterForeground();
+        delegate->didEnterBackground();
+        delegate->willEnterForeground();
         settle();
     }
 
@@ -53,7 +53,7 @@ protected:
 TEST_P(PasscodeLock, DotsFollowTheKeysAndTheRightPasscodeUnlocks)
 {
     EXPECT_EQ(keypad()->nextLbel()->text(), "Enter your simple password");
-    EXPECT_FALSE(isUp(enterScreen()));
+    EXPECT_FALSE(isUp(masterScreen()));
 
     tap(keypad()->keyForTag(-1));
     EXPECT_EQ(filledDots(), 0);
@@ -63,8 +63,8 @@ TEST_P(PasscodeLock, DotsFollowTheKeysAndTheRightPasscodeUnlocks)
     EXPECT_EQ(filledDots(), 2);
     typeDigits("80");
     EXPECT_FALSE(isUp(keypad()));
-    EXPECT_EQ(app->lock().state().simpleCount(), 0);
-    EXPECT_EQ(app->core().session().havePassView(), 0);
+    EXPECT_EQ(delegate->lock().state().simpleCount(), 0);
+    EXPECT_EQ(delegate->core().session().havePassView(), 0);
 }
 
 TEST_P(PasscodeLock, ThreeWrongPasscodesHandOverToTheMasterPasswordUntilItUnlocks)
@@ -81,17 +81,17 @@ TEST_P(PasscodeLock, ThreeWrongPasscodesHandOverToTheMasterPasswordUntilItUnlock
     typeDigits("111");
     typeDigits("1111");
     EXPECT_FALSE(isUp(keypad()));
-    ASSERT_TRUE(isUp(enterScreen()));
-    EXPECT_EQ(app->lock().state().simpleCount(), 3);
+    ASSERT_TRUE(isUp(masterScreen()));
+    EXPECT_EQ(delegate->lock().state().simpleCount(), 3);
 
     // A trip to the background keeps asking the master password.
     goToBackgroundAndBack();
-    EXPECT_TRUE(isUp(enterScreen()));
+    EXPECT_TRUE(isUp(masterScreen()));
     EXPECT_FALSE(isUp(keypad()));
 
     enterPassword(password);
-    EXPECT_FALSE(isUp(enterScreen()));
-    EXPECT_EQ(app->lock().state().simpleCount(), 0);
+    EXPECT_FALSE(isUp(masterScreen()));
+    EXPECT_EQ(delegate->lock().state().simpleCount(), 0);
 
     // Unlocked again, the next lock asks the passcode again.
     goToBackgroundAndBack();
@@ -102,27 +102,27 @@ TEST_P(PasscodeLock, ARightPasscodeAfterTwoWrongOnesStartsTheCountAgain)
 {
     typeDigits("0000");
     typeDigits("0000");
-    EXPECT_EQ(app->lock().state().simpleCount(), 2);
+    EXPECT_EQ(delegate->lock().state().simpleCount(), 2);
     typeDigits(passcode);
     EXPECT_FALSE(isUp(keypad()));
-    EXPECT_EQ(app->lock().state().simpleCount(), 0);
+    EXPECT_EQ(delegate->lock().state().simpleCount(), 0);
 }
 
 TEST_P(PasscodeLock, EraseAllForgetsThePasscodeItsFlagTheCountsAndTheTimers)
 {
-    app->lock().policy().setCLipboardMinutes(30);
-    app->lock().policy().resetAutoLockMinutes(5);
+    delegate->lock().policy().setCLipboardMinutes(30);
+    delegate->lock().policy().resetAutoLockMinutes(5);
     typeDigits(passcode);
-    ASSERT_TRUE(app->lock().idle().lockTimer().isValid());
-    app->lock().clipboard().copyToClipboard("account 12345");
-    ASSERT_TRUE(app->lock().clipboard().clipboardTimer().isValid());
+    ASSERT_TRUE(delegate->lock().idle().lockTimer().isValid());
+    delegate->lock().clipboard().copyToClipboard("account 12345");
+    ASSERT_TRUE(delegate->lock().clipboard().clipboardTimer().isValid());
 
     // Wrong passcodes hand over to the master password, where erase is on.
-    app->lock().policy().setEraseDateAttemp(true);
+    delegate->lock().policy().setEraseDateAttemp(true);
     goToBackgroundAndBack();
     for (int i = 0; i < 3; ++i)
         typeDigits("9999");
-    ASSERT_TRUE(isUp(enterScreen()));
+    ASSERT_TRUE(isUp(masterScreen()));
     for (int i = 0; i < 10; ++i) {
         enterPassword("wrong");
         closeAlerts();
@@ -130,19 +130,19 @@ TEST_P(PasscodeLock, EraseAllForgetsThePasscodeItsFlagTheCountsAndTheTimers)
 
     ASSERT_TRUE(isUp(wizard()));
     EXPECT_FALSE(storedSetting());
-    EXPECT_TRUE(app->core().session().Tarnel().isEmpty());
-    EXPECT_TRUE(app->lock().state().mySPass().isEmpty());
-    EXPECT_FALSE(app->lock().state().haveSimplePass());
-    EXPECT_EQ(app->lock().state().simpleCount(), 0);
-    EXPECT_FALSE(app->lock().idle().lockTimer().isValid());
-    EXPECT_FALSE(app->lock().clipboard().clipboardTimer().isValid());
+    EXPECT_TRUE(delegate->core().session().Tarnel().isEmpty());
+    EXPECT_TRUE(delegate->lock().state().mySPass().isEmpty());
+    EXPECT_FALSE(delegate->lock().state().haveSimplePass());
+    EXPECT_EQ(delegate->lock().state().simpleCount(), 0);
+    EXPECT_FALSE(delegate->lock().idle().lockTimer().isValid());
+    EXPECT_FALSE(delegate->lock().clipboard().clipboardTimer().isValid());
     EXPECT_TRUE(platform::Pasteboard::string().isEmpty());
 
     // Going to the background with the wizard up keeps the wizard.
     goToBackgroundAndBack();
     EXPECT_TRUE(isUp(wizard()));
-    EXPECT_FALSE(isUp(enterScreen()));
+    EXPECT_FALSE(isUp(masterScreen()));
     EXPECT_FALSE(isUp(keypad()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, PasscodeLock, ::testing::Values(Device::Phone, Device::Tablet), lockDeviceName);
+INSTANTIATE_TEST_SUITE_P(Devices, PasscodeLock, ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);

@@ -1,6 +1,6 @@
 // How the tablet's lock views lay themselves out for the orientation, and
 // what a rotation does to the wizard.
-#include "LockAppFixture.h"
+#include "LaunchedDevice.h"
 
 #include "lock/EnterPssController_ipad.h"
 #include "lock/FirstEnterController_ipad.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/ScrollView.h"
 
-class TabletLayout : public LockAppFixture
+class TabletLayout : public LaunchedDevice
 {
 protected:
     void rotate(int orientation)
@@ -25,7 +25,7 @@ protected:
 TEST_P(TabletLayout, TheUnlockPanelSitsAboveTheCentreInBothOrientations)
 {
     launchWithStore();
-    auto* screen = static_cast<EnterPssController_ipad*>(enterScreen());
+    auto* screen = static_cast<EnterPssController_ipad*>(masterScreen());
     ASSERT_TRUE(isUp(screen));
     EXPECT_EQ(screen->view()->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(screen->allView()->geometry(), QRect(352, 165, 320, 237));
@@ -42,7 +42,7 @@ TEST_P(TabletLayout, TheUnlockKeypadSitsFiftyPointsAboveTheCentre)
         setting.setString1(Sarvex::encrypt("1234", password));
     });
     enterPassword(password);
-    app->didEnterBackground();
+    delegate->didEnterBackground();
     settle();
     auto* keypad = static_cast<SimlpPssController_ipad*>(this->keypad());
     ASSERT_TRUE(isUp(keypad));
@@ -111,4 +111,4 @@ TEST_P(TabletLayout, TheSecurityPanelOpensAndClosesOverThePages)
     EXPECT_FALSE(intro->scuriteIntrView()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tablet, TabletLayout, ::testing::Values(Device::Tablet), lockDeviceName);
+INSTANTIATE_TEST_SUITE_P(Tablet, TabletLayout, ::testing::Values(platform::DeviceFamily::Tablet), deviceName);

@@ -1,12 +1,12 @@
 // The master-password unlock screen at launch: wrong entries with their
 // texts and counts, the attempt limit's lock-out and its countdown across a
 // relaunch and clock changes, and erase-all after repeated failures.
-#include "LockAppFixture.h"
+#include "LaunchedDevice.h"
 
 #include "core/Sarvex.h"
 #include "platform/ui/Pasteboard.h"
 
-class UnlockScreen : public LockAppFixture
+class UnlockScreen : public LaunchedDevice
 {
 protected:
     // The limit on with three attempts and five-minute lock-outs.
@@ -21,31 +21,31 @@ protected:
 TEST_P(UnlockScreen, LaunchAsksTheMasterPasswordWithItsFieldFocused)
 {
     launchWithStore();
-    ASSERT_TRUE(isUp(enterScreen()));
+    ASSERT_TRUE(isUp(masterScreen()));
     EXPECT_FALSE(isUp(wizard()));
     EXPECT_TRUE(showsEntryPanel());
-    EXPECT_TRUE(enterScreen()->enterField()->isFirstResponder());
-    EXPECT_EQ(enterScreen()->enterField()->placeholder(), "Enter your master password.");
-    EXPECT_FALSE(enterScreen()->isEnterEnabled());
-    EXPECT_FALSE(enterScreen()->hinitLbel()->isVisible());
+    EXPECT_TRUE(masterScreen()->enterField()->isFirstResponder());
+    EXPECT_EQ(masterScreen()->enterField()->placeholder(), "Enter your master password.");
+    EXPECT_FALSE(masterScreen()->isEnterEnabled());
+    EXPECT_FALSE(masterScreen()->hinitLbel()->isVisible());
 
     // Typing enables the enter button; deleting the one character disables it.
-    QTest::keyClicks(enterScreen()->enterField(), "a");
-    EXPECT_TRUE(enterScreen()->isEnterEnabled());
-    QTest::keyClick(enterScreen()->enterField(), Qt::Key_Backspace);
-    EXPECT_FALSE(enterScreen()->isEnterEnabled());
+    QTest::keyClicks(masterScreen()->enterField(), "a");
+    EXPECT_TRUE(masterScreen()->isEnterEnabled());
+    QTest::keyClick(masterScreen()->enterField(), Qt::Key_Backspace);
+    EXPECT_FALSE(masterScreen()->isEnterEnabled());
 
     // Return on an empty field does nothing; Return with text checks it a
     // moment later.
-    pressReturn(enterScreen()->enterField());
+    pressReturn(masterScreen()->enterField());
     advance(1);
-    EXPECT_FALSE(enterScreen()->hinitLbel()->isVisible());
-    QTest::keyClicks(enterScreen()->enterField(), password);
-    pressReturn(enterScreen()->enterField());
-    EXPECT_TRUE(isUp(enterScreen()));
+    EXPECT_FALSE(masterScreen()->hinitLbel()->isVisible());
+    QTest::keyClicks(masterScreen()->enterField(), password);
+    pressReturn(masterScreen()->enterField());
+    EXPECT_TRUE(isUp(masterScreen()));
     advance(0.3);
-    EXPECT_FALSE(isUp(enterScreen()));
-    EXPECT_TRUE(app->lock().state().haveEntered());
+    EXPECT_FALSE(isUp(masterScreen()));
+    EXPECT_TRUE(delegate->lock().state().haveEntered());
 }
 
 TEST_P(UnlockScreen, WithoutALimitWrongEntriesOnlyShowTheHint)
@@ -53,11 +53,11 @@ TEST_P(UnlockScreen, WithoutALimitWrongEntriesOnlyShowTheHint)
     launchWithStore();
     for (int i = 0; i < 12; ++i)
         enterPassword("wrong");
-    EXPECT_TRUE(isUp(enterScreen()));
-    EXPECT_TRUE(enterScreen()->hinitLbel()->isVisible());
-    EXPECT_EQ(enterScreen()->hinitLbel()->text(), hint);
-    EXPECT_EQ(enterScreen()->enterField()->text(), "");
-    EXPECT_FALSE(enterScreen()->isEnterEnabled());
+    EXPECT_TRUE(isUp(masterScreen()));
+    EXPECT_TRUE(masterScreen()->hinitLbel()->isVisible());
+    EXPECT_EQ(masterScreen()->hinitLbel()->text(), hint);
+    EXPECT_EQ(masterScreen()->enterField()->text(), "");
+    EXPECT_FALSE(masterScreen()->isEnterEnabled());
     EXPECT_TRUE(alertMessages().isEmpty());
     EXPECT_TRUE(showsEntryPanel());
     EXPECT_EQ(storedSetting()->usedAttempt(), 0);
@@ -79,18 +79,18 @@ TEST_P(UnlockScreen, TheLimitWarnsCountsAndLocksOutWithACountdown)
     enterPassword("wrong");
     EXPECT_TRUE(alertMessages().isEmpty());
     EXPECT_TRUE(showsLockOutPanel());
-    EXPECT_FALSE(enterScreen()->enterField()->isFirstResponder());
+    EXPECT_FALSE(masterScreen()->enterField()->isFirstResponder());
     EXPECT_EQ(storedSetting()->usedAttempt(), 3);
     EXPECT_EQ(storedSetting()->startLockDate(), platform::Clock::now());
 
     advance(1);
-    EXPECT_EQ(enterScreen()->showTimeLbel()->text(), "04:59");
+    EXPECT_EQ(masterScreen()->showTimeLbel()->text(), "04:59");
     advance(60);
-    EXPECT_EQ(enterScreen()->showTimeLbel()->text(), "03:59");
+    EXPECT_EQ(masterScreen()->showTimeLbel()->text(), "03:59");
 
     advance(239);
     EXPECT_TRUE(showsEntryPanel());
-    EXPECT_TRUE(enterScreen()->enterField()->isFirstResponder());
+    EXPECT_TRUE(masterScreen()->enterField()->isFirstResponder());
     EXPECT_EQ(storedSetting()->usedAttempt(), 0);
 
     // A fresh count after the lock-out.
@@ -109,21 +109,21 @@ TEST_P(UnlockScreen, ALockOutSurvivesARelaunchAndEndsWhenItsTimeHasPassed)
 
     advance(100);
     launch();
-    ASSERT_TRUE(isUp(enterScreen()));
+    ASSERT_TRUE(isUp(masterScreen()));
     EXPECT_TRUE(showsLockOutPanel());
     advance(1);
-    EXPECT_EQ(enterScreen()->showTimeLbel()->text(), "03:19");
+    EXPECT_EQ(masterScreen()->showTimeLbel()->text(), "03:19");
     // Even the right password cannot be typed during a lock-out.
-    EXPECT_FALSE(enterScreen()->enterField()->isFirstResponder());
+    EXPECT_FALSE(masterScreen()->enterField()->isFirstResponder());
 
     // Quit, and come back after the lock-out's end.
-    app.reset();
+    quit();
     advance(600);
     launch();
     EXPECT_TRUE(showsEntryPanel());
     EXPECT_EQ(storedSetting()->usedAttempt(), 0);
     enterPassword(password);
-    EXPECT_FALSE(isUp(enterScreen()));
+    EXPECT_FALSE(isUp(masterScreen()));
 }
 
 TEST_P(UnlockScreen, SettingTheClockBackDoesNotEndALockOut)
@@ -137,7 +137,7 @@ TEST_P(UnlockScreen, SettingTheClockBackDoesNotEndALockOut)
     platform::Clock::setNow(t0().addDays(-2));
     advance(1);
     EXPECT_TRUE(showsLockOutPanel());
-    EXPECT_EQ(enterScreen()->showTimeLbel()->text(), "05:00");
+    EXPECT_EQ(masterScreen()->showTimeLbel()->text(), "05:00");
 
     // A relaunch while the clock stays back still finds the lock-out.
     advance(60);
@@ -157,7 +157,7 @@ TEST_P(UnlockScreen, AReachedLimitWithoutAStartTimeLocksOutFromNow)
     EXPECT_TRUE(showsLockOutPanel());
     EXPECT_EQ(storedSetting()->startLockDate(), platform::Clock::now());
     advance(1);
-    EXPECT_EQ(enterScreen()->showTimeLbel()->text(), "04:59");
+    EXPECT_EQ(masterScreen()->showTimeLbel()->text(), "04:59");
 }
 
 TEST_P(UnlockScreen, ARightPasswordResetsBothCounters)
@@ -174,7 +174,7 @@ TEST_P(UnlockScreen, ARightPasswordResetsBothCounters)
     EXPECT_EQ(storedSetting()->string2(), "2");
 
     enterPassword(password);
-    EXPECT_FALSE(isUp(enterScreen()));
+    EXPECT_FALSE(isUp(masterScreen()));
     EXPECT_EQ(storedSetting()->usedAttempt(), 0);
     EXPECT_EQ(storedSetting()->string2(), "0");
 }
@@ -197,19 +197,19 @@ TEST_P(UnlockScreen, TheEraseLimitWarnsThreeTimesThenErasesEverything)
     enterPassword("wrong");
     EXPECT_TRUE(alertMessages().isEmpty());
     EXPECT_FALSE(storedSetting());
-    EXPECT_FALSE(isUp(enterScreen()));
+    EXPECT_FALSE(isUp(masterScreen()));
     ASSERT_TRUE(isUp(wizard()));
     EXPECT_EQ(wizard()->pageControl()->currentPage(), 0);
-    EXPECT_TRUE(app->core().session().Tarnel().isEmpty());
-    EXPECT_FALSE(app->core().session().appSetting());
+    EXPECT_TRUE(delegate->core().session().Tarnel().isEmpty());
+    EXPECT_FALSE(delegate->core().session().appSetting());
 
     // The new wizard makes a new store, and the new password unlocks.
-    app->core().session().setAppSetting(app->core().seeding().App_FirstEnter_init("fresh start", ""));
-    app->core().session().setTarnel("fresh start");
-    app->simpPassToPlinvo();
+    delegate->core().session().setAppSetting(delegate->core().seeding().App_FirstEnter_init("fresh start", ""));
+    delegate->core().session().setTarnel("fresh start");
+    delegate->simpPassToPlinvo();
     settle();
     enterPassword("fresh start");
-    EXPECT_FALSE(isUp(enterScreen()));
+    EXPECT_FALSE(isUp(masterScreen()));
 }
 
 TEST_P(UnlockScreen, AnEntryThatWarnsOfErasureAndReachesTheLimitLeavesNoAlert)
@@ -226,4 +226,4 @@ TEST_P(UnlockScreen, AnEntryThatWarnsOfErasureAndReachesTheLimitLeavesNoAlert)
     EXPECT_EQ(storedSetting()->string2(), "7");
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, UnlockScreen, ::testing::Values(Device::Phone, Device::Tablet), lockDeviceName);
+INSTANTIATE_TEST_SUITE_P(Devices, UnlockScreen, ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);

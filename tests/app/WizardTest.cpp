@@ -1,6 +1,6 @@
 // The first-launch wizard, driven through its window: swipes between the
 // pages, the password and hint pages, and the start button.
-#include "LockAppFixture.h"
+#include "LaunchedDevice.h"
 
 #include "lock/FirstEnterScreen.h"
 #include "lock/FirstIntroductController_ipad.h"
@@ -9,12 +9,12 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 
-class Wizard : public LockAppFixture
+class Wizard : public LaunchedDevice
 {
 protected:
     void SetUp() override
     {
-        LockAppFixture::SetUp();
+        LaunchedDevice::SetUp();
         launch();
         ASSERT_TRUE(isUp(wizard()));
     }
@@ -73,24 +73,24 @@ TEST_P(Wizard, CompletesIntoTheUnlockScreenWhereTheNewPasswordUnlocks)
     settle();
 
     EXPECT_FALSE(isUp(wizard()));
-    ASSERT_TRUE(isUp(enterScreen()));
+    ASSERT_TRUE(isUp(masterScreen()));
     EXPECT_TRUE(showsEntryPanel());
-    EXPECT_FALSE(app->lock().state().haveEntered());
-    EXPECT_TRUE(app->core().session().havePassView());
-    EXPECT_FALSE(app->lock().idle().lockTimer().isValid());
+    EXPECT_FALSE(delegate->lock().state().haveEntered());
+    EXPECT_TRUE(delegate->core().session().havePassView());
+    EXPECT_FALSE(delegate->lock().idle().lockTimer().isValid());
     auto setting = storedSetting();
     ASSERT_TRUE(setting);
     EXPECT_EQ(setting->hint(), hint);
 
     enterPassword("not it");
-    EXPECT_TRUE(isUp(enterScreen()));
-    EXPECT_TRUE(enterScreen()->hinitLbel()->isVisible());
-    EXPECT_EQ(enterScreen()->hinitLbel()->text(), hint);
+    EXPECT_TRUE(isUp(masterScreen()));
+    EXPECT_TRUE(masterScreen()->hinitLbel()->isVisible());
+    EXPECT_EQ(masterScreen()->hinitLbel()->text(), hint);
 
     enterPassword(password);
-    EXPECT_FALSE(isUp(enterScreen()));
-    EXPECT_TRUE(app->lock().state().haveEntered());
-    EXPECT_EQ(app->core().session().Tarnel(), password);
+    EXPECT_FALSE(isUp(masterScreen()));
+    EXPECT_TRUE(delegate->lock().state().haveEntered());
+    EXPECT_EQ(delegate->core().session().Tarnel(), password);
 }
 
 TEST_P(Wizard, ArrivingOnThePasswordPageFocusesItAndLeavingKeepsWhatWasTyped)
@@ -191,7 +191,7 @@ TEST_P(Wizard, TheSecurityPanelOpensFromTheThirdPageAndCloses)
     EXPECT_TRUE(wizard()->scuriteIntrView()->isVisible());
     EXPECT_EQ(platform::ViewAnimation::alpha(wizard()->scuriteIntrView()), 1);
 
-    if (tablet())
+    if (isTablet())
         tap(static_cast<FirstIntroductController_ipad*>(wizard())->scuriteCloseBtn());
     else
         tap(static_cast<FirstIntroductController*>(wizard())->scuriteCloseBtn());
@@ -211,4 +211,4 @@ TEST(WizardPages, ThePageFlipsOnceTheStripHasMovedHalfAPage)
         EXPECT_EQ(FirstIntroductLogic::pageForOffset(c.offset, 320), c.page) << c.offset;
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, Wizard, ::testing::Values(Device::Phone, Device::Tablet), lockDeviceName);
+INSTANTIATE_TEST_SUITE_P(Devices, Wizard, ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);

@@ -143,7 +143,7 @@ TEST_F(ItemListScreen, APhoneListLeavesWhenASyncRemovesItsCategory)
     EXPECT_EQ(nav->topViewController(), list);
 
     store.app().categories().doDeleteCategroy(lockers);
-    platform::NotificationCenter::defaultCenter().post(QStringLiteral("dropbox_notifiction_name"));
+    parts.notifications.post(QStringLiteral("dropbox_notifiction_name"));
     EXPECT_EQ(nav->topViewController(), root);
 }
 

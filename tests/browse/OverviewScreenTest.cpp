@@ -87,7 +87,7 @@ TEST_F(OverviewScreen, PhoneCountsPerCardUnderEachGroupFilter)
 
     // The group leaves the store: the next rebuild shows everything again.
     store.app().groups().doDeleteGroup(empty, 0);
-    platform::NotificationCenter::defaultCenter().post(QStringLiteral("dropbox_notifiction_name"));
+    parts.notifications.post(QStringLiteral("dropbox_notifiction_name"));
     EXPECT_EQ(cards(table), (QStringList {"Website=1", "Credit Card=1", "Contact=1"}));
     EXPECT_EQ(overview->title(), QStringLiteral("All"));
 }

@@ -249,7 +249,7 @@ TEST_F(RootTabletTest, ReloadNotificationRefreshesWheneverOnScreen)
     show(true);
     RecordingEditor* viewing = editor(item, false);
     main->addEidtLogContor_stly(viewing, true);
-    auto post = [] { platform::NotificationCenter::defaultCenter().post(QStringLiteral("dropbox_notifiction_name")); };
+    auto post = [this] { parts.notifications.post(QStringLiteral("dropbox_notifiction_name")); };
 
     post();
     EXPECT_TRUE(viewing->reloads.contains(true));

@@ -1,23 +1,29 @@
 #pragma once
 
-// A device delegate launched by a real application object on a data folder of
-// its own, with the clock in manual mode, for tests driven through the window.
+// The app as a person starts it, on a phone or a tablet: a device delegate
+// launched by a real application object on a data folder of its own, with
+// the clock held still. Lock views come and go in its window, and taps and
+// keys are sent to the widgets of that window.
 #include "app/TarnelAppDelegate_ipad.h"
 #include "app/VelkinAppDelegate_iphone.h"
-
+#include "core/model/Setting.h"
+#include "core/model/TarnelModel.h"
 #include "lock/Dremlow.h"
-#include "platform/ui/Application.h"
 #include "platform/app/Clock.h"
 #include "platform/app/Device.h"
 #include "platform/app/Paths.h"
+#include "platform/store/ManagedObjectContext.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/ViewAnimation.h"
 #include "platform/ui/Window.h"
 #include "settings/Quorbel.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,26 +33,27 @@
 #include <memory>
 #include <string>
 
-
-inline const QString kPassword = QStringLiteral("correct horse");
-
 class LaunchedDevice : public ::testing::TestWithParam<platform::DeviceFamily>
 {
 protected:
+    static constexpr const char* password = "correct horse";
+    static constexpr const char* hint = "the hint";
+
+    static QDateTime t0() { return QDateTime(QDate(2024, 3, 1), QTime(9, 0)); }
+
     void SetUp() override
     {
         freshDataFolder();
         platform::Device::setFamily(GetParam());
         platform::Clock::setManual(true);
-        platform::Clock::setNow(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        platform::Clock::setNow(t0());
         Quorbel::setNetworkCheck([] { return false; });
     }
 
     void TearDown() override
     {
         quit();
-        for (platform::AlertView* alert : platform::AlertView::visibleAlerts())
-            alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
+        closeAlerts();
         Quorbel::setNetworkCheck({});
         platform::Clock::setManual(false);
         platform::Paths::setDataFolder({});
@@ -60,8 +67,10 @@ protected:
 
     bool isTablet() const { return GetParam() == platform::DeviceFamily::Tablet; }
 
+    // A new process over the data folder.
     void launch(const QUrl& url = {})
     {
+        quit();
         if (isTablet()) {
             auto* tablet = new TarnelAppDelegate_ipad(DataFolder::fromPaths());
             ipad = tablet;
@@ -90,37 +99,63 @@ protected:
         ipad = nullptr;
     }
 
-    // A first run that set the master password, then a new launch.
+    // A first run that set the master password, the settings changed by
+    // `policy`, then a new launch.
     void launchWithSettings(const std::function<void(AppDelegate&)>& policy = {})
     {
         launch();
-        delegate->core().session().setAppSetting(delegate->core().seeding().App_FirstEnter_init(kPassword, "the hint"));
-        delegate->core().session().setTarnel(kPassword);
+        Session& session = delegate->core().session();
+        session.setAppSetting(delegate->App_FirstEnter_init(password, hint));
+        session.setTarnel(password);
         if (policy)
             policy(*delegate);
-        delegate->core().store().saveContext();
-        quit();
+        delegate->saveContext();
         launch();
     }
+    // The same with the settings row written directly.
+    void launchWithStore(const std::function<void(Setting&)>& policy = {})
+    {
+        launchWithSettings([&](AppDelegate& app) {
+            if (policy)
+                policy(*app.appSetting());
+        });
+    }
 
-    platform::ViewController* masterScreen()
+    // The settings row as the next launch would read it from the file.
+    std::shared_ptr<Setting> storedSetting()
     {
-        return isTablet() ? static_cast<platform::ViewController*>(ipad->enterView())
-                          : static_cast<platform::ViewController*>(iphone->enterController());
+        stored = std::make_unique<platform::ManagedObjectContext>(tarnelModel());
+        if (!stored->open(QDir(platform::Paths::documentsFolder()).filePath("Tarnel.sqlite")))
+            return nullptr;
+        const auto rows = stored->fetch<Setting>();
+        return rows.empty() ? nullptr : rows.front();
     }
-    platform::ViewController* keypad()
-    {
-        return isTablet() ? static_cast<platform::ViewController*>(ipad->simlpController())
-                          : static_cast<platform::ViewController*>(iphone->simpleController());
-    }
-    platform::ViewController* wizard()
-    {
-        return isTablet() ? static_cast<platform::ViewController*>(ipad->firstIntroductView())
-                          : static_cast<platform::ViewController*>(iphone->introductController());
-    }
-    EnterPssScreen* masterEntry() { return static_cast<EnterPssScreen*>(masterScreen()); }
-    PasscodeKeypadScreen* passcodeEntry() { return static_cast<PasscodeKeypadScreen*>(keypad()); }
 
+    // Runs what is due now: delayed performs and timers.
+    static void settle() { platform::Clock::advance(0); }
+    static void advance(double seconds) { platform::Clock::advance(seconds); }
+
+    EnterPssScreen* masterScreen()
+    {
+        if (isTablet())
+            return ipad->enterView();
+        return iphone->enterController();
+    }
+    PasscodeKeypadScreen* keypad()
+    {
+        if (isTablet())
+            return ipad->simlpController();
+        return iphone->simpleController();
+    }
+    FirstIntroductScreen* wizard()
+    {
+        if (isTablet())
+            return ipad->firstIntroductView();
+        return iphone->introductController();
+    }
+    platform::Window* window() { return delegate->window(); }
+
+    // Whether the screen's view is in the window and shown.
     static bool isUp(platform::ViewController* screen)
     {
         return screen->isViewLoaded() && screen->view()->parentWidget() && screen->view()->isVisible();
@@ -139,19 +174,36 @@ protected:
         return up.empty() ? "none" : up;
     }
 
-    void typeMasterPassword(const QString& text)
+    static void tap(QWidget* widget)
     {
-        platform::TextField* field = masterEntry()->enterField();
-        field->clear();
+        ASSERT_TRUE(widget);
+        ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is not on screen";
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    static void type(platform::TextField* field, const QString& text)
+    {
+        field->becomeFirstResponder();
         QTest::keyClicks(field, text);
-        QTest::mouseClick(masterEntry()->goBtn(), Qt::LeftButton);
-        QCoreApplication::processEvents();
+    }
+
+    static void pressReturn(platform::TextField* field) { QTest::keyClick(field, Qt::Key_Return); }
+
+    // Types the password into the master-password screen's emptied field and
+    // taps the enter button.
+    void enterPassword(const QString& text)
+    {
+        EnterPssScreen* screen = masterScreen();
+        screen->enterField()->clear();
+        type(screen->enterField(), text);
+        tap(screen->goBtn());
+        settle();
     }
 
     void typePasscode(const QString& digits)
     {
         for (QChar digit : digits)
-            QTest::mouseClick(passcodeEntry()->keyForTag(digit.digitValue()), Qt::LeftButton);
+            QTest::mouseClick(keypad()->keyForTag(digit.digitValue()), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
@@ -163,6 +215,35 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    static QStringList alertMessages()
+    {
+        QStringList messages;
+        for (platform::AlertView* alert : platform::AlertView::visibleAlerts())
+            messages << alert->message();
+        return messages;
+    }
+
+    static void closeAlerts()
+    {
+        for (platform::AlertView* alert : platform::AlertView::visibleAlerts())
+            alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
+    }
+
+    // Whether the entry panel or the lock-out panel of the master-password
+    // screen is showing.
+    bool showsEntryPanel()
+    {
+        EnterPssScreen* screen = masterScreen();
+        return platform::ViewAnimation::alpha(screen->inputView()) == 1 &&
+               platform::ViewAnimation::alpha(screen->lockView()) == 0;
+    }
+    bool showsLockOutPanel()
+    {
+        EnterPssScreen* screen = masterScreen();
+        return platform::ViewAnimation::alpha(screen->inputView()) == 0 &&
+               platform::ViewAnimation::alpha(screen->lockView()) == 1;
+    }
+
     // Runs on every new delegate before it launches (the makers of
     // neighbouring screens, for one).
     std::function<void(AppDelegate&)> prepare;
@@ -171,6 +252,7 @@ protected:
     VelkinAppDelegate_iphone* iphone = nullptr;
     TarnelAppDelegate_ipad* ipad = nullptr;
     std::unique_ptr<platform::Application> application;
+    std::unique_ptr<platform::ManagedObjectContext> stored;
 };
 
 inline std::string deviceName(const ::testing::TestParamInfo<platform::DeviceFamily>& info)

@@ -3,6 +3,7 @@
 // The shared screen pieces of one app instance over its core, as the app
 // layer gives them to screens.
 #include "core/AppCore.h"
+#include "platform/app/NotificationCenter.h"
 #include "shared/AlertRegistry.h"
 #include "shared/ScreenContext.h"
 #include "shared/Theme.h"
@@ -11,12 +12,13 @@
 struct ScreenParts
 {
     explicit ScreenParts(AppCore& core)
-        : context{core, theme, alerts, snapshot}
+        : context{core, theme, alerts, snapshot, notifications}
     {
     }
 
     Theme theme;
     AlertRegistry alerts;
     ViewSnapshot snapshot;
+    platform::NotificationCenter notifications;
     ScreenContext context;
 };

@@ -88,7 +88,7 @@ void MainViewController_ipad::viewDidLoad()
     initData();
     // Observed for the life of the screen; a posting while the screen is off
     // screen refreshes it when it comes back.
-    platform::NotificationCenter::defaultCenter().addObserver(this, kReloadNotification,
+    m_browse.screens.notifications.addObserver(this, kReloadNotification,
                                                               [this](const QVariant&) { onReloadNotification(); });
 }
 

@@ -16,6 +16,8 @@ namespace platform {
 // An observer is removed when its QObject is destroyed.
 class NotificationCenter : public QObject
 {
+    Q_OBJECT
+
 public:
     using Handler = std::function<void(const QVariant& object)>;
 

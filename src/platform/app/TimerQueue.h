@@ -28,6 +28,8 @@ struct TimerState
 // Clock::advance in manual mode. Main thread only.
 class TimerQueue : public QObject
 {
+    Q_OBJECT
+
 public:
     static TimerQueue& instance();
 

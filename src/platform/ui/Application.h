@@ -19,6 +19,8 @@ namespace platform {
 // also when a second process hands one over.
 class Application : public QObject
 {
+    Q_OBJECT
+
 public:
     enum class State { NotRunning, Inactive, Active, Background };
 
