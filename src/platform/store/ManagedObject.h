@@ -27,7 +27,6 @@ public:
     qint64 rowId() const { return m_rowId; }
     State state() const { return m_state; }
     bool isGone() const { return m_state == State::Gone; }
-    bool isInserted() const { return m_state == State::Inserted; }
     bool isDeleted() const { return m_deleted; }
     bool hasChanges() const;
     ManagedObjectContext* context() const { return m_context; }

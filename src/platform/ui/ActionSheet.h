@@ -26,7 +26,6 @@ public:
     ActionSheetDelegate* delegate() const { return m_delegate.get(); }
     void setDelegate(ActionSheetDelegate* delegate) { m_delegate = delegate; }
     int destructiveButtonIndex() const { return m_destructiveIndex; }
-    void setDestructiveButtonIndex(int index) { m_destructiveIndex = index; }
     int firstOtherButtonIndex() const;
 
     void showInView(QWidget* view);

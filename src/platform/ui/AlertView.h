@@ -25,12 +25,10 @@ public:
     ~AlertView() override;
 
     QString message() const { return m_message; }
-    void setMessage(const QString& message) { m_message = message; }
     AlertViewDelegate* delegate() const { return m_delegate.get(); }
     void setDelegate(AlertViewDelegate* delegate) { m_delegate = delegate; }
     int firstOtherButtonIndex() const;
 
-    Style alertViewStyle() const { return m_style; }
     void setAlertViewStyle(Style style);
     // The input fields of the text styles (login first), or null.
     TextField* textFieldAtIndex(int index) const;

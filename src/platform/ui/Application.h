@@ -40,7 +40,6 @@ public:
 
     // URL schemes the app answers to ("velkin" to start with); URLs of other
     // schemes are dropped, as the desktop would never send them.
-    QStringList urlSchemes() const { return m_urlSchemes; }
     void addUrlScheme(const QString& scheme);
 
     // Runs didFinishLaunchingWithOptions with the launch URL, if any, in the

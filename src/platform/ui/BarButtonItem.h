@@ -39,7 +39,6 @@ public:
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
-    void setAction(std::function<void()> action) { m_action = std::move(action); }
     // What a tap does: the action, then triggered().
     void trigger();
 

@@ -20,8 +20,6 @@ public:
     explicit BlurView(QWidget* parent = nullptr);
 
     void setUnderlyingView(QWidget* view);
-    QWidget* underlyingView() const { return m_underlying; }
-    qreal blurRadius() const { return m_radius; }
     void setBlurRadius(qreal radius);
     QColor tintColor() const { return m_tint; }
     void setTintColor(const QColor& tint);

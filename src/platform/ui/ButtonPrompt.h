@@ -32,7 +32,6 @@ public:
     int numberOfButtons() const { return int(m_buttonTitles.size()); }
     QString buttonTitleAtIndex(int index) const { return m_buttonTitles.value(index); }
     int cancelButtonIndex() const { return m_cancelIndex; }
-    void setCancelButtonIndex(int index) { m_cancelIndex = index; }
 
     bool isVisible() const { return m_visible; }
     void dismissWithClickedButtonIndex(int index, bool animated);

@@ -20,14 +20,12 @@ public:
 
     Image image() const { return m_image; }
     void setImage(const Image& image);
-    Image highlightedImage() const { return m_highlightedImage; }
     void setHighlightedImage(const Image& image);
     bool isHighlighted() const { return m_highlighted; }
     void setHighlighted(bool highlighted);
     // The picture drawn now.
     Image currentImage() const;
 
-    ContentMode contentMode() const { return m_contentMode; }
     void setContentMode(ContentMode mode);
 
     void setUserInteractionEnabled(bool enabled);

@@ -29,7 +29,6 @@ public:
 
     // Caption of the back button shown by the next controller; empty means
     // the title (or "Back" without a title).
-    QString backTitle() const { return m_backTitle; }
     void setBackTitle(const QString& title);
     QString backButtonCaption() const;
 

@@ -36,7 +36,6 @@ public:
 
     ViewController* contentViewController() const;
     void setContentViewController(ViewController* content, bool animated = false);
-    QSize popoverContentSize() const { return m_contentSize; }
     void setPopoverContentSize(const QSize& size, bool animated = false);
     PopoverDelegate* delegate() const { return m_delegate.get(); }
     void setDelegate(PopoverDelegate* delegate) { m_delegate = delegate; }

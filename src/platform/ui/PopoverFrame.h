@@ -19,7 +19,6 @@ public:
     explicit PopoverFrame(QWidget* parent = nullptr);
 
     void setArrow(Side side, int position);
-    Side arrowSide() const { return m_side; }
     // Where the content goes inside the frame.
     QRect contentRect() const;
     // The frame size that holds content of the given size.

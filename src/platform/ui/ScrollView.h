@@ -32,7 +32,6 @@ public:
     // Scrolls just enough to show the content rect.
     void scrollRectToVisible(const QRect& rect, bool animated);
 
-    bool isPagingEnabled() const { return m_paging; }
     void setPagingEnabled(bool paging) { m_paging = paging; }
 
     static constexpr double animationDuration = 0.3;

@@ -27,7 +27,6 @@ public:
     void setPlaceholder(const QString& placeholder);
     bool showsCancelButton() const { return m_showsCancelButton; }
     void setShowsCancelButton(bool shows);
-    QColor barTintColor() const { return m_tintColor; }
     void setBarTintColor(const QColor& color);
 
     // Places the field and the cancel button; runs on every resize.

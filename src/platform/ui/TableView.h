@@ -82,10 +82,6 @@ public:
     std::optional<IndexPath> indexPathForSelectedRow() const { return m_selected; }
     void selectRowAtIndexPath(const IndexPath& path, bool animated, ScrollPosition position = ScrollPosition::None);
     void deselectRowAtIndexPath(const IndexPath& path, bool animated);
-    bool allowsSelection() const { return m_allowsSelection; }
-    void setAllowsSelection(bool allows) { m_allowsSelection = allows; }
-    bool allowsSelectionDuringEditing() const { return m_allowsSelectionDuringEditing; }
-    void setAllowsSelectionDuringEditing(bool allows) { m_allowsSelectionDuringEditing = allows; }
 
     bool isEditing() const { return m_editing; }
     void setEditing(bool editing, bool animated);
@@ -94,23 +90,18 @@ public:
     void setRowHeight(int height);
     int sectionHeaderHeight() const { return m_sectionHeaderHeight; }
     void setSectionHeaderHeight(int height);
-    int sectionFooterHeight() const { return m_sectionFooterHeight; }
     void setSectionFooterHeight(int height);
 
     // Views above the first and below the last section, full width, at the
     // height they have when set. The table takes them.
-    QWidget* tableHeaderView() const { return m_tableHeaderView; }
     void setTableHeaderView(QWidget* view);
-    QWidget* tableFooterView() const { return m_tableFooterView; }
     void setTableFooterView(QWidget* view);
     QWidget* backgroundView() const { return m_backgroundView; }
     void setBackgroundView(QWidget* view);
 
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor& color);
-    QColor separatorColor() const { return m_separatorColor; }
     void setSeparatorColor(const QColor& color);
-    SeparatorStyle separatorStyle() const { return m_separatorStyle; }
     void setSeparatorStyle(SeparatorStyle style);
     SectionIndexView* sectionIndexView() const { return m_indexView; }
 

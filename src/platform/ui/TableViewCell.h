@@ -43,9 +43,7 @@ public:
     QWidget* contentView() const { return m_contentView; }
     QLabel* textLabel() const { return m_textLabel; }
     QLabel* detailTextLabel() const { return m_detailTextLabel; }
-    ImageView* imageView() const { return m_imageView; }
 
-    AccessoryType accessoryType() const { return m_accessoryType; }
     void setAccessoryType(AccessoryType type);
     QWidget* accessoryView() const { return m_accessoryView; }
     // The cell takes the view; it replaces the accessory type while set.
@@ -53,7 +51,6 @@ public:
 
     QWidget* backgroundView() const { return m_backgroundView; }
     void setBackgroundView(QWidget* view);
-    QWidget* selectedBackgroundView() const { return m_selectedBackgroundView; }
     void setSelectedBackgroundView(QWidget* view);
     // Shorthands: an image view of the picture as (selected) background.
     void setBackgroundImage(const Image& image);
@@ -61,7 +58,6 @@ public:
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor& color);
 
-    SelectionStyle selectionStyle() const { return m_selectionStyle; }
     void setSelectionStyle(SelectionStyle style);
 
     bool isSelected() const { return m_selected; }
@@ -74,7 +70,6 @@ public:
     // Set by the table before it switches editing.
     EditingStyle editingStyle() const { return m_editingStyle; }
     void setEditingStyle(EditingStyle style);
-    bool showsReorderControl() const { return m_showsReorderControl; }
     void setShowsReorderControl(bool shows);
     bool showsDeleteConfirmation() const { return m_showsDeleteConfirmation; }
     void setShowsDeleteConfirmation(bool shows);
