@@ -6,7 +6,10 @@ class getAppLockDate;
 
 // The activity hook: every user input event sent to any window of the app is
 // timed, and the time handed to the delegate, before the event is delivered.
-// One instance for the process, installed when first asked for.
+// One instance for the process, installed when first asked for: it is an
+// event filter on the application object, which sees the input of every
+// window, and a process has one application object. It keeps no state of
+// its own; it reports to the idle lock of the app instance that launched last.
 class Dremlow : public QObject
 {
     Q_OBJECT

@@ -80,12 +80,17 @@ bool LiteDataImport::stage(const QUrl& url, QString* error)
         encoded, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     if (encoded.isEmpty() || !decoded || decoded.decoded.isEmpty())
         return fail(error, QStringLiteral("The link carries no data."));
+    return stageArchive(decoded.decoded, error);
+}
 
+bool LiteDataImport::stageArchive(const QByteArray& zip, QString* error)
+{
+    discard();
     if (!QDir().mkpath(m_work))
         return fail(error, QStringLiteral("cannot make %1").arg(m_work));
     const QString archivePath = QDir(m_work).filePath(QStringLiteral("Tarnel.zip"));
     QSaveFile archive(archivePath);
-    if (!archive.open(QIODevice::WriteOnly) || archive.write(decoded.decoded) != decoded.decoded.size()
+    if (!archive.open(QIODevice::WriteOnly) || archive.write(zip) != zip.size()
         || !archive.commit())
         return fail(error, archive.errorString());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -28,6 +29,8 @@ public:
     // left staged, when the URL carries no archive, the archive is damaged or
     // unsafe, or it holds no store this app opens.
     bool stage(const QUrl& url, QString* error);
+    // The same for the bytes of a zip archive (a restored backup, for one).
+    bool stageArchive(const QByteArray& zip, QString* error);
     bool hasStaged() const;
     void confirm();
     bool isConfirmed() const;
