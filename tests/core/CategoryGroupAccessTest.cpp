@@ -212,8 +212,9 @@ TEST_P(GroupDeletion, DeletesOrReleasesItsItemsAndRenumbersTheRest)
             EXPECT_FALSE(item->group());
         }
     }
-    if (auto item = f.byUuid<Logitem>("IU"))
+    if (auto item = f.byUuid<Logitem>("IU")) {
         EXPECT_FALSE(item->accessDate().isValid());
+    }
     const auto groups = f->groups().doGetAllGroup();
     ASSERT_EQ(f.uuidsOf(groups), (QStringList{"G1", "G3"}));
     EXPECT_EQ(groups[0]->float1(), 1);

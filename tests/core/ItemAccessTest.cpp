@@ -58,11 +58,14 @@ TEST_P(ItemDeletion, ItemWithItsFieldsAndPictures)
     EXPECT_EQ(outcome(f.byUuid<Logproperty>("FU")), c.untrackedChild);
     EXPECT_EQ(outcome(f.byUuid<Logimage>("PU")), c.untrackedChild);
     for (const auto& row : std::vector<std::shared_ptr<SyncRecord>>{
-             f.byUuid<Logitem>("I"), f.byUuid<Logproperty>("FT"), f.byUuid<Logimage>("PT")})
-        if (row)
+             f.byUuid<Logitem>("I"), f.byUuid<Logproperty>("FT"), f.byUuid<Logimage>("PT")}) {
+        if (row) {
             EXPECT_EQ(row->accessDate(), StoreFixture::t0().addSecs(60));
-    if (auto picture = f.byUuid<Logimage>("PT"))
+        }
+    }
+    if (auto picture = f.byUuid<Logimage>("PT")) {
         EXPECT_TRUE(picture->image().isNull()) << "a tombstoned picture keeps no picture";
+    }
     if (auto tombstone = f.byUuid<Logitem>("I")) {
         EXPECT_EQ(tombstone->itemValue(), "name of I");
         EXPECT_EQ(tombstone->category()->uuid(), "C");

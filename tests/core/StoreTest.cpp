@@ -319,7 +319,7 @@ TEST(AppCoreStore, EraseAllForgetsEverythingAndLeavesNoSecretInTheFiles)
     for (const auto& e : tarnelModel().entities())
         EXPECT_TRUE(c->objects(e.name).empty()) << e.name.toStdString();
     EXPECT_TRUE(app.session().appSetting()->hint().isNull()); // the held handle reads as empty
-    for (const QString& name : {"Tarnel.sqlite", "Tarnel.sqlite-wal"}) {
+    for (const QString name : {"Tarnel.sqlite", "Tarnel.sqlite-wal"}) {
         QFile f(QDir(app.folder().documents).filePath(name));
         if (!f.open(QIODevice::ReadOnly))
             continue;

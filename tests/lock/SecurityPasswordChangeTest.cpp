@@ -205,8 +205,9 @@ TEST_F(SecurityPasswordChange, EverySecretMovesToTheNewPasswordAndOnlyTheNewOneU
     EXPECT_EQ(secrets(store->context, "battery staple"), before);
     const Secrets stored = secrets(store->context, password);
     for (const auto& [k, value] : before) {
-        if (value.toString().startsWith("clear "))
+        if (value.toString().startsWith("clear ")) {
             EXPECT_NE(stored.at(k), value) << k.toStdString() << " still decrypts under the old password";
+        }
     }
     EXPECT_EQ(store->setting()->hint(), "new hint");
     EXPECT_EQ(Sarvex::decrypt(store->setting()->string1(), "battery staple"), QString("2468"));
