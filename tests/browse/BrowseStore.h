@@ -51,22 +51,19 @@ public:
 
     std::shared_ptr<Category_Plinvo> addUserCategory(const QString& name, qint64 float1)
     {
-        auto c = context().insert<Category_Plinvo>();
-        c->setUuid(StoreStack::getAppUuid());
-        c->setCategoryName(name);
+        auto c = addCategory(StoreStack::getAppUuid(), name, float1);
         c->setIconName(QStringLiteral("icon_20.png"));
         c->setIsDefault(0);
-        c->setFloat1(float1);
         return c;
     }
 
     std::shared_ptr<Group> addGroup(const QString& name)
     {
-        auto g = context().insert<Group>();
-        g->setUuid(StoreStack::getAppUuid());
+        auto g = StoreFixture::addGroup(StoreStack::getAppUuid());
         g->setGroupName(name);
         return g;
     }
+
     std::shared_ptr<Logitem> addItem(const QString& name, const std::shared_ptr<Category_Plinvo>& category,
                                      const std::shared_ptr<Group>& group = nullptr,
                                      const QList<FieldSpec>& fields = {}, const QString& note = QString())
