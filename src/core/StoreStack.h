@@ -15,7 +15,6 @@ public:
     explicit StoreStack(const QString& documentsFolder);
     ~StoreStack();
 
-    QString applicationDocumentsDirectory() const { return m_documents; }
     QString storeFilePath() const;
 
     platform::ManagedObjectContext* managedObjectContext();
