@@ -132,6 +132,8 @@ function(velkin_test name)
   velkin_visible_folders(folders "" ${ARG_DEPS})
   velkin_include_root(${target} ${folders})
   velkin_precompile(${target} ${widgets})
-  gtest_discover_tests(${target} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # Parameterised cases keep their index in the name: their values may print
+  # as bytes that differ from run to run.
+  gtest_discover_tests(${target} TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
