@@ -10,6 +10,7 @@ namespace {
 
 const char* const CanSendSetting = "MailCanSend";
 constexpr int QueryTimeoutMs = 3000;
+constexpr int OpenAnswerMs = 1500;
 
 MailProgram::Launcher& launcher()
 {
@@ -30,6 +31,30 @@ bool hasDefaultProgram(const QString& mimeType)
            && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+// xdg-open ends at once with an error when it finds no program. On desktops
+// where it runs the program itself it stays until that program exits, so
+// when it still runs after a moment the hand-over has worked and it is left
+// to run.
+bool startXdgOpen(const QString& emlPath)
+{
+    auto* process = new QProcess;
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start("xdg-open", {emlPath});
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    if (!process->waitForFinished(OpenAnswerMs)) {
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
+}
+
 } // namespace
 
 bool MailProgram::canSendMail()
@@ -44,7 +69,7 @@ bool MailProgram::open(const QString& emlPath)
 {
     if (launcher())
         return launcher()(emlPath);
-    return QProcess::startDetached("xdg-open", {emlPath});
+    return startXdgOpen(emlPath);
 }
 
 void MailProgram::setLauncher(Launcher replacement)

@@ -18,7 +18,7 @@ public:
     // (true or false), when present, answers instead.
     static bool canSendMail();
     // Hands a message file to the mail program (xdg-open, unless a launcher
-    // was set); false when the program could not be started.
+    // was set); false when xdg-open is missing or says it opened nothing.
     static bool open(const QString& emlPath);
     // Tests see the hand-over here instead of a program starting; an empty
     // launcher puts xdg-open back.

@@ -36,18 +36,34 @@ protected:
 
     void installXdgMime(const QueryCase& c)
     {
+        installScript("xdg-mime", QString("#!/bin/sh\n"
+                                          "case \"$1 $2 $3\" in\n"
+                                          "  'query default message/rfc822') printf '%1' ;;\n"
+                                          "  'query default x-scheme-handler/mailto') printf '%2' ;;\n"
+                                          "esac\n"
+                                          "exit %3\n")
+                                      .arg(c.messageProgram, c.mailtoProgram)
+                                      .arg(c.exitCode));
+    }
+
+    // An xdg-open that notes the file it was given, then runs the given lines.
+    void installXdgOpen(const QString& lines)
+    {
+        installScript("xdg-open", QString("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n%2\n").arg(openedNote(), lines));
+    }
+    QString openedNote() const { return folder.file("opened"); }
+    QString readOpenedNote() const
+    {
+        QFile note(openedNote());
+        return note.open(QIODevice::ReadOnly) ? QString::fromUtf8(note.readAll()) : QString();
+    }
+
+    void installScript(const QString& name, const QString& text)
+    {
         QDir().mkpath(folder.file("bin"));
-        QFile script(folder.file("bin/xdg-mime"));
+        QFile script(folder.file("bin/" + name));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QString("#!/bin/sh\n"
-                             "case \"$1 $2 $3\" in\n"
-                             "  'query default message/rfc822') printf '%1' ;;\n"
-                             "  'query default x-scheme-handler/mailto') printf '%2' ;;\n"
-                             "esac\n"
-                             "exit %3\n")
-                         .arg(c.messageProgram, c.mailtoProgram)
-                         .arg(c.exitCode)
-                         .toUtf8());
+        script.write(text.toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -93,4 +109,25 @@ TEST_F(MailProgramTest, SettingAnswersInsteadOfTheDesktop)
         UserDefaults::standard().setObject(yes, "MailCanSend");
         EXPECT_TRUE(MailProgram::canSendMail());
     }
+}
+
+TEST_F(MailProgramTest, XdgOpenGetsTheFileAndItsAnswerCounts)
+{
+    MailProgram::setLauncher({});
+    const QString eml = folder.file("message.eml");
+
+    installXdgOpen("exit 0");
+    EXPECT_TRUE(MailProgram::open(eml));
+    EXPECT_EQ(readOpenedNote(), eml);
+
+    // What xdg-open says when no program takes the file.
+    installXdgOpen("echo 'xdg-open: no method available' >&2; exit 3");
+    EXPECT_FALSE(MailProgram::open(eml));
+
+    // Still running a moment later: it runs the mail program itself.
+    installXdgOpen("/bin/sleep 5");
+    EXPECT_TRUE(MailProgram::open(eml));
+
+    QFile::remove(folder.file("bin/xdg-open"));
+    EXPECT_FALSE(MailProgram::open(eml));
 }
