@@ -1,0 +1,80 @@
+#include "platform/mail/MailProgram.h"
+
+#include "platform/app/UserDefaults.h"
+
+#include <QProcess>
+
+namespace platform {
+
+namespace {
+
+const char* const CanSendSetting = "MailCanSend";
+constexpr int QueryTimeoutMs = 3000;
+constexpr int OpenAnswerMs = 1500;
+
+MailProgram::Launcher& launcher()
+{
+    static MailProgram::Launcher instance;
+    return instance;
+}
+
+bool hasDefaultProgram(const QString& mimeType)
+{
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", mimeType});
+    if (!query.waitForFinished(QueryTimeoutMs)) {
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
+           && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// xdg-open ends at once with an error when it finds no program. On desktops
+// where it runs the program itself it stays until that program exits, so
+// when it still runs after a moment the hand-over has worked and it is left
+// to run.
+bool startXdgOpen(const QString& emlPath)
+{
+    auto* process = new QProcess;
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start("xdg-open", {emlPath});
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    if (!process->waitForFinished(OpenAnswerMs)) {
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
+}
+
+} // namespace
+
+bool MailProgram::canSendMail()
+{
+    const QVariant forced = UserDefaults::standard().objectForKey(CanSendSetting);
+    if (forced.isValid())
+        return forced.toBool();
+    return hasDefaultProgram("message/rfc822") || hasDefaultProgram("x-scheme-handler/mailto");
+}
+
+bool MailProgram::open(const QString& emlPath)
+{
+    if (launcher())
+        return launcher()(emlPath);
+    return startXdgOpen(emlPath);
+}
+
+void MailProgram::setLauncher(Launcher replacement)
+{
+    launcher() = std::move(replacement);
+}
+
+} // namespace platform
