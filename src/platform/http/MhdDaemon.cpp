@@ -167,8 +167,7 @@ std::unique_ptr<MhdDaemon> MhdDaemon::start(Settings settings, QString* error)
         }
         return nullptr;
     }
-    MhdDaemon* raw = self.get();
-    self->m_pump = std::make_unique<MhdEventPump>(self->m_daemon, [raw] { raw->finishPass(); });
+    self->m_pump = std::make_unique<MhdEventPump>(self->m_daemon);
     self->m_pump->run();
     return self;
 }
@@ -185,7 +184,6 @@ MhdDaemon::~MhdDaemon()
         MHD_resume_connection(request->connection);
     }
     m_waiting.clear();
-    finishPass();
     MHD_run(m_daemon);
     MHD_stop_daemon(m_daemon);
 }
@@ -252,6 +250,8 @@ void MhdDaemon::receive(MhdRequest* request, const char* data, size_t size)
 
 int MhdDaemon::answer(MhdRequest* request)
 {
+    if (request->errorStatus)
+        return queueStatus(request->connection, unsigned(request->errorStatus));
     if (request->deferred) {
         // Resumed: the app has answered.
         std::unique_ptr<HttpResponse> response = std::move(request->deferred->response);
@@ -295,12 +295,10 @@ int MhdDaemon::queue(MhdRequest* request, HttpResponse* response)
 
 void MhdDaemon::fail(MhdRequest* request, int status)
 {
-    // No answer can be queued while body data is handed over: hold the
-    // connection and answer after this pass; the rest of the body is dropped.
+    // No answer can be given while the body comes in: the rest of it is
+    // read and dropped, and the error answers the request once it is in.
     request->errorStatus = status;
     request->upload.reset();
-    MHD_suspend_connection(request->connection);
-    m_failing.push_back(request);
 }
 
 void MhdDaemon::wake(MhdRequest* request)
@@ -311,17 +309,6 @@ void MhdDaemon::wake(MhdRequest* request)
     m_pump->schedule();
 }
 
-void MhdDaemon::finishPass()
-{
-    if (m_failing.empty())
-        return;
-    for (MhdRequest* request : std::exchange(m_failing, {})) {
-        queueStatus(request->connection, unsigned(request->errorStatus));
-        MHD_resume_connection(request->connection);
-    }
-    m_pump->schedule();
-}
-
 void MhdDaemon::forget(MhdRequest* request)
 {
     if (request->deferred) {
@@ -329,7 +316,6 @@ void MhdDaemon::forget(MhdRequest* request)
         request->deferred->wake = nullptr;
     }
     m_waiting.erase(request);
-    std::erase(m_failing, request);
 }
 
 void MhdDaemon::log(const QByteArray& message)

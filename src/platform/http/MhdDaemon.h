@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <vector>
 
 struct MHD_Connection;
 struct MHD_Daemon;
@@ -59,7 +58,6 @@ private:
     int queue(MhdRequest* request, HttpResponse* response);
     void fail(MhdRequest* request, int status);
     void wake(MhdRequest* request);
-    void finishPass();
     void forget(MhdRequest* request);
     void log(const QByteArray& message);
 
@@ -67,7 +65,6 @@ private:
     MHD_Daemon* m_daemon = nullptr;
     std::unique_ptr<MhdEventPump> m_pump;
     std::set<MhdRequest*> m_waiting;
-    std::vector<MhdRequest*> m_failing;
     QByteArray m_lastError;
 };
 

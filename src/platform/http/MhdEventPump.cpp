@@ -10,10 +10,9 @@
 
 namespace platform {
 
-MhdEventPump::MhdEventPump(MHD_Daemon* daemon, std::function<void()> afterRun, QObject* parent)
+MhdEventPump::MhdEventPump(MHD_Daemon* daemon, QObject* parent)
     : QObject(parent)
     , m_daemon(daemon)
-    , m_afterRun(std::move(afterRun))
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &MhdEventPump::run);
@@ -30,8 +29,6 @@ void MhdEventPump::run()
     // spin on descriptors that only this pass may serve.
     pauseWatching();
     MHD_run(m_daemon);
-    if (m_afterRun)
-        m_afterRun();
     m_running = false;
     watch();
 }

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -20,8 +19,7 @@ class MhdEventPump : public QObject
     Q_OBJECT
 
 public:
-    // `afterRun` is called after each pass of the daemon.
-    MhdEventPump(MHD_Daemon* daemon, std::function<void()> afterRun, QObject* parent = nullptr);
+    explicit MhdEventPump(MHD_Daemon* daemon, QObject* parent = nullptr);
     ~MhdEventPump() override;
 
     // Runs one pass now and watches what the daemon asks for next. A call
@@ -45,7 +43,6 @@ private:
     void pauseWatching();
 
     MHD_Daemon* m_daemon;
-    std::function<void()> m_afterRun;
     std::map<int, Watch> m_watches;
     QTimer m_timer;
     bool m_running = false;

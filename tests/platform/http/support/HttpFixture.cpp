@@ -91,5 +91,6 @@ QString HttpFixture::writeOutside(const QString& name, const QByteArray& content
 
 QStringList HttpFixture::rootEntries() const
 {
-    return QDir(m_root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(m_root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                         QDir::Name);
 }

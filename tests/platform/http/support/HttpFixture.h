@@ -12,6 +12,13 @@
 #include <functional>
 #include <memory>
 
+// Readable failures for the lists the tests compare.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '{' << list.join(QStringLiteral(", ")).toStdString() << '}';
+}
+
 // What the connections of a test server did, in order.
 struct ConnectionLog
 {
