@@ -6,6 +6,7 @@
 #include "platform/http/MhdEventPump.h"
 #include "platform/http/UploadSink.h"
 
+#include <QElapsedTimer>
 #include <QtEndian>
 
 #include <arpa/inet.h>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr size_t ConnectionMemory = 256 * 1024;
 constexpr unsigned IdleTimeoutSeconds = 120;
+constexpr qint64 FlushMilliseconds = 100;
 
 // The decoded path of a request target, absolute-form targets included.
 QString decodedPath(const QByteArray& target)
@@ -177,14 +179,19 @@ MhdDaemon::~MhdDaemon()
     if (!m_daemon)
         return;
     m_pump->detach();
-    // Every suspended connection must be resumed before the daemon stops.
-    for (MhdRequest* request : std::set<MhdRequest*>(m_waiting)) {
+    // Every suspended connection must be resumed before the daemon stops;
+    // waiting requests get a short while to send their 503.
+    std::set<MhdRequest*> waiting = std::exchange(m_waiting, {});
+    for (MhdRequest* request : waiting) {
         request->deferred->wake = nullptr;
         queueStatus(request->connection, MHD_HTTP_SERVICE_UNAVAILABLE);
         MHD_resume_connection(request->connection);
     }
-    m_waiting.clear();
-    MHD_run(m_daemon);
+    m_flushing = waiting.size();
+    QElapsedTimer clock;
+    clock.start();
+    while (m_flushing > 0 && clock.elapsed() < FlushMilliseconds)
+        MHD_run_wait(m_daemon, 10);
     MHD_stop_daemon(m_daemon);
 }
 
@@ -314,6 +321,8 @@ void MhdDaemon::forget(MhdRequest* request)
     if (request->deferred) {
         request->deferred->closed = true;
         request->deferred->wake = nullptr;
+        if (!request->deferred->answered && m_flushing > 0)
+            --m_flushing;
     }
     m_waiting.erase(request);
 }

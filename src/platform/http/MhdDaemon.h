@@ -66,6 +66,7 @@ private:
     std::unique_ptr<MhdEventPump> m_pump;
     std::set<MhdRequest*> m_waiting;
     QByteArray m_lastError;
+    size_t m_flushing = 0;
 };
 
 } // namespace platform
