@@ -7,11 +7,13 @@
 #include "platform/http/UploadSink.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QtEndian>
 
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <unistd.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -71,6 +73,7 @@ struct MhdRequest
     HttpConnection* owner = nullptr;
     bool started = false;
     std::unique_ptr<UploadSink> upload;
+    bool bodyEnded = false;
     int errorStatus = 0;
     std::shared_ptr<HttpResponder::State> deferred;
 };
@@ -180,17 +183,17 @@ MhdDaemon::~MhdDaemon()
         return;
     m_pump->detach();
     // Every suspended connection must be resumed before the daemon stops;
-    // waiting requests get a short while to send their 503.
-    std::set<MhdRequest*> waiting = std::exchange(m_waiting, {});
-    for (MhdRequest* request : waiting) {
-        request->deferred->wake = nullptr;
+    // they get a short while to send their 503.
+    m_flushing = std::exchange(m_suspended, {});
+    for (MhdRequest* request : m_flushing) {
+        if (request->deferred)
+            request->deferred->wake = nullptr;
         queueStatus(request->connection, MHD_HTTP_SERVICE_UNAVAILABLE);
         MHD_resume_connection(request->connection);
     }
-    m_flushing = waiting.size();
     QElapsedTimer clock;
     clock.start();
-    while (m_flushing > 0 && clock.elapsed() < FlushMilliseconds)
+    while (!m_flushing.empty() && clock.elapsed() < FlushMilliseconds)
         MHD_run_wait(m_daemon, 10);
     MHD_stop_daemon(m_daemon);
 }
@@ -264,8 +267,18 @@ int MhdDaemon::answer(MhdRequest* request)
         std::unique_ptr<HttpResponse> response = std::move(request->deferred->response);
         return queue(request, response.get());
     }
+    if (request->upload && !request->bodyEnded) {
+        request->bodyEnded = true;
+        if (!request->upload->endBody())
+            return queueStatus(request->connection, unsigned(request->upload->errorStatus()));
+        const int descriptor = request->upload->syncDescriptor();
+        if (descriptor >= 0) {
+            syncThenResume(request, descriptor);
+            return MHD_YES;
+        }
+    }
     if (request->upload) {
-        const bool stored = request->upload->finish();
+        const bool stored = request->upload->commit();
         const int status = request->upload->errorStatus();
         const QString path = request->upload->storedPath();
         request->upload.reset();
@@ -280,8 +293,7 @@ int MhdDaemon::answer(MhdRequest* request)
         if (request->deferred->answered)
             return queue(request, request->deferred->response.get());
         request->deferred->wake = [this, request] { wake(request); };
-        m_waiting.insert(request);
-        MHD_suspend_connection(request->connection);
+        suspend(request);
         return MHD_YES;
     }
     return queue(request, response.get());
@@ -308,10 +320,34 @@ void MhdDaemon::fail(MhdRequest* request, int status)
     request->upload.reset();
 }
 
+void MhdDaemon::suspend(MhdRequest* request)
+{
+    m_suspended.insert(request);
+    MHD_suspend_connection(request->connection);
+}
+
+void MhdDaemon::syncThenResume(MhdRequest* request, int descriptor)
+{
+    // Syncing a large file can take longer than the main loop may stall:
+    // the connection waits while another thread does it.
+    suspend(request);
+    QThread* sync = QThread::create([descriptor] {
+        ::fdatasync(descriptor);
+        ::close(descriptor);
+    });
+    connect(sync, &QThread::finished, this, [this, request] {
+        if (m_suspended.count(request))
+            wake(request);
+    });
+    connect(sync, &QThread::finished, sync, &QObject::deleteLater);
+    sync->start();
+}
+
 void MhdDaemon::wake(MhdRequest* request)
 {
-    request->deferred->wake = nullptr;
-    m_waiting.erase(request);
+    if (request->deferred)
+        request->deferred->wake = nullptr;
+    m_suspended.erase(request);
     MHD_resume_connection(request->connection);
     m_pump->schedule();
 }
@@ -321,10 +357,9 @@ void MhdDaemon::forget(MhdRequest* request)
     if (request->deferred) {
         request->deferred->closed = true;
         request->deferred->wake = nullptr;
-        if (!request->deferred->answered && m_flushing > 0)
-            --m_flushing;
     }
-    m_waiting.erase(request);
+    m_suspended.erase(request);
+    m_flushing.erase(request);
 }
 
 void MhdDaemon::log(const QByteArray& message)

@@ -57,6 +57,8 @@ private:
     int answer(MhdRequest* request);
     int queue(MhdRequest* request, HttpResponse* response);
     void fail(MhdRequest* request, int status);
+    void suspend(MhdRequest* request);
+    void syncThenResume(MhdRequest* request, int descriptor);
     void wake(MhdRequest* request);
     void forget(MhdRequest* request);
     void log(const QByteArray& message);
@@ -64,9 +66,10 @@ private:
     Settings m_settings;
     MHD_Daemon* m_daemon = nullptr;
     std::unique_ptr<MhdEventPump> m_pump;
-    std::set<MhdRequest*> m_waiting;
+    // Requests held while the app answers or their upload is synced.
+    std::set<MhdRequest*> m_suspended;
     QByteArray m_lastError;
-    size_t m_flushing = 0;
+    std::set<MhdRequest*> m_flushing;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <microhttpd.h>
 
 namespace platform {
@@ -58,14 +59,26 @@ bool UploadSink::feed(const char* data, size_t size)
     return true;
 }
 
-bool UploadSink::finish()
+bool UploadSink::endBody()
 {
     if (m_state == State::Failed)
         return false;
     const bool wellFormed = MHD_destroy_post_processor(m_processor) == MHD_YES;
     m_processor = nullptr;
-    if (!wellFormed)
-        return fail(MHD_HTTP_BAD_REQUEST);
+    return wellFormed || fail(MHD_HTTP_BAD_REQUEST);
+}
+
+int UploadSink::syncDescriptor()
+{
+    if (!m_file || !m_file->flush())
+        return -1;
+    return ::fcntl(m_file->handle(), F_DUPFD_CLOEXEC, 0);
+}
+
+bool UploadSink::commit()
+{
+    if (m_state == State::Failed)
+        return false;
     if (!m_file)
         return true;
     if (!m_file->commit())

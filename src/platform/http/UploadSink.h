@@ -26,11 +26,15 @@ public:
 
     // False once the body cannot be stored; errorStatus() tells why.
     bool feed(const char* data, size_t size);
-    // Ends the body: commits the file, if any. False on a malformed body or
-    // a failed write.
-    bool finish();
+    // Ends the body. False when it was malformed.
+    bool endBody();
+    // A descriptor of the file being written, for syncing it to disk off
+    // this thread before commit(); the caller closes it. -1 without a file.
+    int syncDescriptor();
+    // Puts the file, if any, in place. False when that fails.
+    bool commit();
 
-    // The stored file's path after finish(), or empty.
+    // The stored file's path after commit(), or empty.
     QString storedPath() const { return m_storedPath; }
     int errorStatus() const { return m_errorStatus; }
 
