@@ -24,6 +24,11 @@ QString HttpConnection::uploadPathForName(const QString&)
     return {};
 }
 
+QString HttpConnection::uploadStagingFolder()
+{
+    return {};
+}
+
 void HttpConnection::uploadCompleted(const QString&)
 {
 }

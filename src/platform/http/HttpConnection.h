@@ -36,6 +36,9 @@ public:
     // Where to store an uploaded file sent as `name`, already reduced to a
     // plain file name; empty refuses it. Refuses every upload by default.
     virtual QString uploadPathForName(const QString& name);
+    // Where an upload is written until it is complete; on the same disk as
+    // its destination. Empty (the default) means the destination's folder.
+    virtual QString uploadStagingFolder();
     // The uploaded file is complete and stored at `path`. Not called for an
     // upload that broke off, was refused or failed.
     virtual void uploadCompleted(const QString& path);

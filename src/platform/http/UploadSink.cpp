@@ -3,8 +3,10 @@
 #include "platform/http/HttpConnection.h"
 #include "platform/http/UploadName.h"
 
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <microhttpd.h>
 
@@ -47,7 +49,7 @@ UploadSink::~UploadSink()
 {
     if (m_processor)
         MHD_destroy_post_processor(m_processor);
-    // An uncommitted QSaveFile removes its temporary file.
+    // An uncommitted temporary file removes itself.
 }
 
 bool UploadSink::feed(const char* data, size_t size)
@@ -81,10 +83,14 @@ bool UploadSink::commit()
         return false;
     if (!m_file)
         return true;
-    if (!m_file->commit())
+    if (!m_file->flush() || std::rename(QFile::encodeName(m_file->fileName()).constData(),
+                                        QFile::encodeName(m_targetPath).constData()) != 0) {
+        qWarning("HTTP server: cannot put upload in place at %s", qPrintable(m_targetPath));
         return fail(MHD_HTTP_INTERNAL_SERVER_ERROR);
-    m_storedPath = m_file->fileName();
+    }
+    m_file->setAutoRemove(false);
     m_file.reset();
+    m_storedPath = m_targetPath;
     m_state = State::Done;
     return true;
 }
@@ -100,12 +106,16 @@ bool UploadSink::take(const char* key, const char* filename, const char* data, q
         const QString path = name.isEmpty() ? QString() : m_owner->uploadPathForName(name);
         if (path.isEmpty())
             return true;
-        m_file = std::make_unique<QSaveFile>(path);
-        if (!m_file->open(QIODevice::WriteOnly)) {
+        QString staging = m_owner->uploadStagingFolder();
+        if (staging.isEmpty())
+            staging = QFileInfo(path).path();
+        m_file = std::make_unique<QTemporaryFile>(staging + QStringLiteral("/.upload-XXXXXX"));
+        if (!m_file->open()) {
             qWarning("HTTP server: cannot store upload %s: %s", qPrintable(path),
                      qPrintable(m_file->errorString()));
             return fail(MHD_HTTP_INTERNAL_SERVER_ERROR);
         }
+        m_targetPath = path;
         m_key = key;
         m_filename = filename;
         m_state = State::Writing;
@@ -137,10 +147,7 @@ bool UploadSink::fail(int status)
     m_state = State::Failed;
     if (!m_errorStatus)
         m_errorStatus = status;
-    if (m_file) {
-        m_file->cancelWriting();
-        m_file.reset();
-    }
+    m_file.reset();
     return false;
 }
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class QSaveFile;
+class QTemporaryFile;
 struct MHD_Connection;
 struct MHD_PostProcessor;
 
@@ -14,9 +14,10 @@ namespace platform {
 class HttpConnection;
 
 // Streams the first file part of a multipart/form-data body into the file
-// its connection names for it. The file appears under its name only when
-// the whole body has been parsed; until then, and when the body breaks off,
-// is malformed or cannot be written, nothing is left behind.
+// its connection names for it, by way of a temporary file in the
+// connection's staging folder. The file appears under its name only when the
+// whole body has been parsed; until then, and when the body breaks off, is
+// malformed or cannot be written, nothing is left behind.
 class UploadSink
 {
 public:
@@ -48,7 +49,8 @@ private:
     HttpConnection* m_owner;
     MHD_PostProcessor* m_processor = nullptr;
     State m_state = State::WaitingForFile;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QTemporaryFile> m_file;
+    QString m_targetPath;
     QByteArray m_key;
     QByteArray m_filename;
     quint64 m_written = 0;

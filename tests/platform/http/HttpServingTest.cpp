@@ -5,10 +5,15 @@
 #include "Serving.h"
 
 #include "platform/http/HttpDataResponse.h"
+#include "platform/http/HttpFileResponse.h"
 
+#include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 using platform::HttpDataResponse;
+using platform::HttpFileResponse;
 using platform::HttpRequest;
 using platform::HttpResponse;
 
@@ -132,6 +137,25 @@ TEST_F(HttpServingTest, PathsLeavingTheRootGet404AndReadNothing)
     // A symlink that stays inside is served like its target.
     EXPECT_EQ(curl({ url("/link-in.txt") }).body, "inside");
     EXPECT_EQ(curl({ "--path-as-is", url("/sub/./keep.txt") }).body, "keep");
+}
+
+TEST_F(HttpServingTest, FileResponsesAreMadeOnlyForRegularFilesInsideTheirFolder)
+{
+    const platform::DocumentRoot root(m_root.path());
+    const QString outsideFile = writeOutside("secret.txt", "outside secret");
+    const QString link = m_root.filePath("link-out.txt");
+    ASSERT_TRUE(QFile::link(outsideFile, link));
+    // Asked directly, past the path mapping: the opened file's real place counts.
+    EXPECT_EQ(HttpFileResponse::open(link, &root), nullptr);
+    EXPECT_NE(HttpFileResponse::open(link), nullptr);
+
+    // A FIFO would block the main thread if opened for reading; a folder is no file.
+    const QString fifo = m_root.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QDir(m_root.path()).mkdir("folder");
+    for (const QString& path : { fifo, m_root.filePath("folder"), m_root.filePath("missing") })
+        EXPECT_EQ(HttpFileResponse::open(path, &root), nullptr) << path.toStdString();
+    EXPECT_EQ(curl({ url("/pipe") }).status, 404);
 }
 
 TEST_F(HttpServingTest, ByteRangesOfAFile)

@@ -187,6 +187,43 @@ TEST_F(HttpUploadTest, AConnectionDroppedHalfwayLeavesNoFileAndNoCompletion)
     EXPECT_EQ(rootEntries(), QStringList { "TarnelBak.zip" });
 }
 
+TEST_F(HttpUploadTest, AnUploadReplacesItsNamesakeOnlyOnceComplete)
+{
+    QTemporaryDir staging;
+    for (const QString& stagingFolder : { QString(), staging.path() }) {
+        m_script->stagingFolder = stagingFolder;
+        writeFile("TarnelBak.zip", "previous archive");
+        const QByteArray content = randomBytes(1024 * 1024);
+        const QByteArray request = RawHttpClient::request("POST", "/",
+            RawHttpClient::multipart(Boundary, "TarnelBak.zip", content), MultipartType);
+        const auto [halfway, reply] = whileServing([&, port = m_server.port()] {
+            RawHttpClient client(port);
+            client.send(request.left(request.size() / 2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const QByteArray seen = contentOf(m_root.filePath("TarnelBak.zip"));
+            client.send(request.mid(request.size() / 2));
+            return std::pair { seen, client.readReply() };
+        });
+        EXPECT_EQ(halfway, "previous archive") << stagingFolder.toStdString();
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_EQ(contentOf(m_root.filePath("TarnelBak.zip")), content);
+        EXPECT_EQ(rootEntries(), QStringList { "TarnelBak.zip" });
+        EXPECT_TRUE(QDir(staging.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+}
+
+TEST_F(HttpUploadTest, AnUploadThatCannotBeWrittenIsAnErrorAndKeepsTheOldFile)
+{
+    writeFile("TarnelBak.zip", "previous archive");
+    m_script->stagingFolder = m_outside.filePath("missing-folder");
+    const RawHttpClient::Reply reply = postRaw(RawHttpClient::request("POST", "/",
+        RawHttpClient::multipart(Boundary, "TarnelBak.zip", "new"), MultipartType));
+    EXPECT_EQ(reply.status, 500);
+    EXPECT_TRUE(m_log->completedUploads.isEmpty());
+    EXPECT_FALSE(m_log->events.contains("respond"));
+    EXPECT_EQ(contentOf(m_root.filePath("TarnelBak.zip")), "previous archive");
+}
+
 TEST_F(HttpUploadTest, BodiesAboveTheCapAreRefusedWith413)
 {
     m_server.stop();

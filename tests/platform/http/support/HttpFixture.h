@@ -38,6 +38,7 @@ public:
     {
         std::function<std::unique_ptr<platform::HttpResponse>(ScriptedConnection&, const platform::HttpRequest&)> respond;
         std::function<QString(const QString& name)> uploadPath;
+        QString stagingFolder;
     };
 
     ScriptedConnection(std::shared_ptr<Script> script, std::shared_ptr<ConnectionLog> log);
@@ -47,6 +48,7 @@ public:
     void prepareForBody(std::optional<quint64> length) override;
     void processBodyData(QByteArrayView piece) override;
     QString uploadPathForName(const QString& name) override;
+    QString uploadStagingFolder() override { return m_script->stagingFolder; }
     void uploadCompleted(const QString& path) override;
     std::unique_ptr<platform::HttpResponse> responseForRequest(const platform::HttpRequest& request) override;
 
