@@ -47,28 +47,23 @@ void notify(AvahiWatch* watch, AvahiWatchEvent event)
     watch->callback(watch, watch->fd, event, watch->userdata);
 }
 
+// Turns the notifier for one kind of event on or off, making it on first use.
+void follow(AvahiWatch* watch, std::unique_ptr<QSocketNotifier>& notifier, QSocketNotifier::Type type,
+            AvahiWatchEvent event, bool wanted)
+{
+    if (wanted && !notifier) {
+        notifier = std::make_unique<QSocketNotifier>(watch->fd, type);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(),
+                         [watch, event] { notify(watch, event); });
+    }
+    if (notifier)
+        notifier->setEnabled(wanted);
+}
+
 void watchUpdate(AvahiWatch* watch, AvahiWatchEvent events)
 {
-    if (events & AVAHI_WATCH_IN) {
-        if (!watch->read) {
-            watch->read = std::make_unique<QSocketNotifier>(watch->fd, QSocketNotifier::Read);
-            QObject::connect(watch->read.get(), &QSocketNotifier::activated, watch->read.get(),
-                             [watch] { notify(watch, AVAHI_WATCH_IN); });
-        }
-        watch->read->setEnabled(true);
-    } else if (watch->read) {
-        watch->read->setEnabled(false);
-    }
-    if (events & AVAHI_WATCH_OUT) {
-        if (!watch->write) {
-            watch->write = std::make_unique<QSocketNotifier>(watch->fd, QSocketNotifier::Write);
-            QObject::connect(watch->write.get(), &QSocketNotifier::activated, watch->write.get(),
-                             [watch] { notify(watch, AVAHI_WATCH_OUT); });
-        }
-        watch->write->setEnabled(true);
-    } else if (watch->write) {
-        watch->write->setEnabled(false);
-    }
+    follow(watch, watch->read, QSocketNotifier::Read, AVAHI_WATCH_IN, events & AVAHI_WATCH_IN);
+    follow(watch, watch->write, QSocketNotifier::Write, AVAHI_WATCH_OUT, events & AVAHI_WATCH_OUT);
 }
 
 AvahiWatch* watchNew(const AvahiPoll*, int fd, AvahiWatchEvent events, AvahiWatchCallback callback, void* userdata)
