@@ -1,5 +1,5 @@
-// Publication where no Avahi daemon runs: the server serves unpublished and
-// the log says so once.
+// Publication on the local network: established where an Avahi daemon runs;
+// where none runs the server serves unpublished and the log says so once.
 #include "HttpFixture.h"
 #include "Serving.h"
 
@@ -53,4 +53,16 @@ TEST_F(ServicePublisherTest, WithoutADaemonTheServerServesUnpublishedAndSaysSoOn
 
     EXPECT_FALSE(m_server.isPublished());
     EXPECT_EQ(log.matching("without publication").size(), 1) << log.matching("").join('\n').toStdString();
+}
+
+TEST_F(ServicePublisherTest, WhereADaemonRunsTheServerIsPublished)
+{
+    if (!avahiDaemonRuns())
+        GTEST_SKIP() << "no Avahi daemon runs on this machine";
+    m_server.stop();
+    m_server.setType(QStringLiteral("_http._tcp."));
+    ASSERT_TRUE(m_server.start());
+    EXPECT_TRUE(serveUntil([this] { return m_server.isPublished(); }, 10000));
+    m_server.stop();
+    EXPECT_FALSE(m_server.isPublished());
 }
