@@ -1,0 +1,109 @@
+// Upload throughput of the embedded HTTP server on 127.0.0.1, end to end
+// into the stored file, and the longest stall of the main loop meanwhile.
+#include "RawHttpClient.h"
+
+#include "platform/http/HttpConnection.h"
+#include "platform/http/HttpDataResponse.h"
+#include "platform/http/HttpServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <future>
+
+namespace {
+
+class StoringConnection : public platform::HttpConnection
+{
+public:
+    bool supportsMethod(const QByteArray& method, const QString& path) override
+    {
+        return method == "POST" || HttpConnection::supportsMethod(method, path);
+    }
+    QString uploadPathForName(const QString& name) override { return documentRoot().folder() + u'/' + name; }
+    std::unique_ptr<platform::HttpResponse> responseForRequest(const platform::HttpRequest&) override
+    {
+        return std::make_unique<platform::HttpDataResponse>("stored");
+    }
+};
+
+// The longest time between two ticks of a 1 ms timer: how long the loop was busy.
+class StallProbe
+{
+public:
+    StallProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_clock.restart());
+        });
+        m_clock.start();
+        m_timer.start(1);
+    }
+    qint64 longestMs() const { return m_longest; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+void BM_Upload50MB(benchmark::State& state)
+{
+    QTemporaryDir root;
+    platform::HttpServer server;
+    server.setListenAddress(QHostAddress::LocalHost);
+    server.setPort(0);
+    server.setDocumentRoot(root.path());
+    server.setConnectionClass<StoringConnection>();
+    if (!server.start()) {
+        state.SkipWithError("server did not start");
+        return;
+    }
+    const qsizetype size = 50 * 1000 * 1000;
+    QByteArray content(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        content[i] = char((i * 131) >> 3);
+    const QByteArray body = RawHttpClient::multipart("bench-boundary", "TarnelBak.zip", content);
+    const QByteArray request = RawHttpClient::request("POST", "/", body,
+        "Content-Type: multipart/form-data; boundary=bench-boundary\r\n");
+    const quint16 port = server.port();
+
+    qint64 longestStall = 0;
+    for (auto _ : state) {
+        StallProbe probe;
+        QElapsedTimer clock;
+        clock.start();
+        auto reply = std::async(std::launch::async, [port, &request] {
+            RawHttpClient client(port);
+            client.send(request);
+            return client.readReply(60000).status;
+        });
+        while (reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const int status = reply.get();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        longestStall = std::max(longestStall, probe.longestMs());
+        if (status != 200 || QFileInfo(root.filePath("TarnelBak.zip")).size() != size)
+            state.SkipWithError("upload was not stored");
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["longest_stall_ms"] = double(longestStall);
+}
+BENCHMARK(BM_Upload50MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
