@@ -146,7 +146,7 @@ void CloudAccountManager::removeObserver(const void* owner)
 
 std::shared_ptr<CloudDatastore> CloudAccountManager::openDefaultDatastore(const std::shared_ptr<CloudAccount>& account)
 {
-    if (!account || !account->isLinked() || account->m_manager != this)
+    if (!account || !account->isLinked() || findAccount(account->key()) != account)
         return nullptr;
     const QString key = account->key();
     if (const auto it = m_datastores.constFind(key); it != m_datastores.constEnd())

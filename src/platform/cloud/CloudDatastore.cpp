@@ -80,7 +80,7 @@ std::optional<CloudDatastore::Changes> CloudDatastore::sync()
     if (!m_open || (!m_connection.isOpen() && !connectNow()))
         return std::nullopt;
     QSet<RecordKey> otherDevices;
-    if (!exchange(m_copy.pendingChanges(), &otherDevices))
+    if (!exchange(SendPending::Yes, &otherDevices))
         return std::nullopt;
     const QSet<RecordKey> reported = std::exchange(m_unreported, {}).unite(otherDevices);
     save();
@@ -95,10 +95,12 @@ std::optional<CloudDatastore::Changes> CloudDatastore::sync()
     return changes;
 }
 
-// One call of the service: sends the changes, and on success takes them as
-// sent, applies the records other devices changed and moves the revision.
-bool CloudDatastore::exchange(const QJsonArray& changes, QSet<RecordKey>* otherDevices)
+// One call of the service: sends the waiting changes if asked, and on
+// success takes them as sent, applies the records other devices changed and
+// moves the revision.
+bool CloudDatastore::exchange(SendPending send, QSet<RecordKey>* otherDevices)
 {
+    const QJsonArray changes = send == SendPending::Yes ? m_copy.pendingChanges() : QJsonArray();
     const QByteArray body = QJsonDocument(changes).toJson(QJsonDocument::Compact);
     const auto reply = m_connection.queryValue(
         kSyncCall, {m_file.deviceId().toUtf8(), QByteArray::number(qMax<qint64>(m_revision, 0)), body});
@@ -111,7 +113,8 @@ bool CloudDatastore::exchange(const QJsonArray& changes, QSet<RecordKey>* otherD
         qWarning("record service: unreadable sync answer");
         return false;
     }
-    m_copy.commitPending();
+    if (send == SendPending::Yes)
+        m_copy.commitPending();
     for (const QJsonValue& value : answer.value("records").toArray()) {
         const QJsonArray record = value.toArray();
         const RecordKey key{record.at(0).toString(), record.at(1).toString()};
@@ -139,7 +142,7 @@ bool CloudDatastore::connectNow()
     const bool opened = password && m_connection.open(login, m_options.connectTimeoutSeconds);
     const auto channel = opened ? m_connection.queryValue("SELECT cloud.channel()") : std::nullopt;
     QSet<RecordKey> fetched;
-    if (!channel || !m_connection.listen(QString::fromUtf8(*channel)) || !exchange({}, &fetched)) {
+    if (!channel || !m_connection.listen(QString::fromUtf8(*channel)) || !exchange(SendPending::No, &fetched)) {
         if (!password)
             qWarning("record service: no password kept for %s", qPrintable(m_login.account));
         else

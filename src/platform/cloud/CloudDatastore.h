@@ -72,7 +72,8 @@ private:
     void wrote(bool changed);
 
     bool connectNow();
-    bool exchange(const QJsonArray& changes, QSet<RecordKey>* otherDevices);
+    enum class SendPending { No, Yes };
+    bool exchange(SendPending send, QSet<RecordKey>* otherDevices);
     void connectionLost();
     void notified(const QByteArray& payload);
     void announceWaitingWork();

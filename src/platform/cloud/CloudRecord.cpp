@@ -29,13 +29,13 @@ CloudFields CloudRecord::fields() const
     return m_store->copy().fields(m_key).value_or(CloudFields());
 }
 
-void CloudRecord::setField(const QString& name, const CloudValue& value)
+void CloudRecord::setField(const QString& name, const CloudValue& value) const
 {
     if (m_store && m_store->isOpen() && !name.isEmpty())
         m_store->wrote(m_store->m_copy.setField(m_key, name, value));
 }
 
-void CloudRecord::deleteRecord()
+void CloudRecord::deleteRecord() const
 {
     if (m_store && m_store->isOpen())
         m_store->wrote(m_store->m_copy.remove(m_key));

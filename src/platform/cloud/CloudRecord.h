@@ -25,9 +25,10 @@ public:
     // Absent when the record has no such field or is deleted.
     std::optional<CloudValue> field(const QString& name) const;
     CloudFields fields() const;
-    // Writing a field its current value changes nothing.
-    void setField(const QString& name, const CloudValue& value);
-    void deleteRecord();
+    // A handle: writing through a const one changes the record, not the
+    // handle. Writing a field its current value changes nothing.
+    void setField(const QString& name, const CloudValue& value) const;
+    void deleteRecord() const;
 
     bool operator==(const CloudRecord& other) const { return m_store == other.m_store && m_key == other.m_key; }
 

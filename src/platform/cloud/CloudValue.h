@@ -19,6 +19,8 @@ class CloudValue
 public:
     enum class Type { Text, Integer, Real, Time };
 
+    // The empty text.
+    CloudValue() = default;
     CloudValue(const QString& text);
     CloudValue(const char* text);
     CloudValue(qint64 integer);
