@@ -65,10 +65,11 @@ GRANT SELECT, UPDATE (revision) ON cloud.accounts TO velkin_account;
 GRANT SELECT, INSERT, UPDATE ON cloud.records TO velkin_account;
 GRANT SELECT, INSERT ON cloud.changes TO velkin_account;
 
--- The channel a client listens on for its datastore. A notification carries
--- the new revision and the device that made it, never record data.
+-- The channel a client listens on for its datastore (a digest, since a role
+-- name may fill the whole length a channel name may have). A notification
+-- carries the new revision and the device that made it, never record data.
 CREATE FUNCTION cloud.channel() RETURNS text
-LANGUAGE sql STABLE AS $$ SELECT 'velkin_records_' || current_user $$;
+LANGUAGE sql STABLE AS $$ SELECT 'velkin_' || md5(current_user::text) $$;
 
 -- One sync of a device: applies its changes (a JSON array of
 -- {"t": table, "id": record, "op": "i" | "u" | "d", "f": fields}) as one

@@ -51,7 +51,8 @@ public:
     // other devices changed since the copy's revision. Returns the records
     // other devices changed that no earlier sync returned, by table; absent
     // when the service cannot be reached (the copy and its waiting changes
-    // stay as they were).
+    // stay as they were). Signs in first when not connected, waiting at most
+    // the connect timeout.
     std::optional<Changes> sync();
 
     CloudTable table(const QString& name);

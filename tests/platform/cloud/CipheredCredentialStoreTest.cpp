@@ -1,8 +1,8 @@
 #include "platform/cloud/CipheredCredentialStore.h"
 
 #include "platform/app/UserDefaults.h"
+#include "SecretFixtures.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,24 +11,9 @@ using platform::CipheredCredentialStore;
 
 namespace {
 
-// A stand-in for the master-password cipher: reversible, never the clear text.
-std::optional<QByteArray> flip(const QByteArray& data)
-{
-    QByteArray out = data;
-    for (char& ch : out)
-        ch = char(ch ^ 0x5a);
-    return out;
-}
-
 std::optional<QByteArray> refuse(const QByteArray&)
 {
     return std::nullopt;
-}
-
-QByteArray fileText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -40,14 +25,14 @@ TEST(CipheredCredentialStore, KeepsTheSecretOnlyEncrypted)
     const QString password = "s3cret-Passw0rd";
     {
         platform::UserDefaults defaults(path);
-        CipheredCredentialStore store(defaults, flip, flip);
+        CipheredCredentialStore store(defaults, flipCipher, flipCipher);
         ASSERT_TRUE(store.storeSecret("alice@127.0.0.1:5432/velkin_records", password));
     }
     EXPECT_FALSE(fileText(path).contains(password.toUtf8()));
     EXPECT_FALSE(fileText(path).contains(password.toUtf8().toBase64()));
 
     platform::UserDefaults defaults(path);
-    CipheredCredentialStore store(defaults, flip, flip);
+    CipheredCredentialStore store(defaults, flipCipher, flipCipher);
     EXPECT_EQ(store.loadSecret("alice@127.0.0.1:5432/velkin_records"), password);
     EXPECT_EQ(store.loadSecret("bob@127.0.0.1:5432/velkin_records"), std::nullopt);
 
@@ -59,11 +44,11 @@ TEST(CipheredCredentialStore, AFailingCipherStoresNothing)
 {
     QTemporaryDir folder;
     platform::UserDefaults defaults(folder.filePath("UserDefaults.ini"));
-    CipheredCredentialStore sealed(defaults, refuse, flip);
+    CipheredCredentialStore sealed(defaults, refuse, flipCipher);
     EXPECT_FALSE(sealed.storeSecret("alice", "pw"));
     EXPECT_EQ(defaults.objectForKey(CipheredCredentialStore::keyFor("alice")), QVariant());
 
-    CipheredCredentialStore store(defaults, flip, refuse);
+    CipheredCredentialStore store(defaults, flipCipher, refuse);
     ASSERT_TRUE(store.storeSecret("alice", "pw"));
     EXPECT_EQ(store.loadSecret("alice"), std::nullopt) << "a secret that does not decrypt is no secret";
 }

@@ -1,30 +1,12 @@
 #include "CloudServiceTest.h"
+#include "SecretFixtures.h"
 
 #include "platform/cloud/CipheredCredentialStore.h"
 
 #include <QDir>
-#include <QFile>
 #include <QUrlQuery>
 
 using platform::CloudAccountManager;
-
-namespace {
-
-std::optional<QByteArray> flip(const QByteArray& data)
-{
-    QByteArray out = data;
-    for (char& ch : out)
-        ch = char(ch ^ 0x5a);
-    return out;
-}
-
-QByteArray fileText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 TEST_F(CloudServiceTest, LinkKeepsTheAccountAcrossRestartsAndUnlinkForgetsIt)
 {
@@ -33,7 +15,7 @@ TEST_F(CloudServiceTest, LinkKeepsTheAccountAcrossRestartsAndUnlinkForgetsIt)
     platform::CloudClientOptions options;
     options.localFolder = folder.filePath("cloud");
     platform::UserDefaults defaults(settings);
-    auto credentials = std::make_shared<platform::CipheredCredentialStore>(defaults, flip, flip);
+    auto credentials = std::make_shared<platform::CipheredCredentialStore>(defaults, flipCipher, flipCipher);
     {
         CloudAccountManager manager("vk3n8q2w7r5t1xa", "m4p9z6c2h8j0s5e", defaults, credentials, options);
         int observed = 0;

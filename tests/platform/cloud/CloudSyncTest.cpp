@@ -254,6 +254,8 @@ TEST_F(CloudServiceTest, AnotherAccountIsRefusedByTheService)
     Linked b = linkedDevice(service.second);
     ASSERT_TRUE(b.datastore);
     EXPECT_EQ(ids(b.datastore->table(name).query()), QStringList());
+    const auto theirs = b.datastore->table(name).insert({{"uuid", "theirs"}});
+    ASSERT_TRUE(b.datastore->sync()) << "an account of the longest name syncs too";
 
     // Straight SQL as the second account, past the client.
     platform::RecordServiceConnection sql;
@@ -271,6 +273,7 @@ TEST_F(CloudServiceTest, AnotherAccountIsRefusedByTheService)
     Linked check = linkedDevice(service.first);
     ASSERT_TRUE(check.datastore);
     EXPECT_EQ(ids(check.datastore->table(name).query()), QStringList{record->recordId()});
+    EXPECT_EQ(changedIds(a.datastore->sync(), name), QStringList());
 }
 
 TEST_F(CloudServiceTest, AStoppedServiceLeavesTheCopyAndSyncResumesAfter)
