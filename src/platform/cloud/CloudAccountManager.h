@@ -37,6 +37,9 @@ public:
                         std::shared_ptr<CredentialStore> credentials, CloudClientOptions options = {});
     ~CloudAccountManager() override;
 
+    // The process's shared manager, installed by the app at launch; the
+    // client itself never reads it, so managers of two devices can live in
+    // one process.
     static void setSharedManager(std::shared_ptr<CloudAccountManager> manager);
     static std::shared_ptr<CloudAccountManager> sharedManager();
 
