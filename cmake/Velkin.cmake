@@ -112,11 +112,12 @@ function(velkin_executable name)
   velkin_include_root(${name} ${folders})
 endfunction()
 
-# velkin_test(<name> DEPS <velkin libraries> [SUPPORT <test support libraries>])
+# velkin_test(<name> DEPS <velkin libraries> [SUPPORT <test support libraries>] [SERIAL])
 # One GoogleTest binary of the .cpp files of the calling tests/ folder; each
-# test case is its own CTest entry, named <name>.<Suite>.<Case>.
+# test case is its own CTest entry, named <name>.<Suite>.<Case>. SERIAL runs
+# its cases alone (they share an outside service that some of them stop).
 function(velkin_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SUPPORT" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "DEPS;SUPPORT" ${ARGN})
   velkin_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR})
   set(target test_${name})
   velkin_uses_widgets(widgets ${ARG_DEPS})
@@ -135,5 +136,5 @@ function(velkin_test name)
   # Parameterised cases keep their index in the name: their values may print
   # as bytes that differ from run to run.
   gtest_discover_tests(${target} TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 RUN_SERIAL ${ARG_SERIAL})
 endfunction()

@@ -1,0 +1,145 @@
+-- Record service: one database holding every account's default datastore.
+-- An account is a login role in the group role velkin_account; row-level
+-- security keeps each role to its own rows. Run as a superuser, once, in the
+-- service's database.
+
+CREATE ROLE velkin_account NOLOGIN;
+REVOKE ALL ON SCHEMA public FROM PUBLIC;
+CREATE SCHEMA cloud;
+GRANT USAGE ON SCHEMA cloud TO velkin_account;
+
+-- A field map holds typed values: {"name": {"t": text} | {"i": integer} |
+-- {"r": real} | {"d": whole milliseconds since the epoch}}. A real that JSON
+-- cannot carry (not a number, infinite) is written as text.
+CREATE FUNCTION cloud.valid_fields(fields jsonb) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT jsonb_typeof(fields) = 'object'
+       AND NOT EXISTS (
+            SELECT 1 FROM jsonb_each(fields) AS f(name, value)
+            WHERE jsonb_typeof(f.value) <> 'object'
+               OR (SELECT count(*) FROM jsonb_object_keys(f.value)) <> 1
+               OR NOT coalesce(
+                       jsonb_typeof(f.value -> 't') = 'string'
+                    OR (jsonb_typeof(f.value -> 'i') = 'number'
+                        AND (f.value ->> 'i')::numeric = trunc((f.value ->> 'i')::numeric))
+                    OR jsonb_typeof(f.value -> 'r') IN ('number', 'string')
+                    OR (jsonb_typeof(f.value -> 'd') = 'number'
+                        AND (f.value ->> 'd')::numeric = trunc((f.value ->> 'd')::numeric)), false))
+$$;
+
+-- The head revision of each datastore and the account's display name.
+CREATE TABLE cloud.accounts (
+    owner        name   PRIMARY KEY DEFAULT current_user,
+    display_name text   NOT NULL DEFAULT '',
+    revision     bigint NOT NULL DEFAULT 0
+);
+
+CREATE TABLE cloud.records (
+    owner      name    NOT NULL DEFAULT current_user,
+    table_name text    NOT NULL CHECK (table_name <> ''),
+    record_id  text    NOT NULL CHECK (record_id <> ''),
+    fields     jsonb   NOT NULL DEFAULT '{}' CHECK (cloud.valid_fields(fields)),
+    deleted    boolean NOT NULL DEFAULT false,
+    revision   bigint  NOT NULL,
+    PRIMARY KEY (owner, table_name, record_id)
+);
+
+-- Change log: which records each revision changed, and from which device.
+CREATE TABLE cloud.changes (
+    owner      name   NOT NULL DEFAULT current_user,
+    revision   bigint NOT NULL,
+    device     text   NOT NULL,
+    table_name text   NOT NULL,
+    record_id  text   NOT NULL,
+    PRIMARY KEY (owner, revision, table_name, record_id)
+);
+
+ALTER TABLE cloud.accounts ENABLE ROW LEVEL SECURITY;
+ALTER TABLE cloud.records ENABLE ROW LEVEL SECURITY;
+ALTER TABLE cloud.changes ENABLE ROW LEVEL SECURITY;
+CREATE POLICY own_account ON cloud.accounts USING (owner = current_user) WITH CHECK (owner = current_user);
+CREATE POLICY own_records ON cloud.records USING (owner = current_user) WITH CHECK (owner = current_user);
+CREATE POLICY own_changes ON cloud.changes USING (owner = current_user) WITH CHECK (owner = current_user);
+
+GRANT SELECT, UPDATE (revision) ON cloud.accounts TO velkin_account;
+GRANT SELECT, INSERT, UPDATE ON cloud.records TO velkin_account;
+GRANT SELECT, INSERT ON cloud.changes TO velkin_account;
+
+-- The channel a client listens on for its datastore (a digest, since a role
+-- name may fill the whole length a channel name may have). A notification
+-- carries the new revision and the device that made it, never record data.
+CREATE FUNCTION cloud.channel() RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT 'velkin_' || md5(current_user::text) $$;
+
+-- One sync of a device: applies its changes (a JSON array of
+-- {"t": table, "id": record, "op": "i" | "u" | "d", "f": fields}) as one
+-- revision, field by field, the last arrival winning; a write to a deleted
+-- record is dropped and a write that changes nothing makes no revision. Then
+-- returns {"revision": head, "records": [[table, id, deleted, fields], ...]}
+-- holding every record other devices changed after revision p_since.
+CREATE FUNCTION cloud.sync(p_device text, p_since bigint, p_changes jsonb) RETURNS jsonb
+LANGUAGE plpgsql AS $$
+DECLARE
+    head    bigint;
+    touched bigint := 0;
+BEGIN
+    IF p_device IS NULL OR p_device = '' THEN
+        RAISE EXCEPTION 'a device is required';
+    END IF;
+    -- The account row's lock orders every sync of one datastore.
+    SELECT a.revision INTO head FROM cloud.accounts a WHERE a.owner = current_user FOR UPDATE;
+    IF head IS NULL THEN
+        RAISE EXCEPTION 'no datastore for account %', current_user;
+    END IF;
+
+    IF jsonb_array_length(p_changes) > 0 THEN
+        WITH c AS (
+            SELECT x.t, x.id, x.op, coalesce(x.f, '{}') AS f
+            FROM jsonb_to_recordset(p_changes) AS x(t text, id text, op text, f jsonb)
+        ), ins AS (
+            INSERT INTO cloud.records AS r (table_name, record_id, fields, revision)
+            SELECT c.t, c.id, c.f, head + 1 FROM c WHERE c.op = 'i'
+            ON CONFLICT (owner, table_name, record_id) DO UPDATE
+                SET fields = r.fields || excluded.fields, revision = excluded.revision
+                WHERE NOT r.deleted AND r.fields || excluded.fields <> r.fields
+            RETURNING r.table_name, r.record_id
+        ), upd AS (
+            UPDATE cloud.records r SET fields = r.fields || c.f, revision = head + 1
+            FROM c
+            WHERE c.op = 'u' AND r.owner = current_user AND r.table_name = c.t AND r.record_id = c.id
+              AND NOT r.deleted AND r.fields || c.f <> r.fields
+            RETURNING r.table_name, r.record_id
+        ), del AS (
+            UPDATE cloud.records r SET fields = '{}', deleted = true, revision = head + 1
+            FROM c
+            WHERE c.op = 'd' AND r.owner = current_user AND r.table_name = c.t AND r.record_id = c.id
+              AND NOT r.deleted
+            RETURNING r.table_name, r.record_id
+        )
+        INSERT INTO cloud.changes (revision, device, table_name, record_id)
+        SELECT head + 1, p_device, t.table_name, t.record_id
+        FROM (SELECT * FROM ins UNION ALL SELECT * FROM upd UNION ALL SELECT * FROM del) t;
+        GET DIAGNOSTICS touched = ROW_COUNT;
+    END IF;
+
+    IF touched > 0 THEN
+        head := head + 1;
+        UPDATE cloud.accounts SET revision = head WHERE owner = current_user;
+        PERFORM pg_notify(cloud.channel(), head || ' ' || p_device);
+    END IF;
+
+    RETURN jsonb_build_object(
+        'revision', head,
+        'records', coalesce((
+            SELECT jsonb_agg(jsonb_build_array(r.table_name, r.record_id, r.deleted, r.fields)
+                             ORDER BY r.table_name, r.record_id)
+            FROM cloud.records r
+            WHERE r.owner = current_user
+              AND (r.table_name, r.record_id) IN (
+                    SELECT ch.table_name, ch.record_id FROM cloud.changes ch
+                    WHERE ch.owner = current_user AND ch.revision > p_since AND ch.device <> p_device)
+              AND NOT (p_since = 0 AND r.deleted)), '[]'::jsonb));
+END
+$$;
+
+GRANT EXECUTE ON FUNCTION cloud.sync(text, bigint, jsonb), cloud.channel() TO velkin_account;

@@ -1,0 +1,202 @@
+#include "platform/cloud/RecordCopyFile.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUuid>
+#include <QtDebug>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS records (tbl TEXT NOT NULL, id TEXT NOT NULL, on_server INTEGER NOT NULL,"
+    " deleted INTEGER NOT NULL, server TEXT NOT NULL, pending INTEGER NOT NULL, changes TEXT NOT NULL,"
+    " PRIMARY KEY (tbl, id));"
+    "CREATE TABLE IF NOT EXISTS unreported (tbl TEXT NOT NULL, id TEXT NOT NULL, PRIMARY KEY (tbl, id));";
+const char* const kFormat = "velkin-record-copy-1";
+
+struct StatementDeleter
+{
+    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement prepare(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    return Statement(st);
+}
+
+void bindText(sqlite3_stmt* st, int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(st, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+QString columnText(sqlite3_stmt* st, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
+                             sqlite3_column_bytes(st, column));
+}
+
+QString fieldsText(const CloudFields& fields)
+{
+    return QString::fromUtf8(QJsonDocument(fieldsToJson(fields)).toJson(QJsonDocument::Compact));
+}
+
+CloudFields fieldsOf(const QString& text)
+{
+    return fieldsFromJson(QJsonDocument::fromJson(text.toUtf8()).object());
+}
+
+} // namespace
+
+RecordCopyFile::~RecordCopyFile()
+{
+    close();
+}
+
+bool RecordCopyFile::open(const QString& path, LocalRecordCopy& copy)
+{
+    close();
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK) {
+        qWarning("record copy: cannot open %s", qPrintable(path));
+        close();
+        return false;
+    }
+    sqlite3_busy_timeout(m_db, 2000);
+    if (!exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") || !exec(kSchema) || !load(copy)) {
+        qWarning("record copy: %s is not a record copy (%s)", qPrintable(path), sqlite3_errmsg(m_db));
+        close();
+        return false;
+    }
+    return true;
+}
+
+void RecordCopyFile::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+bool RecordCopyFile::exec(const char* sql)
+{
+    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool RecordCopyFile::load(LocalRecordCopy& copy)
+{
+    QHash<QString, QString> meta;
+    Statement st = prepare(m_db, "SELECT key, value FROM meta");
+    while (st && sqlite3_step(st.get()) == SQLITE_ROW)
+        meta.insert(columnText(st.get(), 0), columnText(st.get(), 1));
+    if (meta.isEmpty()) {
+        // A new copy: this device gets its own id.
+        m_deviceId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        m_revision = -1;
+        Statement insert = prepare(m_db, "INSERT INTO meta (key, value) VALUES ('format', ?1), ('device', ?2),"
+                                          " ('revision', '-1')");
+        bindText(insert.get(), 1, QString::fromLatin1(kFormat));
+        bindText(insert.get(), 2, m_deviceId);
+        return insert && sqlite3_step(insert.get()) == SQLITE_DONE;
+    }
+    if (meta.value("format") != QLatin1String(kFormat) || meta.value("device").isEmpty())
+        return false;
+    m_deviceId = meta.value("device");
+    m_revision = meta.value("revision").toLongLong();
+
+    st = prepare(m_db, "SELECT tbl, id, on_server, deleted, server, pending, changes FROM records");
+    while (st && sqlite3_step(st.get()) == SQLITE_ROW) {
+        LocalRecordCopy::Entry entry;
+        entry.onServer = sqlite3_column_int(st.get(), 2) != 0;
+        entry.deletedOnServer = sqlite3_column_int(st.get(), 3) != 0;
+        entry.server = fieldsOf(columnText(st.get(), 4));
+        entry.pending = LocalRecordCopy::Pending(qBound(0, sqlite3_column_int(st.get(), 5), 3));
+        entry.changes = fieldsOf(columnText(st.get(), 6));
+        copy.restore({columnText(st.get(), 0), columnText(st.get(), 1)}, entry);
+    }
+    st = prepare(m_db, "SELECT tbl, id FROM unreported");
+    while (st && sqlite3_step(st.get()) == SQLITE_ROW)
+        m_unreported.insert({columnText(st.get(), 0), columnText(st.get(), 1)});
+    copy.takeChanged();
+    return true;
+}
+
+bool RecordCopyFile::save(LocalRecordCopy& copy, qint64 revision, const QSet<RecordKey>& unreported)
+{
+    if (!m_db)
+        return false;
+    if (!exec("BEGIN"))
+        return false;
+    QSet<RecordKey> changed = copy.takeChanged();
+    if (writeRecords(copy, changed) && writeMeta(revision, unreported) && exec("COMMIT")) {
+        m_revision = revision;
+        m_unreported = unreported;
+        return true;
+    }
+    qWarning("record copy: save failed (%s)", sqlite3_errmsg(m_db));
+    exec("ROLLBACK");
+    copy.markChanged(changed);
+    return false;
+}
+
+bool RecordCopyFile::writeRecords(const LocalRecordCopy& copy, const QSet<RecordKey>& changed)
+{
+    Statement upsert = prepare(m_db, "INSERT OR REPLACE INTO records (tbl, id, on_server, deleted, server, pending,"
+                                     " changes) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    Statement remove = prepare(m_db, "DELETE FROM records WHERE tbl = ?1 AND id = ?2");
+    if (!upsert || !remove)
+        return false;
+    for (const RecordKey& key : changed) {
+        const LocalRecordCopy::Entry* entry = copy.find(key);
+        sqlite3_stmt* st = entry ? upsert.get() : remove.get();
+        sqlite3_reset(st);
+        bindText(st, 1, key.table);
+        bindText(st, 2, key.id);
+        if (entry) {
+            sqlite3_bind_int(st, 3, entry->onServer);
+            sqlite3_bind_int(st, 4, entry->deletedOnServer);
+            bindText(st, 5, fieldsText(entry->server));
+            sqlite3_bind_int(st, 6, int(entry->pending));
+            bindText(st, 7, fieldsText(entry->changes));
+        }
+        if (sqlite3_step(st) != SQLITE_DONE)
+            return false;
+    }
+    return true;
+}
+
+bool RecordCopyFile::writeMeta(qint64 revision, const QSet<RecordKey>& unreported)
+{
+    Statement setRevision = prepare(m_db, "UPDATE meta SET value = ?1 WHERE key = 'revision'");
+    Statement insert = prepare(m_db, "INSERT OR IGNORE INTO unreported (tbl, id) VALUES (?1, ?2)");
+    if (!setRevision || !insert)
+        return false;
+    bindText(setRevision.get(), 1, QString::number(revision));
+    if (sqlite3_step(setRevision.get()) != SQLITE_DONE)
+        return false;
+    if (unreported == m_unreported)
+        return true;
+    if (!exec("DELETE FROM unreported"))
+        return false;
+    for (const RecordKey& key : unreported) {
+        sqlite3_reset(insert.get());
+        bindText(insert.get(), 1, key.table);
+        bindText(insert.get(), 2, key.id);
+        if (sqlite3_step(insert.get()) != SQLITE_DONE)
+            return false;
+    }
+    return true;
+}
+
+} // namespace platform

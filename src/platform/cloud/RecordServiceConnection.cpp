@@ -1,0 +1,145 @@
+#include "platform/cloud/RecordServiceConnection.h"
+
+#include <QMetaObject>
+#include <QSocketNotifier>
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Long statements are cut short rather than freezing the caller.
+const char* const kSessionOptions = "-c statement_timeout=30000";
+
+struct ResultDeleter
+{
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+} // namespace
+
+RecordServiceConnection::RecordServiceConnection(QObject* parent) : QObject(parent) {}
+
+RecordServiceConnection::~RecordServiceConnection()
+{
+    close();
+}
+
+bool RecordServiceConnection::open(const Login& login, int timeoutSeconds)
+{
+    close();
+    const QByteArray host = login.address.host.toUtf8();
+    const QByteArray port = QByteArray::number(login.address.port);
+    const QByteArray database = login.address.database.toUtf8();
+    const QByteArray user = login.account.toUtf8();
+    QByteArray password = login.password.toUtf8();
+    const QByteArray timeout = QByteArray::number(qMax(1, timeoutSeconds));
+    // Every value goes in its own keyword, so no text changes another setting.
+    const char* keywords[] = {"host", "port", "dbname", "user", "password", "connect_timeout", "options",
+                              "application_name", "client_encoding", "keepalives_idle", nullptr};
+    const char* values[] = {host.constData(), port.constData(), database.constData(), user.constData(),
+                            password.constData(), timeout.constData(), kSessionOptions, "velkin",
+                            "UTF8", "30", nullptr};
+    PGconn* connection = PQconnectdbParams(keywords, values, 0);
+    password.fill('\0');
+    if (!connection || PQstatus(connection) != CONNECTION_OK) {
+        m_lastError = connection ? QString::fromUtf8(PQerrorMessage(connection)).trimmed()
+                                 : QStringLiteral("out of memory");
+        PQfinish(connection);
+        return false;
+    }
+    m_connection = connection;
+    m_lastError.clear();
+    m_notifier = new QSocketNotifier(PQsocket(m_connection), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &RecordServiceConnection::readSocket);
+    return true;
+}
+
+void RecordServiceConnection::close()
+{
+    if (m_notifier) {
+        m_notifier->setEnabled(false);
+        m_notifier->deleteLater();
+    }
+    if (m_connection) {
+        PQfinish(m_connection);
+        m_connection = nullptr;
+    }
+}
+
+std::optional<QByteArray> RecordServiceConnection::queryValue(const char* sql, const QList<QByteArray>& parameters)
+{
+    if (!m_connection)
+        return std::nullopt;
+    std::vector<const char*> values;
+    for (const QByteArray& parameter : parameters)
+        values.push_back(parameter.constData());
+    Result result(PQexecParams(m_connection, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+    // Notifications read along with the result wait for the event loop.
+    postDelivery();
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        m_lastError = QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
+        if (PQstatus(m_connection) != CONNECTION_OK)
+            failed();
+        return std::nullopt;
+    }
+    if (PQntuples(result.get()) == 0 || PQnfields(result.get()) == 0)
+        return QByteArray();
+    return QByteArray(PQgetvalue(result.get(), 0, 0), PQgetlength(result.get(), 0, 0));
+}
+
+bool RecordServiceConnection::listen(const QString& channel)
+{
+    if (!m_connection)
+        return false;
+    const QByteArray name = channel.toUtf8();
+    char* quoted = PQescapeIdentifier(m_connection, name.constData(), size_t(name.size()));
+    if (!quoted)
+        return false;
+    const QByteArray sql = QByteArray("LISTEN ") + quoted;
+    PQfreemem(quoted);
+    return queryValue(sql.constData()).has_value();
+}
+
+void RecordServiceConnection::readSocket()
+{
+    if (!m_connection)
+        return;
+    if (!PQconsumeInput(m_connection) || PQstatus(m_connection) != CONNECTION_OK) {
+        m_lastError = QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
+        failed();
+        return;
+    }
+    deliverNotifications();
+}
+
+void RecordServiceConnection::deliverNotifications()
+{
+    while (m_connection) {
+        PGnotify* notification = PQnotifies(m_connection);
+        if (!notification)
+            break;
+        const QByteArray payload(notification->extra);
+        PQfreemem(notification);
+        emit notified(payload);
+    }
+}
+
+void RecordServiceConnection::postDelivery()
+{
+    QMetaObject::invokeMethod(this, &RecordServiceConnection::deliverNotifications, Qt::QueuedConnection);
+}
+
+void RecordServiceConnection::failed()
+{
+    close();
+    emit lost();
+}
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/cloud/RecordServiceAddress.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+struct pg_conn;
+class QSocketNotifier;
+
+namespace platform {
+
+// One session with the record service, signed in as an account. Calls block
+// for at most the connect timeout (connecting) or the statement timeout
+// (queries). While open, the session's socket is watched by the event loop:
+// notifications on the channels it listens to are reported by `notified`,
+// always from the event loop, never from inside a call of this class.
+class RecordServiceConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Login
+    {
+        RecordServiceAddress address;
+        QString account;
+        QString password;
+    };
+
+    explicit RecordServiceConnection(QObject* parent = nullptr);
+    ~RecordServiceConnection() override;
+
+    // The error text names no password; empty after success.
+    bool open(const Login& login, int timeoutSeconds);
+    bool isOpen() const { return m_connection != nullptr; }
+    void close();
+    QString lastError() const { return m_lastError; }
+
+    // Runs one statement with text parameters and returns the first column
+    // of its first row (empty when it has no row); absent on failure. A
+    // connection found broken is closed and `lost` is emitted.
+    std::optional<QByteArray> queryValue(const char* sql, const QList<QByteArray>& parameters = {});
+    // LISTEN on the given channel name.
+    bool listen(const QString& channel);
+
+signals:
+    void notified(const QByteArray& payload);
+    void lost();
+
+private:
+    void readSocket();
+    void deliverNotifications();
+    void postDelivery();
+    void failed();
+
+    pg_conn* m_connection = nullptr;
+    QPointer<QSocketNotifier> m_notifier;
+    QString m_lastError;
+};
+
+} // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/cloudpanel/CloudLinkPanel.h"
+
+#include "platform/ui/Application.h"
+#include "platform/cloud/CloudServiceSettings.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace platform {
+
+CloudLinkPanel::CloudLinkPanel(CloudAccountManager& manager, QString serviceAddress, UrlSink deliver, QWidget* parent)
+    : QWidget(parent)
+    , m_manager(&manager)
+    , m_deliver(std::move(deliver))
+    , m_address(new QLineEdit(serviceAddress, this))
+    , m_account(new QLineEdit(this))
+    , m_password(new QLineEdit(this))
+    , m_message(new QLabel(this))
+    , m_link(new QPushButton(tr("Link"), this))
+    , m_cancel(new QPushButton(tr("Cancel"), this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_message->setWordWrap(true);
+    m_link->setDefault(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Service"), m_address);
+    form->addRow(tr("Account"), m_account);
+    form->addRow(tr("Password"), m_password);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_link);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Sign in to the record service"), this));
+    layout->addLayout(form);
+    layout->addWidget(m_message);
+    layout->addLayout(buttons);
+    layout->addStretch();
+
+    connect(m_link, &QPushButton::clicked, this, &CloudLinkPanel::submit);
+    connect(m_password, &QLineEdit::returnPressed, this, &CloudLinkPanel::submit);
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+CloudAccountManager::LinkPresenter CloudLinkPanel::presenter(UserDefaults& defaults)
+{
+    return [&defaults](QObject* controller, CloudAccountManager& manager) {
+        auto* over = qobject_cast<QWidget*>(controller);
+        auto* panel = new CloudLinkPanel(manager, CloudServiceSettings(defaults).serviceAddress(),
+                                         [](const QUrl& url) {
+                                             auto* app = Application::instance();
+                                             return app && app->deliverURL(url);
+                                         },
+                                         over);
+        QObject::connect(panel, &CloudLinkPanel::linked, panel, [&defaults](const QString& address) {
+            CloudServiceSettings(defaults).setServiceAddress(address);
+        });
+        if (over)
+            panel->setGeometry(over->rect());
+        panel->show();
+        panel->raise();
+    };
+}
+
+QString CloudLinkPanel::message() const
+{
+    return m_message->text();
+}
+
+void CloudLinkPanel::submit()
+{
+    const auto address = RecordServiceAddress::fromText(m_address->text());
+    if (!address) {
+        m_message->setText(tr("Write the service as host:port/database."));
+        return;
+    }
+    if (!m_manager)
+        return;
+    QString error;
+    const auto callback = m_manager->authorize(*address, m_account->text().trimmed(), m_password->text(), &error);
+    m_password->clear();
+    if (!callback) {
+        m_message->setText(tr("The service refused the login: %1").arg(error));
+        return;
+    }
+    emit linked(address->toText());
+    const UrlSink deliver = m_deliver;
+    close();
+    deliver(*callback);
+}
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/cloud/CloudAccountManager.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+
+class UserDefaults;
+
+// The record service's login, shown over the screen a link starts from:
+// service address, account and password. A login the service accepts ends
+// the panel by handing the link's callback URL (which holds no password) to
+// the app's URL entry point, as the service's own login page would.
+class CloudLinkPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using UrlSink = std::function<bool(const QUrl&)>;
+
+    CloudLinkPanel(CloudAccountManager& manager, QString serviceAddress, UrlSink deliver, QWidget* parent = nullptr);
+
+    // A presenter for CloudAccountManager::setLinkPresenter: shows the panel
+    // over the controller (a widget) and delivers through the application
+    // object. The address offered first comes from the defaults.
+    static CloudAccountManager::LinkPresenter presenter(UserDefaults& defaults);
+
+    QLineEdit* addressField() const { return m_address; }
+    QLineEdit* accountField() const { return m_account; }
+    QLineEdit* passwordField() const { return m_password; }
+    QPushButton* linkButton() const { return m_link; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    QString message() const;
+
+signals:
+    void linked(const QString& serviceAddress);
+
+private:
+    void submit();
+
+    QPointer<CloudAccountManager> m_manager;
+    UrlSink m_deliver;
+    QLineEdit* m_address;
+    QLineEdit* m_account;
+    QLineEdit* m_password;
+    QLabel* m_message;
+    QPushButton* m_link;
+    QPushButton* m_cancel;
+};
+
+} // namespace platform

@@ -1,0 +1,312 @@
+#include "CloudServiceTest.h"
+
+#include <QProcess>
+
+using platform::CloudDatastore;
+using platform::CloudDatastoreStatus;
+using platform::CloudFields;
+using platform::CloudRecord;
+
+namespace {
+
+QStringList ids(const std::optional<QList<CloudRecord>>& records)
+{
+    QStringList result;
+    for (const CloudRecord& record : records.value_or(QList<CloudRecord>()))
+        result << record.recordId();
+    return result;
+}
+
+QStringList changedIds(const std::optional<CloudDatastore::Changes>& changes, const QString& table)
+{
+    return changes ? ids(changes->value(table)) : QStringList{"<sync failed>"};
+}
+
+} // namespace
+
+TEST_F(CloudServiceTest, RecordsAreWrittenReadQueriedAndDeleted)
+{
+    Linked a = linkedDevice();
+    ASSERT_TRUE(a.datastore);
+    auto table = a.datastore->table(freshTable());
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC);
+    const auto first = table.insert({{"uuid", "one"}, {"status", 0}, {"when", when}, {"order", 1.5}});
+    const auto second = table.insert({{"uuid", "two"}, {"status", 0}});
+    ASSERT_TRUE(first && second);
+
+    EXPECT_EQ(first->field("when"), platform::CloudValue(when));
+    EXPECT_EQ(first->field("missing"), std::nullopt);
+    EXPECT_EQ(ids(table.query({{"uuid", "one"}})), QStringList{first->recordId()});
+    EXPECT_EQ(ids(table.query({{"status", 0}})).size(), 2);
+    EXPECT_EQ(ids(table.query({{"status", 0.0}})), QStringList()) << "typed equality";
+
+    second->setField("status", 1);
+    EXPECT_EQ(ids(table.query({{"status", 0}})), QStringList{first->recordId()});
+    first->deleteRecord();
+    EXPECT_TRUE(first->isDeleted());
+    EXPECT_EQ(first->field("uuid"), std::nullopt);
+    EXPECT_TRUE(a.datastore->status().outgoing);
+
+    ASSERT_TRUE(a.datastore->sync());
+    EXPECT_FALSE(a.datastore->status().outgoing);
+
+    // Another device of the account gets the outcome, not the steps.
+    Linked b = linkedDevice();
+    ASSERT_TRUE(b.datastore);
+    auto theirs = b.datastore->table(table.name());
+    EXPECT_EQ(ids(theirs.query()), QStringList{second->recordId()});
+    EXPECT_EQ(theirs.query()->first().fields(), (CloudFields{{"uuid", "two"}, {"status", 1}}));
+}
+
+TEST_F(CloudServiceTest, TwoDevicesSeeEachOthersChangesThroughSync)
+{
+    Linked a = linkedDevice();
+    Linked b = linkedDevice();
+    ASSERT_TRUE(a.datastore && b.datastore);
+    b.datastore->sync();
+    const QString name = freshTable();
+
+    const auto record = a.datastore->table(name).insert({{"uuid", "x"}, {"name", "first"}});
+    ASSERT_TRUE(a.datastore->sync());
+    const auto arrived = b.datastore->sync();
+    ASSERT_EQ(changedIds(arrived, name), QStringList{record->recordId()});
+    const CloudRecord onB = arrived->value(name).first();
+    EXPECT_EQ(onB.field("name"), platform::CloudValue("first"));
+
+    onB.setField("name", "second");
+    const auto own = b.datastore->sync();
+    EXPECT_EQ(changedIds(own, name), QStringList()) << "a device's own changes are not reported back";
+    const auto back = a.datastore->sync();
+    EXPECT_EQ(changedIds(back, name), QStringList{record->recordId()});
+    EXPECT_EQ(record->field("name"), platform::CloudValue("second"));
+
+    CloudRecord(onB).deleteRecord();
+    b.datastore->sync();
+    EXPECT_EQ(changedIds(a.datastore->sync(), name), QStringList{record->recordId()});
+    EXPECT_TRUE(record->isDeleted());
+    EXPECT_EQ(ids(a.datastore->table(name).query()), QStringList());
+}
+
+TEST_F(CloudServiceTest, IncomingIsRaisedByTheServiceNotification)
+{
+    Linked a = linkedDevice();
+    Linked b = linkedDevice();
+    ASSERT_TRUE(a.datastore && b.datastore);
+    b.datastore->sync();
+    QList<CloudDatastoreStatus> seen;
+    b.datastore->addObserver(this, [&] { seen.append(b.datastore->status()); });
+
+    a.datastore->table(freshTable()).insert({{"uuid", "x"}});
+    a.datastore->sync();
+    ASSERT_TRUE(waitUntil([&] { return b.datastore->status().incoming; }));
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(seen.last().incoming);
+
+    // The device's own sync raises nothing on itself.
+    seen.clear();
+    b.datastore->sync();
+    a.datastore->sync();
+    waitUntil([] { return false; }, 300);
+    EXPECT_FALSE(a.datastore->status().incoming);
+    EXPECT_FALSE(b.datastore->status().incoming);
+}
+
+TEST_F(CloudServiceTest, EachFieldKeepsTheLastArrivingWrite)
+{
+    Linked a = linkedDevice();
+    Linked b = linkedDevice();
+    ASSERT_TRUE(a.datastore && b.datastore);
+    const QString name = freshTable();
+    const auto onA = a.datastore->table(name).insert({{"uuid", "x"}, {"name", "n0"}, {"note", "m0"}, {"order", 0}});
+    a.datastore->sync();
+    const auto onB = b.datastore->sync()->value(name).first();
+
+    onA->setField("name", "from A");
+    onA->setField("order", 1);
+    onB.setField("name", "from B");
+    onB.setField("note", "from B");
+    ASSERT_TRUE(a.datastore->sync());
+    ASSERT_TRUE(b.datastore->sync()); // arrives last
+    a.datastore->sync();
+
+    const CloudFields expected{{"uuid", "x"}, {"name", "from B"}, {"note", "from B"}, {"order", 1}};
+    EXPECT_EQ(onA->fields(), expected);
+    EXPECT_EQ(onB.fields(), expected);
+}
+
+TEST_F(CloudServiceTest, AWriteToARecordDeletedOnTheServiceIsDropped)
+{
+    Linked a = linkedDevice();
+    Linked b = linkedDevice();
+    ASSERT_TRUE(a.datastore && b.datastore);
+    const QString name = freshTable();
+    const auto onA = a.datastore->table(name).insert({{"uuid", "x"}});
+    a.datastore->sync();
+    const auto onB = b.datastore->sync()->value(name).first();
+
+    onA->deleteRecord();
+    a.datastore->sync();
+    onB.setField("name", "edited after the delete");
+    const auto changes = b.datastore->sync();
+    EXPECT_EQ(changedIds(changes, name), QStringList{onB.recordId()});
+    EXPECT_TRUE(onB.isDeleted());
+    EXPECT_FALSE(b.datastore->status().outgoing);
+
+    Linked c = linkedDevice();
+    ASSERT_TRUE(c.datastore);
+    EXPECT_EQ(ids(c.datastore->table(name).query()), QStringList()) << "the record stays deleted";
+}
+
+TEST_F(CloudServiceTest, WritingAnUnchangedValueChangesNothing)
+{
+    Linked a = linkedDevice();
+    ASSERT_TRUE(a.datastore);
+    const auto record = a.datastore->table(freshTable()).insert({{"uuid", "x"}, {"order", 2}});
+    a.datastore->sync();
+    int calls = 0;
+    a.datastore->addObserver(this, [&] { ++calls; });
+    record->setField("order", 2);
+    record->setField("uuid", "x");
+    waitUntil([] { return false; }, 200);
+    EXPECT_FALSE(a.datastore->status().outgoing);
+    EXPECT_EQ(calls, 0);
+    record->setField("order", 2.0);
+    EXPECT_TRUE(a.datastore->status().outgoing) << "a real is another value than the integer";
+}
+
+TEST_F(CloudServiceTest, ConnectedComesOnlyAfterTheFirstFullDownload)
+{
+    Linked a = linkedDevice();
+    ASSERT_TRUE(a.datastore);
+    const QString name = freshTable();
+    for (int i = 0; i < 20; ++i)
+        a.datastore->table(name).insert({{"uuid", QString::number(i)}, {"order", i}});
+    a.datastore->sync();
+
+    CloudDevice fresh;
+    const auto account = fresh.link(service, service.first);
+    auto datastore = fresh.manager->openDefaultDatastore(account);
+    ASSERT_TRUE(datastore);
+    EXPECT_FALSE(datastore->status().connected);
+    EXPECT_FALSE(datastore->table(name).query()) << "no answer before the first download";
+
+    struct Seen
+    {
+        CloudDatastoreStatus status;
+        qsizetype records;
+    };
+    QList<Seen> seen;
+    datastore->addObserver(this, [&] {
+        seen.append({datastore->status(), ids(datastore->table(name).query()).size()});
+    });
+    ASSERT_TRUE(waitUntil([&] { return !seen.isEmpty() && seen.last().status.incoming; }));
+    EXPECT_TRUE(seen.first().status.connected);
+    EXPECT_FALSE(seen.first().status.incoming) << "incoming follows in a call of its own";
+    EXPECT_EQ(seen.first().records, 20) << "connected means the copy is complete";
+
+    const auto changes = datastore->sync();
+    EXPECT_EQ(changedIds(changes, name).size(), 20) << "the download is reported by the next sync";
+    EXPECT_EQ(changedIds(datastore->sync(), name), QStringList());
+}
+
+TEST_F(CloudServiceTest, CannotAnswerIsToldApartFromNoRecords)
+{
+    Linked a = linkedDevice();
+    ASSERT_TRUE(a.datastore);
+    const auto empty = a.datastore->table(freshTable()).query();
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->isEmpty());
+
+    // An account object that is not one of the manager's opens nothing.
+    auto stranger = std::make_shared<platform::CloudAccount>(a.device->manager.get(), a.account->userId(),
+                                                             a.account->service());
+    EXPECT_EQ(a.device->manager->openDefaultDatastore(stranger), nullptr);
+
+    // An account linked in an earlier run whose service cannot be reached
+    // has never downloaded.
+    QTemporaryDir folder;
+    platform::UserDefaults defaults(folder.filePath("UserDefaults.ini"));
+    platform::RecordServiceAddress nowhere = service.address;
+    nowhere.port = 1;
+    defaults.setObject(QString(R"([{"account": "%1", "service": "%2"}])").arg(service.first.name, nowhere.toText()),
+                       "CloudLinkedAccounts");
+    platform::CloudClientOptions options;
+    options.localFolder = folder.filePath("cloud");
+    platform::CloudAccountManager manager("vk3n8q2w7r5t1xa", "m4p9z6c2h8j0s5e", defaults,
+                                          std::make_shared<MemoryCredentialStore>(), options);
+    auto datastore = manager.openDefaultDatastore(manager.linkedAccount());
+    ASSERT_TRUE(datastore);
+    waitUntil([] { return false; }, 300);
+    EXPECT_FALSE(datastore->status().connected);
+    EXPECT_FALSE(datastore->table("anything").query());
+    EXPECT_FALSE(datastore->table("anything").record("id"));
+    EXPECT_FALSE(datastore->sync());
+}
+
+TEST_F(CloudServiceTest, AnotherAccountIsRefusedByTheService)
+{
+    Linked a = linkedDevice(service.first);
+    ASSERT_TRUE(a.datastore);
+    const QString name = freshTable();
+    const auto record = a.datastore->table(name).insert({{"uuid", "private"}});
+    a.datastore->sync();
+
+    Linked b = linkedDevice(service.second);
+    ASSERT_TRUE(b.datastore);
+    EXPECT_EQ(ids(b.datastore->table(name).query()), QStringList());
+    const auto theirs = b.datastore->table(name).insert({{"uuid", "theirs"}});
+    ASSERT_TRUE(b.datastore->sync()) << "an account of the longest name syncs too";
+
+    // Straight SQL as the second account, past the client.
+    platform::RecordServiceConnection sql;
+    ASSERT_TRUE(sql.open({service.address, service.second.name, service.second.password}, 2));
+    const QByteArray owner = service.first.name.toUtf8();
+    EXPECT_EQ(sql.queryValue("SELECT count(*) FROM cloud.records WHERE owner = $1", {owner}), QByteArray("0"));
+    EXPECT_EQ(sql.queryValue("SELECT count(*) FROM cloud.changes WHERE owner = $1", {owner}), QByteArray("0"));
+    EXPECT_FALSE(sql.queryValue("INSERT INTO cloud.records (owner, table_name, record_id, revision)"
+                                " VALUES ($1, $2, 'forged', 1)", {owner, name.toUtf8()}));
+    EXPECT_TRUE(sql.lastError().contains("row-level security")) << sql.lastError().toStdString();
+    EXPECT_EQ(sql.queryValue("WITH u AS (UPDATE cloud.records SET deleted = true WHERE owner = $1 RETURNING 1)"
+                             " SELECT count(*) FROM u", {owner}), QByteArray("0"));
+    EXPECT_FALSE(sql.queryValue("UPDATE cloud.accounts SET display_name = 'x' WHERE owner = $1", {owner}));
+
+    Linked check = linkedDevice(service.first);
+    ASSERT_TRUE(check.datastore);
+    EXPECT_EQ(ids(check.datastore->table(name).query()), QStringList{record->recordId()});
+    EXPECT_EQ(changedIds(a.datastore->sync(), name), QStringList());
+}
+
+TEST_F(CloudServiceTest, AStoppedServiceLeavesTheCopyAndSyncResumesAfter)
+{
+    if (service.control.isEmpty() || service.folder.isEmpty())
+        GTEST_SKIP() << "no control over the service";
+    const auto control = [&](const char* command) {
+        return QProcess::execute("bash", {service.control, command, service.folder}) == 0;
+    };
+    Linked a = linkedDevice();
+    ASSERT_TRUE(a.datastore);
+    const QString name = freshTable();
+    const auto record = a.datastore->table(name).insert({{"uuid", "before"}});
+    ASSERT_TRUE(a.datastore->sync());
+
+    ASSERT_TRUE(control("stop-server"));
+    record->setField("uuid", "during");
+    const auto offline = a.datastore->table(name).insert({{"uuid", "offline"}});
+    EXPECT_FALSE(a.datastore->sync()) << "no answer without the service";
+    waitUntil([&] { return !a.datastore->status().connected; }, 2000);
+    EXPECT_FALSE(a.datastore->status().connected);
+    EXPECT_TRUE(a.datastore->status().outgoing);
+    EXPECT_EQ(ids(a.datastore->table(name).query()).size(), 2) << "the copy still answers";
+    EXPECT_EQ(record->field("uuid"), platform::CloudValue("during"));
+
+    const bool restarted = control("start-server");
+    ASSERT_TRUE(restarted);
+    ASSERT_TRUE(waitUntil([&] { return a.datastore->status().connected; }, 10000));
+    ASSERT_TRUE(a.datastore->sync());
+    EXPECT_FALSE(a.datastore->status().outgoing);
+
+    Linked b = linkedDevice();
+    ASSERT_TRUE(b.datastore);
+    EXPECT_EQ(ids(b.datastore->table(name).query({{"uuid", "during"}})), QStringList{record->recordId()});
+    EXPECT_EQ(ids(b.datastore->table(name).query({{"uuid", "offline"}})), QStringList{offline->recordId()});
+}
