@@ -7,6 +7,7 @@
 #include "platform/app/LaunchArguments.h"
 #include "platform/app/Paths.h"
 #include "platform/ui/Window.h"
+#include "platform/web/WebEngineSetup.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -55,7 +56,7 @@ int main(int argc, char* argv[])
     std::vector<char*> originalArguments(argv, argv + argc);
     originalArguments.push_back(nullptr);
 
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::prepareWebEngine();
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velkin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velkin"));

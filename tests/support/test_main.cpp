@@ -1,5 +1,7 @@
 // Shared test entry: an offscreen QApplication so screens can be created,
 // shown, clicked and read without a display.
+#include "platform/web/WebEngineSetup.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName("velkin-tests");
     ::testing::InitGoogleTest(&argc, argv);
