@@ -58,7 +58,8 @@ WebView::WebView(QWidget* parent, QWebEngineProfile* profile)
 
 WebView::~WebView()
 {
-    // The page goes first, while this view can still hear what it says.
+    // The engine goes while this view's members still exist; from here on
+    // nothing it says is heard.
     releaseEngine();
 }
 

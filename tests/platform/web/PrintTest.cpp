@@ -96,6 +96,21 @@ TEST_F(PrintTest, TheFormatterOfAViewThatWentAwayPrintsNothing)
     EXPECT_EQ(printed, false);
 }
 
+TEST_F(PrintTest, AViewClosedWhilePrintingStillFinishesTheJob)
+{
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("closed.pdf"));
+    std::optional<bool> printed;
+    view->viewPrintFormatter().printOn(&printer, [&](bool ok) { printed = ok; });
+
+    view.reset();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return printed.has_value(); }, kPageTimeout));
+    EXPECT_TRUE(*printed);
+    EXPECT_GE(pdfPages(folder.filePath("closed.pdf")), 2);
+}
+
 TEST_F(PrintTest, AnAcceptedPanelPrintsTheJobAsSetUp)
 {
     ASSERT_TRUE(present());
