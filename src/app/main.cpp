@@ -6,6 +6,7 @@
 #include "platform/app/Device.h"
 #include "platform/app/LaunchArguments.h"
 #include "platform/ui/Window.h"
+#include "platform/websetup/WebEngineSetup.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -54,7 +55,7 @@ int main(int argc, char* argv[])
     std::vector<char*> originalArguments(argv, argv + argc);
     originalArguments.push_back(nullptr);
 
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::prepareWebEngine();
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velkin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velkin"));

@@ -2,6 +2,8 @@
 // QApplication, so screens can be created, shown, clicked and read without a
 // display; the others a QCoreApplication.
 #ifdef VELKIN_TEST_GUI
+#include "platform/websetup/WebEngineSetup.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -16,7 +18,7 @@ int main(int argc, char** argv)
 #ifdef VELKIN_TEST_GUI
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::prepareWebEngine();
 #endif
     TestApplication app(argc, argv);
     TestApplication::setApplicationName("velkin-tests");

@@ -1,0 +1,77 @@
+// How long a web view takes to show its first page. The first view of a
+// process starts the web engine (its helper processes and compositor); later
+// views only make a page. The browser opens on first use, so the first
+// figure is what its first opening costs.
+#include "platform/websetup/WebEngineSetup.h"
+#include "platform/web/WebView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class FinishWaiter : public platform::WebViewDelegate
+{
+public:
+    void webViewDidFinishLoad(platform::WebView*) override { m_loop.quit(); }
+    void webView_didFailLoadWithError(platform::WebView*, const platform::URLError&) override { m_loop.quit(); }
+    void wait()
+    {
+        QTimer::singleShot(60000, &m_loop, &QEventLoop::quit);
+        m_loop.exec();
+    }
+
+private:
+    QEventLoop m_loop;
+};
+
+// Makes a view, shows it and loads a small page; counts how long the view
+// took to make and the whole until the page finished.
+void showOnePage(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        FinishWaiter waiter;
+        platform::WebView view;
+        view.setDelegate(&waiter);
+        view.resize(320, 480);
+        view.show();
+        const double made = clock.nsecsElapsed() / 1e9;
+        view.loadRequest(QUrl("data:text/html,<title>t</title><p>A small page.</p>"));
+        waiter.wait();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        state.counters["made_ms"] = made * 1000;
+    }
+}
+
+void BM_FirstWebView(benchmark::State& state)
+{
+    showOnePage(state);
+}
+// Once per process: it must run first.
+BENCHMARK(BM_FirstWebView)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_NextWebView(benchmark::State& state)
+{
+    showOnePage(state);
+}
+BENCHMARK(BM_NextWebView)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::prepareWebEngine();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <QPointer>
+
+class QEvent;
+class QWidget;
+
+namespace platform {
+
+// Recognizes one gesture of the mouse or a finger on a view. It watches the
+// view and every widget inside it, also those made later: the web engine
+// makes its input widget with the first page and a new one when a page moves
+// to another process. It only looks: every event goes on unchanged, so
+// neither a page's scripts nor other recognizers can keep it from seeing a
+// gesture, and it keeps nothing from them.
+class GestureRecognizer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State { Possible, Began, Changed, Ended, Cancelled, Failed };
+
+    // Watches view from now on; view owns the recognizer.
+    explicit GestureRecognizer(QWidget* view);
+
+    QWidget* view() const { return m_view; }
+    State state() const { return m_state; }
+    // Where the pointer is, in the view's coordinates.
+    QPointF locationInView() const { return m_location; }
+
+signals:
+    // The gesture began, changed, ended or was cancelled: see state().
+    void recognized(platform::GestureRecognizer* recognizer);
+
+protected:
+    // Pointer steps in the view's coordinates; time in milliseconds.
+    virtual void pointerPressed(QPointF location, qint64 time) = 0;
+    virtual void pointerMoved(QPointF location, qint64 time) = 0;
+    virtual void pointerReleased(QPointF location, qint64 time) = 0;
+    // The system took the touch away.
+    virtual void pointerCancelled() = 0;
+
+    bool isInProgress() const { return m_state == State::Began || m_state == State::Changed; }
+    // Tells the gesture's steps (all but Possible and Failed) to the listeners.
+    void setState(State state);
+    void setLocation(QPointF location) { m_location = location; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void watch(QWidget* widget);
+    bool isRepeat(const QEvent* event, QPointF globalPosition);
+
+    QPointer<QWidget> m_view;
+    State m_state = State::Possible;
+    QPointF m_location;
+    // The last event seen: an event a child leaves to its parent passes the
+    // filter again, as a copy.
+    int m_lastType = 0;
+    quint64 m_lastTime = 0;
+    QPoint m_lastGlobalPosition;
+};
+
+} // namespace platform

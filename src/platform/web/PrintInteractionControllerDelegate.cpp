@@ -1,0 +1,10 @@
+#include "platform/web/PrintInteractionControllerDelegate.h"
+
+namespace platform {
+
+void PrintInteractionControllerDelegate::printInteractionControllerDidDismissPrinterOptions(
+    PrintInteractionController*)
+{
+}
+
+} // namespace platform
