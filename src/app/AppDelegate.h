@@ -14,11 +14,17 @@
 #include "sync/DropboxSyncHelper.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <memory>
 
+class ImagePickerController;
 class LiteHandOver;
+
+namespace platform {
+class MailComposeViewController;
+}
 
 // The application delegate of one app instance: it owns the instance's
 // collaborators, wires them to one another, and answers the application
@@ -108,6 +114,13 @@ public:
     bool isLinkDropbox() const { return m_core.cloud().isLinkDropbox(); }
     void setDropboxAutoSyncStart() { m_core.cloud().setDropboxAutoSyncStart(); }
 
+    // The mail composer in use: made on first access when none is held; a
+    // lock or a sync pass dismisses it when it is presented.
+    platform::MailComposeViewController* appMailController();
+    void setAppMailController(platform::MailComposeViewController* composer);
+    // The one image picker, made on first use.
+    ImagePickerController* m_pickerController();
+
     // Alert registry, clipboard and handed-over background.
     void setClose_PopView(platform::ButtonPrompt* prompt) { m_alerts.setClose_PopView(prompt); }
     void closeModalView() { m_alerts.closeModalView(); }
@@ -130,4 +143,6 @@ private:
     DropboxSyncHelper m_dropboxHelper;
     Quorbel m_rating;
     std::unique_ptr<LiteHandOver> m_liteHandOver;
+    QPointer<platform::MailComposeViewController> m_mailController;
+    QPointer<ImagePickerController> m_picker;
 };

@@ -1,6 +1,9 @@
-// The glue between the cloud-sync keeper and the screens, and the way out of
-// the app for a link.
+// The glue between the cloud-sync keeper and the screens, the way out of the
+// app for a link, and the modal screens the app holds.
 #include "app/AppDelegate.h"
+
+#include "edit/ImagePickerController.h"
+#include "platform/mail/MailComposeViewController.h"
 
 #include "platform/app/NotificationCenter.h"
 #include "platform/app/Timer.h"
@@ -35,4 +38,29 @@ void AppDelegate::doAppSentLink(const QString& link)
     const QUrl url(link, QUrl::StrictMode);
     if (url.isValid() && !url.scheme().isEmpty())
         platform::SchemeHandlers::openURL(url);
+}
+
+platform::MailComposeViewController* AppDelegate::appMailController()
+{
+    if (!m_mailController)
+        setAppMailController(new platform::MailComposeViewController(this));
+    return m_mailController;
+}
+
+void AppDelegate::setAppMailController(platform::MailComposeViewController* composer)
+{
+    // A composer dropped from the slot while not on screen goes with it.
+    if (m_mailController && m_mailController != composer && !m_mailController->presentingViewController())
+        m_mailController->deleteLater();
+    m_mailController = composer;
+    m_alerts.setModalScreen(AlertRegistry::MailComposer, composer);
+}
+
+ImagePickerController* AppDelegate::m_pickerController()
+{
+    if (!m_picker) {
+        m_picker = new ImagePickerController(this);
+        m_alerts.setModalScreen(AlertRegistry::ImagePicker, m_picker);
+    }
+    return m_picker;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/AppDelegate.h"
+#include "browse/ItemEditorOpener.h"
+#include "edit/EditContext.h"
+#include "shared/RootHooks.h"
 
 #include <memory>
 
@@ -19,7 +22,7 @@ class Window;
 // running lock-out or the master password asked after wrong passcodes is not
 // traded for another lock view, and only an app that was unlocked as it left
 // may come back without a password. A URL never takes a lock view down.
-class DeviceAppDelegate : public AppDelegate
+class DeviceAppDelegate : public AppDelegate, public ItemEditorOpener
 {
     Q_OBJECT
 
@@ -45,6 +48,11 @@ public:
     // Whether a lock view or the wizard is on screen.
     bool isLockViewUp() const;
 
+    // What the item editor and the group manager ask of the root screen.
+    virtual RootHooks rootHooks() = 0;
+    // What the item editor screens are given.
+    EditContext editContext();
+
 protected:
     DeviceAppDelegate(const DataFolder& folder, std::unique_ptr<platform::Window> window, QObject* parent = nullptr);
 
@@ -64,6 +72,11 @@ protected:
     virtual void dropWizard() = 0;
     // The master password asked after wrong passcodes or the wizard.
     virtual void layUpMasterPasswordAfterHandOver();
+    // The device's group manager as the item editor's group picker.
+    virtual platform::ViewController* makeGroupPicker(getGroupDelegate* delegate, const std::shared_ptr<Group>& group,
+                                                      qint64 selStly, qint64 backStly) = 0;
+    // "Open" of the item editor: the built-in browser for the address.
+    virtual void openInBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, int selectMode) = 0;
 
     // Lock views report here when they leave the screen.
     void watchLockView(platform::ViewController* controller);

@@ -1,10 +1,15 @@
 #include "app/TarnelAppDelegate_ipad.h"
 
+#include "app/GroupChoiceForwarder.h"
+#include "browse/CateShowItemController_ipad.h"
+#include "browse/FavouriteController_ipad.h"
 #include "browse/root/BrowserScreen_ipad.h"
 #include "browse/root/MainViewController_ipad.h"
 #include "lock/EnterPssController_ipad.h"
 #include "lock/FirstIntroductController_ipad.h"
 #include "lock/SimlpPssController_ipad.h"
+#include "categories/EditGroupController_ipad.h"
+#include "edit/EditLogItemController_ipad.h"
 #include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
@@ -13,6 +18,11 @@
 TarnelAppDelegate_ipad::TarnelAppDelegate_ipad(const DataFolder& folder, QObject* parent)
     : DeviceAppDelegate(folder, std::make_unique<platform::Window>(platform::Window::tabletSize(true)), parent)
 {
+    browse().opener = this;
+    browse().neighbours.editLogItemController_ipad =
+        [this](const std::shared_ptr<Logitem>& item, const std::shared_ptr<Category_Plinvo>& category, bool isEdit) {
+            return makeItemEditor(item, category, isEdit);
+        };
 }
 
 TarnelAppDelegate_ipad::~TarnelAppDelegate_ipad() = default;
@@ -54,6 +64,45 @@ FirstIntroductController_ipad* TarnelAppDelegate_ipad::firstIntroductView()
 void TarnelAppDelegate_ipad::installRootScreen()
 {
     window()->setRootViewController(mainView());
+    connect(mainView()->categorgContor(), &CateShowItemControllerBase::groupManagerRequested, this,
+            &TarnelAppDelegate_ipad::openGroupManager, Qt::UniqueConnection);
+}
+
+RootHooks TarnelAppDelegate_ipad::rootHooks()
+{
+    RootHooks hooks;
+    hooks.rootController = [this] { return mainView(); };
+    hooks.setPopoverController = [this](platform::Popover* popover) {
+        MainViewController_ipad* main = mainView();
+        main->setPopoverController(popover);
+        if (popover)
+            popover->setDelegate(main);
+    };
+    hooks.popoverController = [this] { return mainView()->popoverController(); };
+    hooks.flashData = [this] { mainView()->flashData(); };
+    hooks.isHorizontal = [this] { return mainView()->isHorizontal(); };
+    hooks.allUI_View = [this] { return mainView()->allUI_View; };
+    hooks.rightPaneSize = [this] { return mainView()->rightView->size(); };
+    hooks.reloadFavourites = [this] { mainView()->favouritContor()->initData(); };
+    hooks.setM_editLogItemContor = [this](EditLogItemScreen_ipad* editor) { mainView()->setM_editLogItemContor(editor); };
+    hooks.setM_addLogItemContor = [this](EditLogItemScreen_ipad* editor) { mainView()->setM_addLogItemContor(editor); };
+    hooks.popWebView2 = [this](const std::shared_ptr<Logitem>& item) { mainView()->popWebView2(item); };
+    return hooks;
+}
+
+void TarnelAppDelegate_ipad::openGroupManager(const std::shared_ptr<Group>& selectGroup, qint64 selStly)
+{
+    CateShowItemController_ipad* overview = mainView()->categorgContor();
+    auto* groups = new EditGroupController_ipad(screens(), rootHooks());
+    groups->setSelectGroup(selectGroup);
+    groups->setSelStly(selStly);
+    groups->setCanSelAll(true);
+    groups->setBackStly(0);
+    groups->setDelegate(new GroupChoiceForwarder(overview, groups));
+    groups->view()->setGeometry(overview->view()->geometry());
+    overview->setM_groupContor(groups);
+    if (platform::NavigationController* stack = overview->navigationController())
+        stack->pushViewController(groups, true);
 }
 
 void TarnelAppDelegate_ipad::dismissCoveringScreens()
@@ -135,4 +184,53 @@ void TarnelAppDelegate_ipad::dropWizard()
 void TarnelAppDelegate_ipad::refreshAfterUnlock()
 {
     mainView()->flashData();
+}
+
+EditLogItemScreen_ipad* TarnelAppDelegate_ipad::makeItemEditor(const std::shared_ptr<Logitem>& item,
+                                                               const std::shared_ptr<Category_Plinvo>& category,
+                                                               bool isEdit)
+{
+    auto* editor = new EditLogItemController_ipad(editContext());
+    editor->setEditLogItem(item);
+    editor->setEditCategory(category);
+    editor->setM_isEdit(isEdit);
+    return editor;
+}
+
+void TarnelAppDelegate_ipad::openItem(platform::ViewController*, const std::shared_ptr<Logitem>& item, const QString&)
+{
+    if (item)
+        mainView()->addEidtLogContor_stly(makeItemEditor(item, nullptr, false), true);
+}
+
+void TarnelAppDelegate_ipad::startNewItem(platform::ViewController*)
+{
+    mainView()->mainControlAddLogView();
+}
+
+void TarnelAppDelegate_ipad::itemFavouriteChanged(const std::shared_ptr<Logitem>& item)
+{
+    auto* editor = qobject_cast<EditLogItemController_ipad*>(mainView()->m_editLogItemContor());
+    if (editor && item && editor->editLogItem() == item)
+        editor->flashFavourite();
+}
+
+platform::ViewController* TarnelAppDelegate_ipad::makeGroupPicker(getGroupDelegate* delegate,
+                                                                  const std::shared_ptr<Group>& group, qint64 selStly,
+                                                                  qint64 backStly)
+{
+    auto* groups = new EditGroupController_ipad(screens(), rootHooks());
+    groups->setSelectGroup(group);
+    groups->setSelStly(selStly);
+    groups->setCanSelAll(false);
+    groups->setBackStly(backStly);
+    groups->setDelegate(delegate);
+    return groups;
+}
+
+// The browser takes the item to fill; its address waits for the browser's
+// own address hand-over.
+void TarnelAppDelegate_ipad::openInBrowser(const QUrl&, const std::shared_ptr<Logitem>& item, int)
+{
+    mainView()->popWebView2(item);
 }

@@ -27,6 +27,19 @@ public:
     FirstIntroductController_ipad* firstIntroductView();
 
     void refreshAfterUnlock() override;
+    RootHooks rootHooks() override;
+
+    // The category overview's group button: the group manager, pushed in
+    // the category pane.
+    void openGroupManager(const std::shared_ptr<Group>& selectGroup, qint64 selStly);
+
+    // The lists' hand-over to the item editor: the editor in the right pane.
+    void openItem(platform::ViewController* from, const std::shared_ptr<Logitem>& item, const QString& caption) override;
+    void startNewItem(platform::ViewController* from) override;
+    void itemFavouriteChanged(const std::shared_ptr<Logitem>& item) override;
+    // A tablet item editor for the item, or a new item of the category.
+    EditLogItemScreen_ipad* makeItemEditor(const std::shared_ptr<Logitem>& item,
+                                           const std::shared_ptr<Category_Plinvo>& category, bool isEdit);
 
     // The cloud service's login screen while the sync screen links an
     // account; a lock dismisses it.
@@ -41,6 +54,9 @@ protected:
     QList<platform::ViewController*> madeLockViews() const override;
     platform::TextField* madeEnterField() const override;
     void dropWizard() override;
+    platform::ViewController* makeGroupPicker(getGroupDelegate* delegate, const std::shared_ptr<Group>& group,
+                                              qint64 selStly, qint64 backStly) override;
+    void openInBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, int selectMode) override;
 
 private:
     bool isLandscape();

@@ -1,6 +1,9 @@
 #include "app/VelkinAppDelegate_iphone.h"
 
+#include "app/GroupChoiceForwarder.h"
 #include "browse/CateShowItemController.h"
+#include "categories/EditGroupController.h"
+#include "edit/EditLogItemController.h"
 #include "browse/root/BrowserScreen.h"
 #include "browse/root/RootViewController.h"
 #include "lock/ChageSPssController.h"
@@ -13,6 +16,7 @@
 VelkinAppDelegate_iphone::VelkinAppDelegate_iphone(const DataFolder& folder, QObject* parent)
     : DeviceAppDelegate(folder, std::make_unique<platform::Window>(platform::Window::phoneSize(true)), parent)
 {
+    browse().opener = this;
 }
 
 VelkinAppDelegate_iphone::~VelkinAppDelegate_iphone() = default;
@@ -58,6 +62,31 @@ void VelkinAppDelegate_iphone::installRootScreen()
     if (!m_rootNavigation)
         m_rootNavigation = new platform::NavigationController(rootController(), this);
     window()->setRootViewController(m_rootNavigation);
+    connect(rootController()->cateshowContor(), &CateShowItemControllerBase::groupManagerRequested, this,
+            &VelkinAppDelegate_iphone::openGroupManager, Qt::UniqueConnection);
+}
+
+RootHooks VelkinAppDelegate_iphone::rootHooks()
+{
+    RootHooks hooks;
+    hooks.rootController = [this] { return rootController(); };
+    hooks.setControllViewFrame_isFull = [this](bool full) { rootController()->setControllViewFrame_isFull(full); };
+    hooks.setIsNeedFull = [this](bool keep) { rootController()->setIsNeedFull(keep); };
+    hooks.slidBrowser = [this](const std::shared_ptr<Logitem>& item) {
+        rootController()->slidBrowserOrBack_logitem_stly(item, 1);
+    };
+    return hooks;
+}
+
+void VelkinAppDelegate_iphone::openGroupManager(const std::shared_ptr<Group>& selectGroup, qint64 selStly)
+{
+    auto* groups = new EditGroupController(screens(), rootHooks());
+    groups->setSelectGroup(selectGroup);
+    groups->setSelStly(selStly);
+    groups->setCanSelAll(true);
+    groups->setBackStly(1);
+    groups->setDelegate(new GroupChoiceForwarder(rootController()->cateshowContor(), groups));
+    rootController()->presentViewController(new platform::NavigationController(groups), true);
 }
 
 void VelkinAppDelegate_iphone::dismissCoveringScreens()
@@ -128,4 +157,47 @@ void VelkinAppDelegate_iphone::refreshAfterUnlock()
 void VelkinAppDelegate_iphone::setControllViewFrame_isFull(bool full)
 {
     rootController()->setControllViewFrame_isFull(full);
+}
+
+void VelkinAppDelegate_iphone::openItem(platform::ViewController* from, const std::shared_ptr<Logitem>& item,
+                                        const QString& caption)
+{
+    platform::NavigationController* stack = from ? from->navigationController() : nullptr;
+    if (!stack || !item)
+        return;
+    auto* editor = new EditLogItemController(editContext());
+    editor->setLeftStr(caption);
+    editor->setEditLogItem(item);
+    editor->setEditCategory(nullptr);
+    editor->setM_isEdit(false);
+    rootController()->setControllViewFrame_isFull(true);
+    stack->pushViewController(editor, true);
+}
+
+void VelkinAppDelegate_iphone::startNewItem(platform::ViewController*)
+{
+    rootController()->addItem();
+}
+
+// The phone favourites list reloads when it next shows; no editor pane to tell.
+void VelkinAppDelegate_iphone::itemFavouriteChanged(const std::shared_ptr<Logitem>&) {}
+
+platform::ViewController* VelkinAppDelegate_iphone::makeGroupPicker(getGroupDelegate* delegate,
+                                                                    const std::shared_ptr<Group>& group,
+                                                                    qint64 selStly, qint64 backStly)
+{
+    auto* groups = new EditGroupController(screens(), rootHooks());
+    groups->setSelectGroup(group);
+    groups->setSelStly(selStly);
+    groups->setCanSelAll(false);
+    groups->setBackStly(backStly);
+    groups->setDelegate(delegate);
+    return groups;
+}
+
+// The browser takes the item to fill; its address waits for the browser's
+// own address hand-over.
+void VelkinAppDelegate_iphone::openInBrowser(const QUrl&, const std::shared_ptr<Logitem>& item, int)
+{
+    rootController()->slidBrowserOrBack_logitem_stly(item, 1);
 }

@@ -29,6 +29,15 @@ public:
 
     void refreshAfterUnlock() override;
     void setControllViewFrame_isFull(bool full) override;
+    RootHooks rootHooks() override;
+
+    // The category overview's group button: the group manager, presented.
+    void openGroupManager(const std::shared_ptr<Group>& selectGroup, qint64 selStly);
+
+    // The lists' hand-over to the item editor.
+    void openItem(platform::ViewController* from, const std::shared_ptr<Logitem>& item, const QString& caption) override;
+    void startNewItem(platform::ViewController* from) override;
+    void itemFavouriteChanged(const std::shared_ptr<Logitem>& item) override;
 
 protected:
     void installRootScreen() override;
@@ -39,6 +48,9 @@ protected:
     platform::TextField* madeEnterField() const override;
     void dropWizard() override;
     void layUpMasterPasswordAfterHandOver() override;
+    platform::ViewController* makeGroupPicker(getGroupDelegate* delegate, const std::shared_ptr<Group>& group,
+                                              qint64 selStly, qint64 backStly) override;
+    void openInBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, int selectMode) override;
 
 private:
     QPointer<RootViewController> m_rootController;

@@ -1,6 +1,17 @@
 #include "shared/AlertRegistry.h"
 
 #include "platform/ui/ButtonPrompt.h"
+#include "platform/ui/ViewController.h"
+
+void AlertRegistry::setModalScreen(ModalSlot slot, platform::ViewController* screen)
+{
+    m_modalScreens[slot] = screen;
+}
+
+platform::ViewController* AlertRegistry::modalScreen(ModalSlot slot) const
+{
+    return m_modalScreens[slot].data();
+}
 
 void AlertRegistry::closeModalView()
 {
@@ -8,4 +19,9 @@ void AlertRegistry::closeModalView()
     if (auto* prompt = m_closePopView.data())
         prompt->dismissWithClickedButtonIndex(prompt->cancelButtonIndex(), false);
     m_closePopView = nullptr;
+    // A held screen that was never presented, or is gone already, stays as it is.
+    for (const auto& screen : m_modalScreens) {
+        if (screen && screen->presentingViewController())
+            screen->dismissViewController(true);
+    }
 }

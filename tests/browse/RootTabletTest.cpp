@@ -12,7 +12,7 @@
 #include "browse/CateShowItemController_ipad.h"
 #include "browse/FavouriteController_ipad.h"
 #include "browse/root/BrowserScreen_ipad.h"
-#include "browse/root/EditLogItemScreen_ipad.h"
+#include "shared/EditLogItemScreen_ipad.h"
 #include "browse/root/Lite_ShowViewController_ipad.h"
 #include "browse/root/MainHeadView_ipad.h"
 #include "browse/root/MainViewController_ipad.h"

@@ -2,7 +2,7 @@
 #include "browse/BrowseContext.h"
 
 #include "browse/root/BrowserScreen_ipad.h"
-#include "browse/root/EditLogItemScreen_ipad.h"
+#include "shared/EditLogItemScreen_ipad.h"
 #include "browse/root/Lite_ShowViewController_ipad.h"
 #include "browse/root/MainHeadView_ipad.h"
 #include "browse/root/MainLayout_ipad.h"

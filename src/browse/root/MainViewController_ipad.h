@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browse/root/EditLogItemScreen_ipad.h"
+#include "shared/EditLogItemScreen_ipad.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/PopoverDelegate.h"

@@ -13,11 +13,15 @@ using platform::ManagedObject;
 
 namespace {
 
+// The open editors' drafts too: they are saved later under the new password.
 template <class T>
 std::vector<std::shared_ptr<ManagedObject>> everyRow(const platform::ManagedObjectContext& context)
 {
     const auto rows = context.fetch<T>();
-    return {rows.begin(), rows.end()};
+    const auto drafts = context.drafts<T>();
+    std::vector<std::shared_ptr<ManagedObject>> out(rows.begin(), rows.end());
+    out.insert(out.end(), drafts.begin(), drafts.end());
+    return out;
 }
 
 // The value under the new password, or a null variant when the stored value
@@ -52,7 +56,7 @@ MasterPasswordChange::MasterPasswordChange(platform::ManagedObjectContext& conte
     , m_oldPassword(oldPassword)
     , m_newPassword(newPassword)
 {
-    // Every row, tombstones and ownerless editor copies included.
+    // Every row, tombstones and the editors' drafts included.
     collect(everyRow<Logproperty>(context), Logproperty::PropertyValue, false);
     collect(everyRow<Logimage>(context), Logimage::Image, true);
     const auto items = everyRow<Logitem>(context);

@@ -27,7 +27,7 @@ void ManagedObject::setValue(int attribute, const QVariant& value)
         return;
     keepSavedState();
     m_values[attribute] = stored;
-    if (m_context)
+    if (m_context && m_state != State::Draft)
         m_context->noteChanged(this);
 }
 
@@ -104,6 +104,11 @@ void ManagedObject::setToOne(int relation, const std::shared_ptr<ManagedObject>&
     const qint64 id = (partner && !partner->isGone()) ? partner->rowId() : 0;
     if (m_links[relation] == id)
         return;
+    // A draft's links are indexed when the context adopts it.
+    if (m_state == State::Draft) {
+        m_links[relation] = id;
+        return;
+    }
     keepSavedState();
     m_context->relink(this, relation, m_links[relation], id);
     m_links[relation] = id;

@@ -13,13 +13,16 @@ namespace platform {
 
 class ManagedObjectContext;
 
+class DraftSet;
+
 // One row of the store. Screens hold it through a shared pointer: once the
 // row is deleted and saved, rolled back out of existence or erased, the
-// handle stays valid and reads as empty.
+// handle stays valid and reads as empty. A draft is a row of an editor's
+// draft set that the context does not hold yet (see DraftSet).
 class ManagedObject
 {
 public:
-    enum class State { Inserted, Saved, Gone };
+    enum class State { Draft, Inserted, Saved, Gone };
 
     virtual ~ManagedObject() = default;
 
@@ -28,6 +31,7 @@ public:
     State state() const { return m_state; }
     bool isGone() const { return m_state == State::Gone; }
     bool isDeleted() const { return m_deleted; }
+    bool isDraft() const { return m_state == State::Draft; }
     bool hasChanges() const;
     ManagedObjectContext* context() const { return m_context; }
 
@@ -68,10 +72,12 @@ private:
     const QVariant* slot(int attribute) const;
 
     friend class SqliteStore;
+    friend class DraftSet;
 
     const EntityDescription* m_entity = nullptr;
     int m_entityIndex = -1;
     ManagedObjectContext* m_context = nullptr;
+    DraftSet* m_draftSet = nullptr; // while a draft, and while adopted until the save
     qint64 m_rowId = 0;
     State m_state = State::Inserted;
     bool m_deleted = false;

@@ -19,6 +19,10 @@ ManagedObjectContext::ManagedObjectContext(const ManagedObjectModel& model)
 
 ManagedObjectContext::~ManagedObjectContext()
 {
+    for (DraftSet* set : m_draftSets) {
+        set->clear();
+        set->m_context = nullptr;
+    }
     for (auto& t : m_tables)
         for (auto& [id, object] : t.rows) {
             object->m_state = ManagedObject::State::Gone;
@@ -68,24 +72,98 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::adopt(int entity, qint64 ro
     return object;
 }
 
-std::shared_ptr<ManagedObject> ManagedObjectContext::insertObject(const QString& entity)
+// A new row with its defaults and the next row id, held nowhere yet.
+std::shared_ptr<ManagedObject> ManagedObjectContext::blank(int entity)
 {
-    const int ei = m_model.entityIndex(entity);
-    if (ei < 0)
-        return nullptr;
-    auto object = adopt(ei, m_tables[ei].nextRowId++);
-    const auto& e = object->entity();
+    const auto& e = m_model.entities()[entity];
+    auto object = e.make();
+    object->m_entity = &e;
+    object->m_entityIndex = entity;
+    object->m_context = this;
+    object->m_rowId = m_tables[entity].nextRowId++;
     object->m_values.resize(e.attributes.size());
     for (int i = 0; i < e.attributes.size(); ++i)
         if (e.attributes[i].type == AttributeType::Number)
             object->m_values[i] = qint64(0);
     object->m_links.assign(e.toOne.size(), 0);
+    return object;
+}
+
+std::shared_ptr<ManagedObject> ManagedObjectContext::insertObject(const QString& entity)
+{
+    if (m_insertTarget)
+        return m_insertTarget->insertObject(entity);
+    const int ei = m_model.entityIndex(entity);
+    if (ei < 0)
+        return nullptr;
+    auto object = blank(ei);
+    m_tables[ei].rows.emplace(object->rowId(), object);
     m_dirty.insert(object.get());
     return object;
 }
 
+std::shared_ptr<ManagedObject> ManagedObjectContext::makeDraft(const QString& entity)
+{
+    const int ei = m_model.entityIndex(entity);
+    if (ei < 0)
+        return nullptr;
+    auto draft = blank(ei);
+    draft->m_state = ManagedObject::State::Draft;
+    return draft;
+}
+
+void ManagedObjectContext::adoptDraft(DraftSet* set, const std::shared_ptr<ManagedObject>& draft)
+{
+    m_adopted.push_back({draft, set, draft->m_values, draft->m_links});
+    draft->m_state = ManagedObject::State::Inserted;
+    m_tables[draft->m_entityIndex].rows.emplace(draft->rowId(), draft);
+    for (int r = 0; r < int(draft->m_links.size()); ++r)
+        relink(draft.get(), r, 0, draft->m_links[r]);
+    m_dirty.insert(draft.get());
+}
+
+// Undoes the adoptions since the last save: each draft leaves the context
+// and goes back to its set as it was when adopted.
+void ManagedObjectContext::returnAdoptedDrafts()
+{
+    for (auto it = m_adopted.rbegin(); it != m_adopted.rend(); ++it) {
+        ManagedObject* draft = it->object.get();
+        if (draft->isGone())
+            continue;
+        for (int r = 0; r < int(draft->m_links.size()); ++r)
+            relink(draft, r, draft->m_links[r], 0);
+        m_tables[draft->m_entityIndex].rows.erase(draft->rowId());
+        m_dirty.erase(draft);
+        draft->m_values = std::move(it->values);
+        draft->m_links = std::move(it->links);
+        draft->m_deleted = false;
+        draft->m_changed = false;
+        if (it->set) {
+            draft->m_state = ManagedObject::State::Draft;
+            it->set->m_drafts.push_back(it->object);
+        } else {
+            DraftSet::makeGone(*draft);
+        }
+    }
+    m_adopted.clear();
+}
+
+void ManagedObjectContext::forgetDraftSet(DraftSet* set)
+{
+    m_draftSets.erase(set);
+    if (m_insertTarget == set)
+        m_insertTarget = nullptr;
+    for (auto& adoption : m_adopted)
+        if (adoption.set == set)
+            adoption.set = nullptr;
+}
+
 void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& object)
 {
+    if (object && object->m_context == this && object->isDraft() && object->m_draftSet) {
+        object->m_draftSet->drop(object);
+        return;
+    }
     if (!object || object->m_context != this || object->isGone() || object->m_deleted)
         return;
     object->m_deleted = true;
@@ -231,6 +309,9 @@ bool ManagedObjectContext::save(QString* error)
 
     const auto written = dirtyInOrder();
     m_dirty.clear();
+    for (auto& adoption : m_adopted)
+        adoption.object->m_draftSet = nullptr;
+    m_adopted.clear();
     std::vector<ManagedObject*> removed;
     for (ManagedObject* o : written) {
         if (o->m_deleted) {
@@ -281,6 +362,7 @@ void ManagedObjectContext::forget(ManagedObject* object)
 
 void ManagedObjectContext::rollback()
 {
+    returnAdoptedDrafts();
     const auto pending = dirtyInOrder();
     m_dirty.clear();
     for (ManagedObject* o : pending) {

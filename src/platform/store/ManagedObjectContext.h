@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/store/DraftSet.h"
 #include "platform/store/ManagedObject.h"
 
 #include <QString>
@@ -18,7 +19,8 @@ class SqliteStore;
 // The one object context over a store file. Inserts, changes and deletes stay
 // pending until save(); fetches see the pending state. save() writes
 // everything in one transaction or nothing; rollback() returns to the last
-// saved state.
+// saved state. Editors keep their working rows in draft sets (DraftSet),
+// which the context neither shows nor writes until they are adopted.
 class ManagedObjectContext
 {
 public:
@@ -33,16 +35,19 @@ public:
     bool isOpen() const;
     const ManagedObjectModel& model() const { return m_model; }
 
+    // Inside a DraftSet::Capture the new row is a draft of that set.
     std::shared_ptr<ManagedObject> insertObject(const QString& entity);
     template <class T>
     std::shared_ptr<T> insert()
     {
         return std::static_pointer_cast<T>(insertObject(T::entityName()));
     }
+    // A draft is dropped from its set.
     void deleteObject(const std::shared_ptr<ManagedObject>& object);
 
     bool hasChanges() const { return !m_dirty.empty(); }
     bool save(QString* error = nullptr);
+    // Drafts adopted since the last save go back to their sets.
     void rollback();
     // Makes freed pages and the write-ahead log hold nothing of deleted rows.
     void purgeFreedSpace();
@@ -64,11 +69,25 @@ public:
     }
     std::shared_ptr<ManagedObject> objectWithRowId(int entity, qint64 rowId) const;
 
+    // The drafts of an entity in every open draft set, for work that must
+    // reach the editors' unsaved rows too (a change of the cipher's key).
+    template <class T>
+    std::vector<std::shared_ptr<T>> drafts() const
+    {
+        std::vector<std::shared_ptr<T>> out;
+        for (const DraftSet* set : m_draftSets)
+            for (const auto& draft : set->objects())
+                if (draft->entity().name == T::entityName())
+                    out.push_back(std::static_pointer_cast<T>(draft));
+        return out;
+    }
+
     // Test seam: called before each statement of a save with its ordinal.
     void setSaveStepHook(std::function<void(int)> hook) { m_saveStepHook = std::move(hook); }
 
 private:
     friend class ManagedObject;
+    friend class DraftSet;
 
     struct Table
     {
@@ -82,6 +101,11 @@ private:
     void relink(ManagedObject* child, int relation, qint64 from, qint64 to);
     std::vector<std::shared_ptr<ManagedObject>> children(const ManagedObject* parent, int toMany) const;
     std::shared_ptr<ManagedObject> adopt(int entity, qint64 rowId);
+    std::shared_ptr<ManagedObject> blank(int entity);
+    std::shared_ptr<ManagedObject> makeDraft(const QString& entity);
+    void adoptDraft(DraftSet* set, const std::shared_ptr<ManagedObject>& draft);
+    void returnAdoptedDrafts();
+    void forgetDraftSet(DraftSet* set);
     void forget(ManagedObject* object);
     void rebuildChildIndex();
     std::vector<ManagedObject*> dirtyInOrder() const;
@@ -91,6 +115,17 @@ private:
     std::unique_ptr<SqliteStore> m_store;
     std::vector<Table> m_tables;
     std::set<ManagedObject*> m_dirty;
+
+    struct Adoption
+    {
+        std::shared_ptr<ManagedObject> object;
+        DraftSet* set;
+        std::vector<QVariant> values;
+        std::vector<qint64> links;
+    };
+    std::set<DraftSet*> m_draftSets;
+    DraftSet* m_insertTarget = nullptr;
+    std::vector<Adoption> m_adopted;
     std::function<void(int)> m_saveStepHook;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -7,16 +9,6 @@
 #include <QStringList>
 
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList& list, std::ostream* out)
-{
-    *out << '[' << list.join(", ").toStdString() << ']';
-}
 
 // A MIME message read back with GMime, as a mail program would see it.
 struct ParsedMail

@@ -7,8 +7,9 @@
 class Category_Plinvo;
 class Logitem;
 
-// What the tablet main screen asks of the item editor in its right pane.
-// The item-editing subsystem's tablet editor implements it.
+// The item editor as the screens around it see it; the tablet main screen
+// hosts it in its right pane. The phone and tablet editors share one base of
+// this kind, so the phone's editor answers the same questions.
 class EditLogItemScreen_ipad : public platform::ViewController
 {
     Q_OBJECT

@@ -1,0 +1,232 @@
+// Field and picture editing in the item editor: adding, deleting, moving,
+// typing values and picking pictures.
+#include "edit/EditLogItemControllerBase.h"
+
+#include "core/model/Logproperty.h"
+#include "edit/ItemEditCell.h"
+#include "edit/PasswordPanel.h"
+#include "platform/app/Analytics.h"
+#include "platform/app/Timer.h"
+#include "shared/AlertRegistry.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+
+using platform::IndexPath;
+using platform::TableView;
+using Row = EditLogItemLogic::Row;
+
+namespace {
+
+constexpr int kFieldTypeSheet = 2;
+constexpr int kPictureSourceSheet = 3;
+constexpr int kNewFieldAlert = 10;
+constexpr int kImageIndex = 7;
+constexpr int kDateField = 6;
+
+const QStringList kFieldTypes{"Text", "Number", "URL", "Account Number", "Password", "Email", "Date", "Image"};
+const QStringList kFieldEvents{"4_ITEM_FIELDTEXT", "4_ITEM_FIELDNUM",  "4_ITEM_FIELDURL", "4_ITEM_FIELDACC",
+                               "4_ITEM_FIELDPASS", "4_ITEM_FIELDMAIL", "4_ITEM_FIELDDATE"};
+
+} // namespace
+
+void EditLogItemControllerBase::addPropertyAction()
+{
+    downAllPopUI();
+    auto* sheet = new platform::ActionSheet(QString(), this, QStringLiteral("Cancel"), QString(), kFieldTypes);
+    sheet->setProperty("tag", kFieldTypeSheet);
+    sheet->showInView(view());
+    m_edit.screens.alerts.setClose_PopView(sheet);
+}
+
+void EditLogItemControllerBase::showPictureSourceMenu()
+{
+    QStringList sources{QStringLiteral("From Library")};
+    // The camera is a choice only where there is one.
+    if (ImagePickerController::isSourceTypeAvailable(ImagePickerController::SourceType::Camera))
+        sources << QStringLiteral("From Camera");
+    auto* sheet = new platform::ActionSheet(QString(), this, QStringLiteral("Cancel"), QString(), sources);
+    sheet->setProperty("tag", kPictureSourceSheet);
+    sheet->showInView(view());
+    m_edit.screens.alerts.setClose_PopView(sheet);
+}
+
+void EditLogItemControllerBase::actionSheet_clickedButtonAtIndex(platform::ActionSheet* actionSheet, int buttonIndex)
+{
+    const int tag = actionSheet->property("tag").toInt();
+    const bool cancelled = buttonIndex == actionSheet->cancelButtonIndex();
+    // The choice runs once the sheet has gone.
+    platform::Timer::performAfterDelay(0, this, [this, tag, buttonIndex, cancelled] {
+        if (cancelled)
+            return;
+        if (tag == kPictureSourceSheet) {
+            openImagePicker(buttonIndex == 0 ? ImagePickerController::SourceType::PhotoLibrary
+                                             : ImagePickerController::SourceType::Camera);
+            return;
+        }
+        if (buttonIndex == kImageIndex) {
+            showPictureSourceMenu();
+            return;
+        }
+        m_selType = buttonIndex;
+        auto* alert = new platform::AlertView(QStringLiteral("New Field"), QStringLiteral("Field name can't be empty"),
+                                              this, QStringLiteral("Cancel"), {QStringLiteral("OK")});
+        alert->setProperty("tag", kNewFieldAlert);
+        alert->setAlertViewStyle(platform::AlertView::Style::PlainTextInput);
+        alert->show();
+        m_edit.screens.alerts.setClose_PopView(alert);
+    });
+}
+
+void EditLogItemControllerBase::DofinishAdd(const QString& name)
+{
+    platform::Analytics::logEvent(kFieldEvents.value(m_selType));
+    auto field = m_logic.workingCopy().addField(name, m_selType);
+    m_logic.load(false);
+    reloadRows();
+    platform::Timer::performAfterDelay(0, this, [this, field] { popEditField(field); });
+}
+
+void EditLogItemControllerBase::popEditField(const ItemEntry& added)
+{
+    auto field = ItemWorkingCopy::asField(added);
+    if (!field || m_logic.workingCopy().indexOf(added) < 0)
+        return;
+    if (field->fieldType() == kDateField) {
+        doDatePickerAction(added);
+        return;
+    }
+    const IndexPath path{0, m_logic.rowOfEntry(added)};
+    m_tableView->scrollToRowAtIndexPath(path, TableView::ScrollPosition::Bottom, false);
+    if (auto* cell = qobject_cast<ItemEditCell*>(m_tableView->cellForRowAtIndexPath(path)))
+        cell->valueField()->becomeFirstResponder();
+}
+
+void EditLogItemControllerBase::openImagePicker(ImagePickerController::SourceType source)
+{
+    if (!ImagePickerController::isSourceTypeAvailable(source) || !m_edit.m_pickerController) {
+        auto* alert = new platform::AlertView(QStringLiteral("Error accessing media"),
+                                              QStringLiteral("Device doesn’t support that media source."), nullptr,
+                                              QStringLiteral("Drat!"));
+        alert->show();
+        m_edit.screens.alerts.setClose_PopView(alert);
+        return;
+    }
+    ImagePickerController* picker = m_edit.m_pickerController();
+    picker->setSourceType(source);
+    picker->setDelegate(this);
+    presentModal(picker);
+}
+
+void EditLogItemControllerBase::imagePickerController_didFinishPickingMedia(ImagePickerController* picker,
+                                                                           const QImage& image, const QString& mediaType)
+{
+    if (mediaType == QStringLiteral("public.image") && m_logic.workingCopy().addPicture(image)) {
+        platform::Analytics::logEvent(QStringLiteral("4_ITEM_FIELDIMAGE"));
+        m_logic.load(false);
+        reloadRows();
+    }
+    picker->dismissViewController(true);
+}
+
+void EditLogItemControllerBase::imagePickerControllerDidCancel(ImagePickerController* picker)
+{
+    picker->dismissViewController(true);
+}
+
+void EditLogItemControllerBase::commitField(platform::TextField* field)
+{
+    const auto entry = m_editingEntry.lock();
+    m_currentField = nullptr;
+    m_editingEntry.reset();
+    if (entry && field != m_headField)
+        m_logic.workingCopy().changeValue(entry, field->text());
+}
+
+// What is being typed reaches its entry before a save, a deletion or a move.
+void EditLogItemControllerBase::commitPendingEdit()
+{
+    if (platform::TextField* field = m_currentField)
+        commitField(field);
+}
+
+bool EditLogItemControllerBase::tableView_canEditRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    return !m_logic.isViewMode() && m_logic.rowKind(indexPath.section, indexPath.row) == Row::Entry;
+}
+
+bool EditLogItemControllerBase::tableView_canMoveRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    return tableView_canEditRowAtIndexPath(tableView, indexPath);
+}
+
+platform::EditingStyle EditLogItemControllerBase::tableView_editingStyleForRowAtIndexPath(TableView* tableView,
+                                                                                          const IndexPath& indexPath)
+{
+    return tableView_canEditRowAtIndexPath(tableView, indexPath) ? platform::EditingStyle::Delete
+                                                                  : platform::EditingStyle::None;
+}
+
+void EditLogItemControllerBase::tableView_commitEditingStyle_forRowAtIndexPath(TableView*, platform::EditingStyle,
+                                                                               const IndexPath& indexPath)
+{
+    commitPendingEdit();
+    const ItemEntry entry = m_logic.entryAtRow(indexPath.row);
+    if (!entry)
+        return;
+    // A panel writing to the entry goes with it.
+    if (m_panelEntry.lock() == entry)
+        downAllPopUI();
+    m_logic.workingCopy().remove(entry);
+    platform::Analytics::logEvent(QStringLiteral("4_ITEM_FIELDDEL"));
+    m_logic.load(false);
+    reloadRows();
+}
+
+IndexPath EditLogItemControllerBase::tableView_targetIndexPathForMoveFromRowAtIndexPath_toProposedIndexPath(
+    TableView*, const IndexPath& from, const IndexPath& proposed)
+{
+    if (m_logic.isViewMode() || proposed.section != 0 || m_logic.rowKind(0, proposed.row) != Row::Entry)
+        return from;
+    return proposed;
+}
+
+void EditLogItemControllerBase::tableView_moveRowAtIndexPath_toIndexPath(TableView*, const IndexPath& from,
+                                                                         const IndexPath& to)
+{
+    commitPendingEdit();
+    const int offset = m_logic.rowOffset();
+    if (m_logic.workingCopy().move(from.row - offset, to.row - offset))
+        platform::Analytics::logEvent(QStringLiteral("4_ITEM_SORT"));
+    m_logic.load(false);
+    // The table is told after the drag has ended.
+    platform::Timer::performAfterDelay(0, this, [this] { reloadRows(); });
+    downAllPopUI();
+}
+
+void EditLogItemControllerBase::textFieldDidBeginEditing(platform::TextField* textField)
+{
+    doDonePickerView();
+    doDonePasswordView();
+    m_currentField = textField;
+    m_editingEntry.reset();
+    if (ItemEditCell* cell = ItemEditCell::ofField(textField)) {
+        m_editingEntry = cell->entry();
+        const int row = m_logic.rowOfEntry(cell->entry());
+        if (row >= 0)
+            m_tableView->selectRowAtIndexPath({0, row}, true, TableView::ScrollPosition::Bottom);
+    }
+}
+
+void EditLogItemControllerBase::textFieldDidEndEditing(platform::TextField* textField)
+{
+    if (textField == m_currentField)
+        commitField(textField);
+}
+
+bool EditLogItemControllerBase::textFieldShouldReturn(platform::TextField* textField)
+{
+    textField->resignFirstResponder();
+    return true;
+}

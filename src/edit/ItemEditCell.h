@@ -1,0 +1,51 @@
+#pragma once
+
+#include "edit/ItemWorkingCopy.h"
+#include "platform/ui/TableViewCell.h"
+
+class QLabel;
+
+namespace platform {
+class Button;
+class ImageView;
+class TableView;
+class TextField;
+}
+
+// A field row of the item editor in edit and add mode: the field's name, its
+// value as a text field, the generator button of a password field and the
+// date button of a date field. The row is bound to its list entry, so what
+// is typed reaches that entry whatever happens to the rows meanwhile.
+class ItemEditCell : public platform::TableViewCell
+{
+    Q_OBJECT
+
+public:
+    static QString reuseIdentifier() { return QStringLiteral("ItemEditCell"); }
+    static ItemEditCell* dequeueOrMake(platform::TableView* tableView);
+    // The cell a value field belongs to, or none.
+    static ItemEditCell* ofField(const platform::TextField* field);
+
+    explicit ItemEditCell(QWidget* parent = nullptr);
+
+    QLabel* nameLbel() const { return m_nameLbel; }
+    platform::TextField* valueField() const { return m_valueField; }
+    platform::Button* tipBtn() const { return m_tipBtn; }
+    platform::Button* cellBtn() const { return m_cellBtn; }
+    platform::ImageView* headImageV() const { return m_headImageV; }
+
+    ItemEntry entry() const { return m_entry.lock(); }
+    void setEntry(const ItemEntry& entry) { m_entry = entry; }
+    // The width of the name and value texts.
+    void setTextWidth(int width);
+
+    void setEditing(bool editing, bool animated) override;
+
+private:
+    QLabel* m_nameLbel;
+    platform::TextField* m_valueField;
+    platform::Button* m_tipBtn;
+    platform::Button* m_cellBtn;
+    platform::ImageView* m_headImageV;
+    std::weak_ptr<SyncRecord> m_entry;
+};

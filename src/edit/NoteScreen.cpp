@@ -1,0 +1,45 @@
+#include "edit/NoteScreen.h"
+
+#include "platform/ui/Font.h"
+
+#include <QPlainTextEdit>
+
+NoteScreen::NoteScreen(QObject* parent)
+    : ViewController(parent)
+{
+}
+
+void NoteScreen::loadView()
+{
+    auto* root = new QWidget;
+    root->resize(320, 300);
+    root->setAutoFillBackground(true);
+    QPalette palette = root->palette();
+    palette.setColor(QPalette::Window, QColor(38, 38, 38));
+    root->setPalette(palette);
+    m_noteView = new QPlainTextEdit(root);
+    m_noteView->setObjectName(QStringLiteral("noteView"));
+    m_noteView->setFont(platform::Font::named(QStringLiteral("HelveticaNeue-Light"), 17));
+    m_noteView->setStyleSheet(QStringLiteral("background: transparent; color: white; border: none;"));
+    setView(root);
+}
+
+void NoteScreen::viewDidLoad()
+{
+    m_noteView->setPlainText(m_noteStr);
+    m_noteView->setFocus();
+    viewDidLayoutSubviews();
+}
+
+void NoteScreen::viewDidLayoutSubviews()
+{
+    if (m_noteView)
+        m_noteView->setGeometry(8, textTop() + 8, view()->width() - 16, view()->height() - textTop() - 16);
+}
+
+void NoteScreen::done()
+{
+    if (getNoteDelegate* delegate = m_delegate.get())
+        delegate->doSaveNoteDelegate(noteView()->toPlainText());
+    back();
+}

@@ -1,0 +1,196 @@
+// The group manager and picker on both devices: rows, the choice handed
+// back, adding, renaming, deleting and reordering groups.
+#include "GroupScreenFixture.h"
+#include "SqlScript.h"
+
+#include "core/model/Logitem.h"
+#include "platform/app/Clock.h"
+
+class GroupManager : public GroupScreenFixture
+{
+};
+
+TEST_P(GroupManager, ShowsTheAllRowOnlyForTheOverview)
+{
+    auto* picker = open(false, 1);
+    EXPECT_EQ(rowTexts(picker), (QStringList{"Add New Group", tablet() ? "Default | 0 item *" : "Default | 0 *"}));
+    auto* filter = open(true, 0);
+    EXPECT_EQ(rowTexts(filter), (QStringList{"Add New Group", tablet() ? "All | 0 item *" : "All | 0 *",
+                                             tablet() ? "Default | 0 item" : "Default | 0"}));
+}
+
+TEST_P(GroupManager, CountsItemsPerGroupAndMarksTheChoice)
+{
+    auto work = group("Work", 1);
+    auto home = group("Home", 2);
+    itemIn(work, "I-1");
+    itemIn(work, "I-2");
+    itemIn(nullptr, "I-3");
+    auto* screen = open(true, 2, home);
+    const QStringList expected =
+        tablet() ? QStringList{"Add New Group", "All | 3 items", "Default | 1 item", "Work | 2 items", "Home | 0 item *"}
+                 : QStringList{"Add New Group", "All | 3", "Default | 1", "Work | 2", "Home | 0 *"};
+    EXPECT_EQ(rowTexts(screen), expected);
+}
+
+TEST_P(GroupManager, APickHandsTheChoiceBackAndCloses)
+{
+    auto work = group("Work", 1);
+    struct Case
+    {
+        int row;
+        qint64 kind;
+        bool withGroup;
+    };
+    for (const Case& c : {Case{1, 0, false}, Case{2, 1, false}, Case{3, 2, true}}) {
+        receiver.choices.clear();
+        auto* screen = open(true, 2, work);
+        tapRow(screen->myTableView(), c.row);
+        ASSERT_EQ(receiver.choices.size(), 1u) << "row " << c.row;
+        EXPECT_EQ(receiver.choices[0].kind, c.kind);
+        EXPECT_EQ(receiver.choices[0].group, c.withGroup ? work : nullptr);
+        EXPECT_EQ(nav->topViewController(), nav->viewControllers().first()) << "the screen closed";
+    }
+}
+
+TEST_P(GroupManager, AddedGroupsComeFirstWithDistinctPositions)
+{
+    auto* screen = open(false, 1);
+    for (const QString& name : {QStringLiteral("Work"), QStringLiteral("Home"), QStringLiteral("  ")}) {
+        tapRow(screen->myTableView(), 0);
+        platform::AlertView* alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), "New Group");
+        EXPECT_EQ(alert->message(), "Group name can't be empty");
+        QTest::keyClicks(alert->textFieldAtIndex(0), name);
+        QTest::mouseClick(alert->buttonAt(1), Qt::LeftButton);
+    }
+    EXPECT_EQ(storedNames(), (QStringList{"  :0", "Home:1", "Work:2"}));
+    EXPECT_EQ(cloud.pushes.size(), 3);
+
+    tapRow(screen->myTableView(), 0);
+    QTest::mouseClick(shownAlert()->buttonAt(1), Qt::LeftButton);
+    EXPECT_EQ(storedNames().size(), 3) << "an empty name adds nothing";
+}
+
+TEST_P(GroupManager, ANewGroupNameIsCapitalisedAsTyped)
+{
+    auto* screen = open(false, 1);
+    tapRow(screen->myTableView(), 0);
+    QTest::keyClicks(shownAlert()->textFieldAtIndex(0), "family and friends");
+    QTest::mouseClick(shownAlert()->buttonAt(1), Qt::LeftButton);
+    EXPECT_EQ(storedNames(), (QStringList{"Family And Friends:1"}));
+}
+
+TEST_P(GroupManager, RenamingSavesOtherTextAndRestoresAnEmptyName)
+{
+    auto work = group("Work", 1);
+    work->setAccessDate(StoreFixture::t0().addDays(-1));
+    auto* screen = open(false, 1);
+    screen->editOrDone();
+    auto* cell = qobject_cast<GroupCell*>(screen->myTableView()->cellForRowAtIndexPath({0, 2}));
+    ASSERT_TRUE(cell);
+    platform::TextField* field = cell->groupNameField();
+
+    field->becomeFirstResponder();
+    field->clear();
+    field->resignFirstResponder();
+    EXPECT_EQ(field->text(), "Work");
+    EXPECT_TRUE(cloud.pushes.isEmpty());
+
+    platform::Clock::setNow(StoreFixture::t0().addSecs(5));
+    field->becomeFirstResponder();
+    field->setText("Office");
+    field->resignFirstResponder();
+    EXPECT_EQ(work->groupName(), "Office");
+    EXPECT_EQ(work->accessDate(), platform::Clock::now());
+    EXPECT_EQ(cloud.pushes, QStringList{work->uuid()});
+    store.reopen();
+    EXPECT_EQ(storedNames(), QStringList{"Office:1"});
+}
+
+TEST_P(GroupManager, DeletingAGroupWithItemsAsksWhatBecomesOfThem)
+{
+    struct Case
+    {
+        int button;
+        qint64 all;
+        qint64 defaultCount;
+    };
+    for (const Case& c : {Case{1, 3, 3}, Case{2, 1, 1}}) {
+        auto work = group(QStringLiteral("Work%1").arg(c.button), 1);
+        itemIn(work, QStringLiteral("A%1").arg(c.button));
+        itemIn(work, QStringLiteral("B%1").arg(c.button));
+        itemIn(nullptr, QStringLiteral("C%1").arg(c.button));
+        auto* screen = open(true, 0);
+        screen->editOrDone();
+        screen->tableView_commitEditingStyle_forRowAtIndexPath(screen->myTableView(), platform::EditingStyle::Delete,
+                                                               {0, 3});
+        platform::AlertView* alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), "Do you want to reserve the items under this group?");
+        EXPECT_EQ(alert->buttonTitleAtIndex(1), "Reserve items");
+        EXPECT_EQ(alert->buttonTitleAtIndex(2), "Delete items, too");
+        QTest::mouseClick(alert->buttonAt(c.button), Qt::LeftButton);
+        EXPECT_TRUE(storedNames().isEmpty());
+        EXPECT_EQ(screen->logic().allCount(), c.all);
+        EXPECT_EQ(screen->logic().defaultCount(), c.defaultCount);
+        for (const auto& item : store.context().fetch<Logitem>())
+            item->setFloat2(1);
+        store.context().save();
+    }
+}
+
+TEST_P(GroupManager, AGroupWithoutListedItemsGoesWithoutAQuestion)
+{
+    auto work = group("Work", 1);
+    auto home = group("Home", 2);
+    itemIn(work, "I-1");
+    store.context().fetch<Logitem>().front()->setFloat2(1);
+    auto* screen = open(true, 0);
+    screen->editOrDone();
+    screen->tableView_commitEditingStyle_forRowAtIndexPath(screen->myTableView(), platform::EditingStyle::Delete,
+                                                           {0, 3});
+    EXPECT_EQ(shownAlert(), nullptr);
+    EXPECT_EQ(storedNames(), QStringList{"Home:1"}) << "the others are renumbered";
+    EXPECT_EQ(cloud.pushes, QStringList{"all"});
+}
+
+TEST_P(GroupManager, GroupsMoveOnlyAmongGroupRows)
+{
+    group("A", 1);
+    group("B", 2);
+    group("C", 3);
+    auto* screen = open(true, 0);
+    screen->editOrDone();
+    platform::TableView* table = screen->myTableView();
+    EXPECT_EQ(screen->tableView_targetIndexPathForMoveFromRowAtIndexPath_toProposedIndexPath(table, {0, 5}, {0, 1}).row, 5);
+    EXPECT_EQ(screen->tableView_targetIndexPathForMoveFromRowAtIndexPath_toProposedIndexPath(table, {0, 5}, {0, 3}).row, 3);
+    screen->tableView_moveRowAtIndexPath_toIndexPath(table, {0, 5}, {0, 3});
+    EXPECT_EQ(storedNames(), (QStringList{"C:1", "A:2", "B:3"}));
+}
+
+TEST_P(GroupManager, AChosenGroupThatIsGoneFallsBackToAll)
+{
+    auto work = group("Work", 1);
+    auto* screen = open(true, 2, work);
+    store->groups().doDeleteGroup(work, 0);
+    screen->initData();
+    EXPECT_EQ(screen->logic().selStly, 0);
+    EXPECT_EQ(screen->logic().selectGroup, nullptr);
+}
+
+TEST_P(GroupManager, AFailedSaveIsSaidAndUndone)
+{
+    auto* screen = open(false, 1);
+    execSql(store.storePath(), "CREATE TRIGGER refuse BEFORE INSERT ON \"Group\" BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    screen->DofinishAdd("Work");
+    platform::AlertView* alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "Not Saved");
+    EXPECT_TRUE(storedNames().isEmpty());
+    EXPECT_FALSE(store.context().hasChanges());
+    EXPECT_TRUE(cloud.pushes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, GroupManager, ::testing::Bool(), deviceOf);

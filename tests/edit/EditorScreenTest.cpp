@@ -1,0 +1,301 @@
+// The item editor on both devices: view, edit and add, rows, fields and
+// pictures, the group and note answers, cancel and the bottom buttons.
+#include "EditScreenFixture.h"
+
+#include "core/DeletionRule.h"
+#include "edit/CustomDatePicker.h"
+#include "edit/DatePanel.h"
+#include "edit/MediumDate.h"
+#include "edit/PasswordPanel.h"
+#include "edit/PickerWheel.h"
+#include "platform/ui/Switch.h"
+
+#include <QRegularExpression>
+#include <QSlider>
+
+class ItemEditor : public EditScreenFixture
+{
+};
+
+TEST_P(ItemEditor, ViewModeShowsFieldsWithAValueAndTheGroupAndNote)
+{
+    store.field("email", "", 3, false);
+    store.field("broken", "x", 4, false)->setPropertyValue("not a cipher text");
+    open(store.item);
+    EXPECT_EQ(rows(), (QStringList{"login: anna", "picture", "pin: 1234", "groupCell", "noteCell"}));
+    EXPECT_EQ(editor->groupLbel()->text(), "Default");
+    EXPECT_EQ(editor->noteLbel()->text(), "the note");
+    EXPECT_EQ(editor->headField()->text(), "Savings");
+    EXPECT_EQ(editor->rightBtn()->title(), "Edit");
+    EXPECT_TRUE(editor->actionBtn()->isEnabled());
+    EXPECT_FALSE(table()->isEditing());
+}
+
+TEST_P(ItemEditor, EditsReordersAndDeletesThenSavesInListOrder)
+{
+    open(store.item);
+    tap(editor->rightBtn());
+    EXPECT_EQ(rows(), (QStringList{"login=anna", "picture", "pin=1234", "addCell"}));
+    EXPECT_EQ(editor->rightBtn()->title(), "Done");
+
+    addField("Email", "email");
+    ASSERT_TRUE(editor->currentField()) << "the new field takes the keyboard";
+    QTest::keyClicks(editor->currentField(), "anna@example.org");
+    editor->tableView_commitEditingStyle_forRowAtIndexPath(table(), platform::EditingStyle::Delete, {0, 1 + offset()});
+    editor->tableView_moveRowAtIndexPath_toIndexPath(table(), {0, 1 + offset()}, {0, offset()});
+    settle();
+    // Done while the typed value is still in its field.
+    tap(editor->rightBtn());
+
+    const QStringList stored = store.storedEntries();
+    ASSERT_EQ(stored.size(), 4);
+    EXPECT_EQ(stored.mid(0, 3), (QStringList{"F-pin:0:1234", "F-login:1:anna", "P-1:1:picture (deleted)"}));
+    EXPECT_TRUE(stored[3].endsWith(":2:anna@example.org")) << stored[3].toStdString();
+    EXPECT_FALSE(editor->m_isEdit());
+    EXPECT_EQ(rows(), (QStringList{"pin: 1234", "login: anna", "email: anna@example.org", "groupCell", "noteCell"}));
+    EXPECT_EQ(cloud.pushes, QStringList{"all"});
+}
+
+TEST_P(ItemEditor, CancelThrowsTheEditAwayAndShowsWhatIsStored)
+{
+    const QStringList before = store.storedEntries();
+    open(store.item);
+    tap(editor->rightBtn());
+    valueField(0)->becomeFirstResponder();
+    valueField(0)->setText("bob");
+    addField("Text", "extra");
+    editor->headField()->setText("Renamed");
+    tap(editor->leftBtn());
+
+    EXPECT_FALSE(editor->m_isEdit());
+    EXPECT_EQ(editor->headField()->text(), "Savings");
+    EXPECT_EQ(rows(), (QStringList{"login: anna", "picture", "pin: 1234", "groupCell", "noteCell"}));
+    EXPECT_EQ(store.storedEntries(), before);
+    EXPECT_FALSE(store.context().hasChanges());
+
+    // Nothing swallows the next edit's typing.
+    tap(editor->rightBtn());
+    valueField(0)->becomeFirstResponder();
+    valueField(0)->setText("carl");
+    valueField(0)->resignFirstResponder();
+    tap(editor->rightBtn());
+    EXPECT_EQ(store.storedEntries().first(), "F-login:0:carl");
+}
+
+TEST_P(ItemEditor, ANewItemStartsFromTheTemplateAndSavesAsANewItem)
+{
+    store->seeding().App_FirstEnter_init(EditStore::password, "hint");
+    auto website = store->categories().doGetCategoryByUuid(store->defaultWebHelper().defualtcateUuid().first());
+    open(nullptr, website);
+    EXPECT_EQ(editor->headField()->text(), website->categoryName());
+    EXPECT_EQ(editor->rightBtn()->title(), "Save");
+    EXPECT_FALSE(editor->actionBtn()->isEnabled());
+    ASSERT_TRUE(valueField(1));
+    EXPECT_TRUE(valueField(1)->isFirstResponder()) << "the login field takes the first keyboard";
+    QTest::keyClicks(valueField(1), "anna");
+    tap(editor->rightBtn());
+
+    const auto items = store->items().doGetAllLogItemForCategory(website);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(EditStore::plain(items[0]->itemValue()), website->categoryName());
+    EXPECT_TRUE(store.storedEntries(items[0]->uuid()).at(1).endsWith(":1:anna"));
+    if (tablet()) {
+        EXPECT_EQ(editPane, editor);
+        EXPECT_EQ(addPane, nullptr);
+        EXPECT_FALSE(editor->m_isEdit());
+        EXPECT_GE(flashes, 1);
+    } else {
+        EXPECT_EQ(nav->topViewController(), nav->viewControllers().first()) << "the phone closes after adding";
+    }
+}
+
+TEST_P(ItemEditor, AnItemNeedsAName)
+{
+    open(nullptr, store.category);
+    EXPECT_EQ(editor->headField()->text(), "");
+    tap(editor->rightBtn());
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->title(), "Notice");
+    EXPECT_EQ(shownAlert()->message(), "Item Name is required.");
+    shownAlert()->dismissWithClickedButtonIndex(0, false);
+    EXPECT_TRUE(editor->m_isEdit());
+    EXPECT_EQ(store.context().fetch<Logitem>().size(), 1u);
+
+    editor->headField()->setText("  ");
+    tap(editor->rightBtn());
+    EXPECT_EQ(store.context().fetch<Logitem>().size(), 2u) << "a name of blanks is a name";
+}
+
+TEST_P(ItemEditor, TheGroupPickerAnswerIsStoredBySave)
+{
+    open(store.item);
+    tap(editor->rightBtn());
+    tapRow(1, 0);
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->selStly, 1);
+    EXPECT_EQ(picker->backStly, tablet() ? 1 : 0);
+    picker->delegate->doSaveGroupDelegate(store.group, 2);
+    EXPECT_EQ(editor->groupLbel()->text(), "G-1");
+    EXPECT_EQ(store.item->group(), nullptr) << "nothing is stored before save";
+    picker->delegate->doSaveGroupDelegate(nullptr, 0);
+    EXPECT_EQ(editor->groupLbel()->text(), "G-1") << "kind 0 changes nothing";
+    tap(editor->rightBtn());
+    EXPECT_EQ(store.item->group(), store.group);
+    EXPECT_EQ(store.item->parentUuid2(), "G-1");
+}
+
+TEST_P(ItemEditor, AGroupDeletedMeanwhileIsNotSaved)
+{
+    open(store.item);
+    tap(editor->rightBtn());
+    editor->doSaveGroupDelegate(store.group, 2);
+    store->groups().doDeleteGroup(store.group, 0);
+    const QStringList before = store.dump();
+    tap(editor->rightBtn());
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->message(), "This group does not exist.");
+    EXPECT_EQ(editor->groupLbel()->text(), "Default");
+    EXPECT_TRUE(editor->m_isEdit());
+    EXPECT_EQ(store.dump(), before);
+}
+
+TEST_P(ItemEditor, AnItemDeletedMeanwhileClosesWithoutComingBack)
+{
+    open(store.item);
+    tap(editor->rightBtn());
+    valueField(0)->setText("bob");
+    store->items().doDeleteLogitem(store.item);
+    tap(editor->rightBtn());
+    EXPECT_EQ(store.item->status(), 1);
+    if (tablet())
+        EXPECT_FALSE(editor->view()->parentWidget());
+    else
+        EXPECT_EQ(nav->topViewController(), nav->viewControllers().first());
+}
+
+TEST_P(ItemEditor, TheNoteEditorHandsItsTextBack)
+{
+    open(store.item);
+    tap(editor->rightBtn());
+    editor->doSaveNoteDelegate("");
+    EXPECT_EQ(editor->noteLbel()->text(), "");
+    EXPECT_EQ(EditStore::plain(store.item->itemNote()), "the note");
+    tap(editor->rightBtn());
+    EXPECT_EQ(EditStore::plain(store.item->itemNote()), "");
+    EXPECT_EQ(rows().last(), "groupCell") << "no note row for an empty note";
+}
+
+TEST_P(ItemEditor, TheStarInViewModeIsStoredAndPushed)
+{
+    platform::Clock::setNow(StoreFixture::t0().addSecs(9));
+    open(store.item);
+    tap(editor->favouriteBtn());
+    EXPECT_EQ(store.item->isFavorite(), 1);
+    EXPECT_EQ(store.item->accessDate(), platform::Clock::now());
+    EXPECT_EQ(cloud.pushes, QStringList{"I-1"});
+    EXPECT_FALSE(store.context().hasChanges());
+}
+
+TEST_P(ItemEditor, DeleteAsksThenDeletesByTheDeletionRule)
+{
+    open(store.item);
+    tap(editor->deleteBtn());
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->message(), "Are you sure to delete this item?");
+    QTest::mouseClick(shownAlert()->buttonAt(1), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(store.item->status(), 1) << "seen by the cloud: a tombstone";
+    EXPECT_EQ(store.byUuid<Logproperty>("F-pin"), nullptr);
+    EXPECT_EQ(cloud.pushes, QStringList{"all"});
+}
+
+TEST_P(ItemEditor, TheGeneratorWritesEachNewPasswordToItsFieldUntilTheFieldGoes)
+{
+    auto secret = store.field("password", "old", 3, false);
+    secret->setFieldType(4);
+    open(store.item);
+    tap(editor->rightBtn());
+    auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
+    ASSERT_TRUE(cell && cell->tipBtn()->isVisible());
+    tap(cell->tipBtn());
+    PasswordPanel* panel = editor->passwordView();
+    EXPECT_EQ(editor->m_isExpandPassCell(), 1);
+    EXPECT_EQ(panel->passShowLbel()->text(), "old");
+    EXPECT_EQ(panel->allLengthSlider()->value(), 500);
+    EXPECT_EQ(valueField(3)->text(), "old") << "opening makes nothing";
+
+    tap(panel->numberSwitch());
+    const QString first = valueField(3)->text();
+    EXPECT_EQ(first.size(), 14);
+    EXPECT_FALSE(first.contains(QRegularExpression("[0-9]")));
+    tap(panel->numberSwitch());
+    EXPECT_NE(valueField(3)->text(), first);
+    EXPECT_EQ(panel->passShowLbel()->text(), valueField(3)->text());
+
+    editor->tableView_commitEditingStyle_forRowAtIndexPath(table(), platform::EditingStyle::Delete, {0, 3 + offset()});
+    EXPECT_EQ(editor->m_isExpandPassCell(), 0) << "the panel goes with its field";
+    tap(editor->rightBtn());
+    EXPECT_EQ(store.storedEntries().size(), 3);
+}
+
+TEST_P(ItemEditor, TheDatePanelStartsAtTheFieldsDateAndWritesOnATurn)
+{
+    auto when = store.field("expiry", MediumDate::text(QDate(2015, 1, 5)), 3, false);
+    when->setFieldType(6);
+    open(store.item);
+    tap(editor->rightBtn());
+    auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
+    ASSERT_TRUE(cell && cell->cellBtn()->isVisible());
+    tap(cell->cellBtn());
+    EXPECT_EQ(editor->m_isExpandPassCell(), 2);
+    CustomDatePicker* picker = editor->datePopView()->cusDatePicker();
+    EXPECT_EQ(picker->date(), QDate(2015, 1, 5));
+    EXPECT_EQ(valueField(3)->text(), MediumDate::text(QDate(2015, 1, 5))) << "opening writes nothing";
+
+    picker->wheel(1)->turn(1);
+    EXPECT_EQ(valueField(3)->text(), MediumDate::text(QDate(2015, 1, 6)));
+    tap(editor->rightBtn());
+    EXPECT_EQ(store.storedEntries().last(), "F-expiry:3:" + MediumDate::text(QDate(2015, 1, 6)));
+}
+
+TEST_P(ItemEditor, ANewDateFieldShowsTodayAndOpensThePanel)
+{
+    platform::Clock::setNow(QDateTime(QDate(2024, 12, 13), QTime(10, 0)));
+    open(store.item);
+    tap(editor->rightBtn());
+    addField("Date", "valid until");
+    EXPECT_EQ(editor->m_isExpandPassCell(), 2);
+    EXPECT_EQ(valueField(3)->text(), MediumDate::text(QDate(2024, 12, 13)));
+}
+
+TEST_P(ItemEditor, TypingIsBoundToItsFieldNotToARow)
+{
+    open(store.item);
+    tap(editor->rightBtn());
+    platform::TextField* pin = valueField(2);
+    pin->becomeFirstResponder();
+    QTest::keyClicks(pin, "9");
+    // The row above goes while the pin is being typed.
+    editor->tableView_commitEditingStyle_forRowAtIndexPath(table(), platform::EditingStyle::Delete, {0, offset()});
+    tap(editor->rightBtn());
+    EXPECT_EQ(store.storedEntries(), (QStringList{"F-login:0:anna (deleted)", "P-1:0:picture", "F-pin:1:12349"}));
+}
+
+TEST_P(ItemEditor, ValuesKeepTheirKeyboardAndCapitalisation)
+{
+    store.field("first name", "", 3, false);
+    store.field("security answer", "", 4, false);
+    auto number = store.field("card", "", 5, false);
+    number->setFieldType(3);
+    open(store.item);
+    tap(editor->rightBtn());
+    QTest::keyClicks(valueField(3), "anna maria");
+    QTest::keyClicks(valueField(4), "blue. green");
+    QTest::keyClicks(valueField(0), "x y");
+    EXPECT_EQ(valueField(3)->text(), "Anna Maria");
+    EXPECT_EQ(valueField(4)->text(), "Blue. Green");
+    EXPECT_EQ(valueField(0)->text(), "annax y");
+    EXPECT_TRUE(valueField(5)->inputMethodHints() & Qt::ImhPreferNumbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ItemEditor, ::testing::Bool(), deviceOf);
