@@ -63,6 +63,7 @@ void EditLogItemControllerBase::loadView()
     m_tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
+    m_tableView->setAllowsSelectionDuringEditing(true);
 
     m_headField = new platform::TextField(root);
     m_headField->setObjectName(QStringLiteral("headField"));
@@ -208,9 +209,13 @@ void EditLogItemControllerBase::editOrDone()
 
 void EditLogItemControllerBase::cancel()
 {
-    // What is being typed is dropped with the rest of the edit.
+    // What is being typed is dropped with the rest of the edit; the field
+    // lets go of the keyboard so that the next edit's typing starts afresh.
+    platform::TextField* typing = m_currentField;
     m_currentField = nullptr;
     m_editingEntry.reset();
+    if (typing && typing->isFirstResponder())
+        typing->resignFirstResponder();
     const bool cancelledAdd = m_logic.isAddMode();
     handleStep(m_logic.cancel(), QString(), cancelledAdd);
 }

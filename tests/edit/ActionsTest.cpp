@@ -213,7 +213,7 @@ TEST(ItemMail, BodiesFollowTheStoredItem)
 
     f.item->setItemValue("not a cipher text");
     EXPECT_EQ(ItemMail::setEditLogMail(f.core(), f.item).attachments[0].fileName, "velkin__1.png");
-    EXPECT_EQ(ItemMail::attachmentName("a/b\x01c", 3), "velkin_abc_3.png");
+    EXPECT_EQ(ItemMail::attachmentName("a/b\x01" "c", 3), "velkin_abc_3.png");
 }
 
 TEST(PhotoZoom, DoubleTapsAndPinchesSpringToTheirLimits)

@@ -57,13 +57,14 @@ TEST(WorkingCopy, SaveNumbersFieldsAndPicturesTogetherAndKeepsTheirUuids)
     copy.load(f.item, nullptr);
     copy.move(2, 0);
     auto added = copy.addField("email", 5);
+    const QString addedUuid = added->uuid(); // the handle reads as empty once the store reopens
     copy.changeValue(added, "anna@example.org");
 
     auto item = f.item;
     ASSERT_EQ(ItemSave::save(f.core(), copy, item, f.category, valuesOf(f)), ItemSave::Outcome::Saved);
 
     const QStringList expected{"F-pin:0:1234", "F-login:1:anna", "P-1:2:picture",
-                               added->uuid() + ":3:anna@example.org"};
+                               addedUuid + ":3:anna@example.org"};
     EXPECT_EQ(f.storedEntries(), expected);
     for (const auto& field : f.item->logpropertys())
         EXPECT_EQ(field->parentUuid(), "I-1");
@@ -145,6 +146,7 @@ TEST_P(EditWhileOthersWrite, KeepsTheEditAndTheStoredItem)
     copy.load(f.item, nullptr);
     copy.changeValue(copy.entryAt(0), "bob");
     auto added = copy.addField("email", 5);
+    const QString addedUuid = added->uuid(); // the handle reads as empty once the store reopens
     copy.changeValue(added, "bob@example.org");
     const QStringList edited = EditStore::listed(copy);
 
@@ -156,7 +158,7 @@ TEST_P(EditWhileOthersWrite, KeepsTheEditAndTheStoredItem)
     ASSERT_EQ(ItemSave::save(f.core(), copy, item, f.category, valuesOf(f)), ItemSave::Outcome::Saved);
     f.reopen();
     EXPECT_EQ(f.storedEntries(),
-              (QStringList{"F-login:0:bob", "P-1:1:picture", "F-pin:2:1234", added->uuid() + ":3:bob@example.org"}));
+              (QStringList{"F-login:0:bob", "P-1:1:picture", "F-pin:2:1234", addedUuid + ":3:bob@example.org"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,6 +253,7 @@ TEST(WorkingCopy, AFailedSaveKeepsTheEditAndLeavesTheStoreAsItWas)
     copy.load(f.item, nullptr);
     copy.changeValue(copy.entryAt(0), "bob");
     auto added = copy.addField("email", 5);
+    const QString addedUuid = added->uuid(); // the handle reads as empty once the store reopens
     copy.remove(copy.entryAt(2));
     const QStringList edited = EditStore::listed(copy);
     const QStringList before = f.dump();
@@ -269,7 +272,7 @@ TEST(WorkingCopy, AFailedSaveKeepsTheEditAndLeavesTheStoreAsItWas)
     execSql(f.storePath(), "DROP TRIGGER refuse");
     ASSERT_EQ(ItemSave::save(f.core(), copy, item, f.category, values), ItemSave::Outcome::Saved);
     f.reopen();
-    EXPECT_EQ(f.storedEntries(), (QStringList{"F-login:0:bob", "P-1:1:picture", added->uuid() + ":2:<none>"}));
+    EXPECT_EQ(f.storedEntries(), (QStringList{"F-login:0:bob", "P-1:1:picture", addedUuid + ":2:<none>"}));
     EXPECT_EQ(EditStore::plain(f.byUuid<Logitem>("I-1")->itemValue()), "Renamed");
 }
 

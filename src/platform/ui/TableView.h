@@ -85,6 +85,8 @@ public:
 
     bool isEditing() const { return m_editing; }
     void setEditing(bool editing, bool animated);
+    // Whether a tap on a row selects it while the table is editing.
+    void setAllowsSelectionDuringEditing(bool allows) { m_allowsSelectionDuringEditing = allows; }
 
     int rowHeight() const { return m_rowHeight; }
     void setRowHeight(int height);
