@@ -17,6 +17,7 @@
 #include "platform/ui/ViewAnimation.h"
 
 #include <QDesktopServices>
+#include <QScopeGuard>
 
 namespace {
 
@@ -257,6 +258,8 @@ TEST(PhotoZoom, ADraggedPictureSnapsSoNoGapShowsBesideAnOverhang)
 
 TEST(PhotoViewer, OpensZoomsAndClosesOnATap)
 {
+    platform::Clock::setManual(true);
+    const auto realClockAfter = qScopeGuard([] { platform::Clock::setManual(false); });
     QWidget host;
     host.resize(320, 480);
     host.show();
