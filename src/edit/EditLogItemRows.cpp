@@ -220,8 +220,10 @@ platform::TableViewCell* EditLogItemControllerBase::tableView_cellForRowAtIndexP
         break;
     case Row::Add: {
         cell = staticCell(tableView, QStringLiteral("addCell"));
-        if (!cell->findChild<QLabel*>()) {
+        // The cell's own text label is there from the start: look for ours.
+        if (!cell->findChild<QLabel*>(QStringLiteral("addLbel"))) {
             auto* label = new QLabel(QStringLiteral("Add New Field"), cell->contentView());
+            label->setObjectName(QStringLiteral("addLbel"));
             label->setStyleSheet(QStringLiteral("color: white;"));
             label->setFont(m_valueFont);
             label->setGeometry(42, 0, 226, kEditRowHeight);

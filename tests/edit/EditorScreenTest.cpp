@@ -36,6 +36,9 @@ TEST_P(ItemEditor, EditsReordersAndDeletesThenSavesInListOrder)
     open(store.item);
     tap(editor->rightBtn());
     EXPECT_EQ(rows(), (QStringList{"login=anna", "picture", "pin=1234", "addCell"}));
+    auto* addText = cellAt(0, 3 + offset())->findChild<QLabel*>("addLbel");
+    ASSERT_TRUE(addText) << "the add row says what it does";
+    EXPECT_TRUE(addText->isVisible());
     EXPECT_EQ(editor->rightBtn()->title(), "Done");
 
     addField("Email", "email");
