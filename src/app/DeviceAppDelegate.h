@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class EditGroupScreen;
+
 namespace platform {
 class TextField;
 class ViewController;
@@ -72,9 +74,12 @@ protected:
     virtual void dropWizard() = 0;
     // The master password asked after wrong passcodes or the wizard.
     virtual void layUpMasterPasswordAfterHandOver();
-    // The device's group manager as the item editor's group picker.
-    virtual platform::ViewController* makeGroupPicker(getGroupDelegate* delegate, const std::shared_ptr<Group>& group,
-                                                      qint64 selStly, qint64 backStly) = 0;
+    // The device's group manager, not yet set up.
+    virtual EditGroupScreen* newGroupScreen() = 0;
+    // The group manager with the choice so far, as a filter of the overview
+    // (canSelAll) or as the item editor's picker; its answer goes to delegate.
+    EditGroupScreen* groupScreen(getGroupDelegate* delegate, const std::shared_ptr<Group>& group, qint64 selStly,
+                                 bool canSelAll, qint64 backStly);
     // "Open" of the item editor: the built-in browser for the address.
     virtual void openInBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, int selectMode) = 0;
 

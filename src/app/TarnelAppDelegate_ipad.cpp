@@ -93,11 +93,7 @@ RootHooks TarnelAppDelegate_ipad::rootHooks()
 void TarnelAppDelegate_ipad::openGroupManager(const std::shared_ptr<Group>& selectGroup, qint64 selStly)
 {
     CateShowItemController_ipad* overview = mainView()->categorgContor();
-    auto* groups = new EditGroupController_ipad(screens(), rootHooks());
-    groups->setSelectGroup(selectGroup);
-    groups->setSelStly(selStly);
-    groups->setCanSelAll(true);
-    groups->setBackStly(0);
+    EditGroupScreen* groups = groupScreen(nullptr, selectGroup, selStly, true, 0);
     groups->setDelegate(new GroupChoiceForwarder(overview, groups));
     groups->view()->setGeometry(overview->view()->geometry());
     overview->setM_groupContor(groups);
@@ -215,17 +211,9 @@ void TarnelAppDelegate_ipad::itemFavouriteChanged(const std::shared_ptr<Logitem>
         editor->flashFavourite();
 }
 
-platform::ViewController* TarnelAppDelegate_ipad::makeGroupPicker(getGroupDelegate* delegate,
-                                                                  const std::shared_ptr<Group>& group, qint64 selStly,
-                                                                  qint64 backStly)
+EditGroupScreen* TarnelAppDelegate_ipad::newGroupScreen()
 {
-    auto* groups = new EditGroupController_ipad(screens(), rootHooks());
-    groups->setSelectGroup(group);
-    groups->setSelStly(selStly);
-    groups->setCanSelAll(false);
-    groups->setBackStly(backStly);
-    groups->setDelegate(delegate);
-    return groups;
+    return new EditGroupController_ipad(screens(), rootHooks());
 }
 
 // The browser takes the item to fill; its address waits for the browser's

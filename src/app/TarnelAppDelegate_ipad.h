@@ -54,8 +54,7 @@ protected:
     QList<platform::ViewController*> madeLockViews() const override;
     platform::TextField* madeEnterField() const override;
     void dropWizard() override;
-    platform::ViewController* makeGroupPicker(getGroupDelegate* delegate, const std::shared_ptr<Group>& group,
-                                              qint64 selStly, qint64 backStly) override;
+    EditGroupScreen* newGroupScreen() override;
     void openInBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, int selectMode) override;
 
 private:

@@ -80,11 +80,7 @@ RootHooks VelkinAppDelegate_iphone::rootHooks()
 
 void VelkinAppDelegate_iphone::openGroupManager(const std::shared_ptr<Group>& selectGroup, qint64 selStly)
 {
-    auto* groups = new EditGroupController(screens(), rootHooks());
-    groups->setSelectGroup(selectGroup);
-    groups->setSelStly(selStly);
-    groups->setCanSelAll(true);
-    groups->setBackStly(1);
+    EditGroupScreen* groups = groupScreen(nullptr, selectGroup, selStly, true, 1);
     groups->setDelegate(new GroupChoiceForwarder(rootController()->cateshowContor(), groups));
     rootController()->presentViewController(new platform::NavigationController(groups), true);
 }
@@ -182,17 +178,9 @@ void VelkinAppDelegate_iphone::startNewItem(platform::ViewController*)
 // The phone favourites list reloads when it next shows; no editor pane to tell.
 void VelkinAppDelegate_iphone::itemFavouriteChanged(const std::shared_ptr<Logitem>&) {}
 
-platform::ViewController* VelkinAppDelegate_iphone::makeGroupPicker(getGroupDelegate* delegate,
-                                                                    const std::shared_ptr<Group>& group,
-                                                                    qint64 selStly, qint64 backStly)
+EditGroupScreen* VelkinAppDelegate_iphone::newGroupScreen()
 {
-    auto* groups = new EditGroupController(screens(), rootHooks());
-    groups->setSelectGroup(group);
-    groups->setSelStly(selStly);
-    groups->setCanSelAll(false);
-    groups->setBackStly(backStly);
-    groups->setDelegate(delegate);
-    return groups;
+    return new EditGroupController(screens(), rootHooks());
 }
 
 // The browser takes the item to fill; its address waits for the browser's
