@@ -10,7 +10,13 @@ namespace {
 
 const char* const CanSendSetting = "MailCanSend";
 constexpr int QueryTimeoutMs = 3000;
-constexpr int OpenAnswerMs = 1500;
+constexpr int DefaultAnswerMs = 1500;
+
+int& answerWaitMs()
+{
+    static int instance = DefaultAnswerMs;
+    return instance;
+}
 
 MailProgram::Launcher& launcher()
 {
@@ -46,7 +52,7 @@ bool startXdgOpen(const QString& emlPath)
         delete process;
         return false;
     }
-    if (!process->waitForFinished(OpenAnswerMs)) {
+    if (!process->waitForFinished(answerWaitMs())) {
         QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
         return true;
     }
@@ -75,6 +81,11 @@ bool MailProgram::open(const QString& emlPath)
 void MailProgram::setLauncher(Launcher replacement)
 {
     launcher() = std::move(replacement);
+}
+
+void MailProgram::setAnswerWait(int milliseconds)
+{
+    answerWaitMs() = milliseconds;
 }
 
 } // namespace platform
