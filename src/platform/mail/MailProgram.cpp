@@ -4,6 +4,8 @@
 
 #include <QProcess>
 
+#include <set>
+
 namespace platform {
 
 namespace {
@@ -16,6 +18,13 @@ int& answerWaitMs()
 {
     static int instance = DefaultAnswerMs;
     return instance;
+}
+
+// Never destroyed, so hand-overs still running at exit stay known.
+std::set<QProcess*>& runningHandOvers()
+{
+    static auto* instance = new std::set<QProcess*>;
+    return *instance;
 }
 
 MailProgram::Launcher& launcher()
@@ -53,7 +62,13 @@ bool startXdgOpen(const QString& emlPath)
         return false;
     }
     if (!process->waitForFinished(answerWaitMs())) {
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        // Left to run, also past our own exit: deleting it would kill the
+        // mail program on desktops where xdg-open becomes that program.
+        runningHandOvers().insert(process);
+        QObject::connect(process, &QProcess::finished, process, [process] {
+            runningHandOvers().erase(process);
+            process->deleteLater();
+        });
         return true;
     }
     const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
