@@ -53,7 +53,6 @@ protected:
         return dynamic_cast<T*>(nav->topViewController());
     }
 
-    // A tap on the left part of a row, clear of its accessory.
     static QStringList rowTexts(platform::TableView* table, int section)
     {
         QStringList texts;
