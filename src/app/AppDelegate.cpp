@@ -14,6 +14,8 @@ AppDelegate::AppDelegate(const DataFolder& folder, QObject* parent)
     , m_rating(m_core.session(), m_alerts, m_core.defaults())
 {
     m_core.cloud().setKeeper(&m_dropboxHelper);
+    m_core.store().setFailureHandler(
+        [this](const QString& title, const QString& message) { tellStoreFailure(title, message); });
 }
 
 AppDelegate::~AppDelegate()

@@ -4,8 +4,9 @@
 
 #include <memory>
 
+class EnterPssScreen;
+
 namespace platform {
-class TextField;
 class ViewController;
 class Window;
 } // namespace platform
@@ -15,9 +16,10 @@ class Window;
 // on idle time-out and on return, and what a URL does to the lock. The twins
 // own the screens and say where each lock view goes.
 //
-// A lock view that is up stays up through a trip to the background, so a
-// running lock-out or the master password asked after wrong passcodes is not
-// traded for another lock view, and only an app that was unlocked as it left
+// A new lock puts up the lock view the lock cycle's table asks for, also over
+// one already up; only the master password stays while a lock-out runs or
+// after the hand-over from three wrong passcodes, where the keypad would step
+// around it, and the wizard stays. Only an app that was unlocked as it left
 // may come back without a password. A URL never takes a lock view down.
 class DeviceAppDelegate : public AppDelegate
 {
@@ -58,8 +60,8 @@ protected:
     virtual void layUp(LockView view) = 0;
     // The lock views made so far, in the order they are taken down.
     virtual QList<platform::ViewController*> madeLockViews() const = 0;
-    // The master-password field, when its screen has been made.
-    virtual platform::TextField* madeEnterField() const = 0;
+    // The master-password screen, when it has been made.
+    virtual EnterPssScreen* madeMasterPasswordScreen() const = 0;
     // Drops the wizard so the next one starts afresh.
     virtual void dropWizard() = 0;
     // The master password asked after wrong passcodes or the wizard.
@@ -71,7 +73,11 @@ protected:
 
 private:
     void lockViewsLeft();
+    void show(LockView view);
+    // Whether the lock view up now stays for a new lock that asks for `wanted`.
+    bool keepsShownLockView(LockView wanted) const;
 
     std::unique_ptr<platform::Window> m_window;
+    LockView m_shownLockView = LockView::MasterPassword;
     bool m_unlockedWhenLeaving = false;
 };

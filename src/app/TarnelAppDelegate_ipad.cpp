@@ -117,9 +117,9 @@ QList<platform::ViewController*> TarnelAppDelegate_ipad::madeLockViews() const
     return made;
 }
 
-platform::TextField* TarnelAppDelegate_ipad::madeEnterField() const
+EnterPssScreen* TarnelAppDelegate_ipad::madeMasterPasswordScreen() const
 {
-    return m_enterView ? m_enterView->enterField() : nullptr;
+    return m_enterView.data();
 }
 
 void TarnelAppDelegate_ipad::dropWizard()

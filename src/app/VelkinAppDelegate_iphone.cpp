@@ -106,9 +106,9 @@ QList<platform::ViewController*> VelkinAppDelegate_iphone::madeLockViews() const
     return made;
 }
 
-platform::TextField* VelkinAppDelegate_iphone::madeEnterField() const
+EnterPssScreen* VelkinAppDelegate_iphone::madeMasterPasswordScreen() const
 {
-    return m_enterController ? m_enterController->enterField() : nullptr;
+    return m_enterController.data();
 }
 
 void VelkinAppDelegate_iphone::dropWizard()

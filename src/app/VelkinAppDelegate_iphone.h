@@ -36,7 +36,7 @@ protected:
     void dismissCoveringScreens() override;
     void layUp(LockView view) override;
     QList<platform::ViewController*> madeLockViews() const override;
-    platform::TextField* madeEnterField() const override;
+    EnterPssScreen* madeMasterPasswordScreen() const override;
     void dropWizard() override;
     void layUpMasterPasswordAfterHandOver() override;
 

@@ -58,7 +58,8 @@ public:
     AppCore& core() { return *m_app; }
     AppCore* operator->() { return m_app.get(); }
     platform::ManagedObjectContext& context() { return *m_app->store().managedObjectContext(); }
-    QString storePath() const { return m_app->store().storeFilePath(); }
+    // Also while the store is closed.
+    QString storePath() const { return StoreStack(DataFolder::below(folder()).documents).storeFilePath(); }
     QString folder() const { return m_docs.path(); }
 
     // A new process over the same store file; unsaved changes are lost.
@@ -67,14 +68,17 @@ public:
         m_app.reset();
         open();
     }
+    // No process has the store open (before other processes use it).
+    void close() { m_app.reset(); }
 
     // Every row of every entity with all its values and links, for
     // before-and-after comparisons.
-    QStringList dump()
+    QStringList dump() { return dump(context()); }
+    static QStringList dump(platform::ManagedObjectContext& context)
     {
         QStringList out;
-        for (const auto& entity : context().model().entities()) {
-            for (const auto& row : context().objects(entity.name)) {
+        for (const auto& entity : context.model().entities()) {
+            for (const auto& row : context.objects(entity.name)) {
                 QStringList cells{entity.name, QString::number(row->rowId())};
                 for (int i = 0; i < entity.attributes.size(); ++i) {
                     const QVariant v = row->value(i);

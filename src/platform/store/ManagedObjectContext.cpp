@@ -35,6 +35,18 @@ bool ManagedObjectContext::open(const QString& path, QString* error)
 {
     if (!m_store->open(path, error))
         return false;
+    if (loadRows(error)) {
+        rebuildChildIndex();
+        return true;
+    }
+    m_store->close();
+    for (auto& t : m_tables)
+        t.rows.clear();
+    return false;
+}
+
+bool ManagedObjectContext::loadRows(QString* error)
+{
     const bool loaded = m_store->loadAll(
         [this](int ei, qint64 rowId, std::vector<QVariant>&& values, std::vector<qint64>&& links) {
             auto object = adopt(ei, rowId);
@@ -43,16 +55,19 @@ bool ManagedObjectContext::open(const QString& path, QString* error)
             object->m_links = std::move(links);
         },
         error);
-    if (!loaded) {
-        m_store->close();
+    if (!loaded)
         return false;
-    }
     for (int ei = 0; ei < int(m_tables.size()); ++ei) {
         auto& t = m_tables[ei];
-        const qint64 highest = std::max(m_store->highestRowId(ei), t.rows.empty() ? 0 : t.rows.rbegin()->first);
-        t.nextRowId = highest + 1;
+        qint64 used = 0;
+        if (!m_store->highestRowId(ei, &used)) {
+            if (error)
+                *error = m_store->lastError();
+            return false;
+        }
+        // A new row never takes the id of one removed earlier.
+        t.nextRowId = std::max(used, t.rows.empty() ? 0 : t.rows.rbegin()->first) + 1;
     }
-    rebuildChildIndex();
     return true;
 }
 
@@ -74,6 +89,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::insertObject(const QString&
     if (ei < 0)
         return nullptr;
     auto object = adopt(ei, m_tables[ei].nextRowId++);
+    willChange(object.get(), true);
     const auto& e = object->entity();
     object->m_values.resize(e.attributes.size());
     for (int i = 0; i < e.attributes.size(); ++i)
@@ -88,8 +104,78 @@ void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& ob
 {
     if (!object || object->m_context != this || object->isGone() || object->m_deleted)
         return;
+    willChange(object.get());
     object->m_deleted = true;
     m_dirty.insert(object.get());
+}
+
+void ManagedObjectContext::willChange(ManagedObject* object, bool made)
+{
+    if (m_changeDepth == 0 || !m_journaled.insert(object).second)
+        return;
+    const auto& table = m_tables[object->m_entityIndex].rows;
+    const auto it = table.find(object->rowId());
+    if (it == table.end())
+        return;
+    Before before;
+    before.object = it->second;
+    before.made = made;
+    if (!made) {
+        before.dirty = m_dirty.count(object) > 0;
+        before.deleted = object->m_deleted;
+        before.changed = object->m_changed;
+        before.hasSnapshot = object->m_hasSnapshot;
+        before.values = object->m_values;
+        before.savedValues = object->m_savedValues;
+        before.links = object->m_links;
+        before.savedLinks = object->m_savedLinks;
+    }
+    m_journal.push_back(std::move(before));
+}
+
+void ManagedObjectContext::undoChange()
+{
+    for (Before& before : m_journal) {
+        ManagedObject* o = before.object.get();
+        if (o->isGone())
+            continue;
+        if (before.made) {
+            forget(o);
+            continue;
+        }
+        o->m_deleted = before.deleted;
+        o->m_changed = before.changed;
+        o->m_hasSnapshot = before.hasSnapshot;
+        o->m_values = std::move(before.values);
+        o->m_savedValues = std::move(before.savedValues);
+        o->m_links = std::move(before.links);
+        o->m_savedLinks = std::move(before.savedLinks);
+        if (before.dirty)
+            m_dirty.insert(o);
+        else
+            m_dirty.erase(o);
+    }
+    m_journal.clear();
+    m_journaled.clear();
+    rebuildChildIndex();
+}
+
+bool ManagedObjectContext::performChange(const std::function<void()>& body, QString* error)
+{
+    ++m_changeDepth;
+    if (body)
+        body();
+    if (--m_changeDepth > 0)
+        return true;
+    // A change that touched no row has nothing to write.
+    const bool saved = m_journal.empty() || save(error);
+    if (saved) {
+        m_journal.clear();
+        m_journaled.clear();
+    } else {
+        undoChange();
+    }
+    return saved;
 }
 
 void ManagedObjectContext::noteChanged(ManagedObject* object)
@@ -210,6 +296,8 @@ bool ManagedObjectContext::writePending(QString* error)
 
 bool ManagedObjectContext::save(QString* error)
 {
+    if (m_changeDepth > 0)
+        return true;
     if (!m_store->isOpen()) {
         if (error)
             *error = m_store->lastError();
@@ -281,6 +369,9 @@ void ManagedObjectContext::forget(ManagedObject* object)
 
 void ManagedObjectContext::rollback()
 {
+    // A change running now starts again from the saved state.
+    m_journal.clear();
+    m_journaled.clear();
     const auto pending = dirtyInOrder();
     m_dirty.clear();
     for (ManagedObject* o : pending) {
@@ -301,9 +392,9 @@ void ManagedObjectContext::rollback()
     rebuildChildIndex();
 }
 
-void ManagedObjectContext::purgeFreedSpace()
+bool ManagedObjectContext::purgeFreedSpace()
 {
-    m_store->checkpoint();
+    return m_store->checkpoint();
 }
 
 } // namespace platform
