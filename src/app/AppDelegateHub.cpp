@@ -30,6 +30,16 @@ void AppDelegate::SyncTip()
     platform::Timer::performAfterDelay(kSyncTipSeconds, this, [this] { closeModalView(); });
 }
 
+void AppDelegate::tellSyncSaveFailed()
+{
+    auto* alert = new platform::AlertView(QStringLiteral("Sync Failed"),
+                                          QStringLiteral("The synced changes could not be saved. They are tried again "
+                                                         "at the next sync."),
+                                          nullptr, QStringLiteral("OK"));
+    alert->show();
+    setClose_PopView(alert);
+}
+
 void AppDelegate::doAppSentLink(const QString& link)
 {
     const QUrl url(link, QUrl::StrictMode);

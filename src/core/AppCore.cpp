@@ -20,6 +20,7 @@ AppCore::AppCore(const DataFolder& folder)
 
 void AppCore::eraseAllDate()
 {
+    m_cloud.dropDatastore();
     m_session.setTarnel(QString());
     m_store.eraseAllDate();
 }

@@ -40,7 +40,8 @@ public:
     ListBuilder& lists() { return m_lists; }
     DataBaseManger& database() { return m_database; }
 
-    // Erase-all: the password in memory and every row of the store go.
+    // Erase-all: the cloud datastore is dropped, the password in memory and
+    // every row of the store go.
     void eraseAllDate();
 
 private:

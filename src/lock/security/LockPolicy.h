@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CloudLink;
 class IdleLock;
 class LockState;
 class Session;
@@ -12,7 +13,7 @@ class StoreStack;
 class LockPolicy
 {
 public:
-    LockPolicy(StoreStack& store, Session& session, LockState& state, IdleLock& idle);
+    LockPolicy(StoreStack& store, Session& session, CloudLink& cloud, LockState& state, IdleLock& idle);
 
     void setSimplePassword(bool on, const QString& password);
     void setDefaultTryLimit(bool on);
@@ -26,7 +27,8 @@ public:
     void setEraseDateAttemp(bool flag);
     // Re-encrypts every stored secret under password and replaces the
     // verifier and the hint, in one save. When the save fails, nothing
-    // changes (the old password keeps working) and the result is false.
+    // changes (the old password keeps working) and the result is false. The
+    // cloud sync's kept service password moves to the new one too.
     bool resetPassword(const QString& password, const QString& hint);
 
 private:
@@ -34,6 +36,7 @@ private:
 
     StoreStack& m_store;
     Session& m_session;
+    CloudLink& m_cloud;
     LockState& m_state;
     IdleLock& m_idle;
 };
