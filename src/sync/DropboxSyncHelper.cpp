@@ -20,6 +20,7 @@ DropboxSyncHelper::DropboxSyncHelper(AppCore& core, QObject* parent)
     , m_core(core)
 {
     m_retry.setSingleShot(true);
+    m_retry.setInterval(platform::CloudClientOptions().retryIntervalMs);
     connect(&m_retry, &QTimer::timeout, this, &DropboxSyncHelper::datastoreChanged);
 }
 

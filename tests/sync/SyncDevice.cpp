@@ -270,9 +270,13 @@ bool settle(std::initializer_list<SyncDevice*> devices, int timeoutMs)
     QElapsedTimer quiet;
     quiet.start();
     while (!deadline.hasExpired()) {
+        QElapsedTimer poll;
+        poll.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // A poll that ran work (a connect, a sync) may have posted more: the
+        // quiet time starts after it.
+        bool busy = poll.elapsed() > 50;
         QThread::msleep(2);
-        bool busy = false;
         for (SyncDevice* device : devices) {
             const auto store = device->datastore();
             const auto status = store ? store->status() : platform::CloudDatastoreStatus();
