@@ -84,11 +84,7 @@ TEST_F(SyncServiceTest, WithoutTheMasterPasswordNothingSyncsAndEraseAllDropsTheD
 {
     SyncDevice a("pw a");
     SyncDevice b("pw b");
-    ASSERT_TRUE(a.linkAndConnect(service, account));
-    ASSERT_TRUE(b.linkAndConnect(service, account));
-    a.unlock();
-    b.unlock();
-    ASSERT_TRUE(settle({&a, &b}));
+    ASSERT_TRUE(startLinked(service, account, {&a, &b}));
 
     b.core().eraseAllDate();
     b.core().cloud().dropbox_LocalChangeToServer(nullptr);
@@ -106,11 +102,7 @@ TEST_F(SyncServiceTest, AFailedSaveIsToldOnceAndWhatItLostComesBackWithTheNextFu
 {
     SyncDevice a("pw a");
     SyncDevice b("pw b");
-    ASSERT_TRUE(a.linkAndConnect(service, account));
-    ASSERT_TRUE(b.linkAndConnect(service, account));
-    a.unlock();
-    b.unlock();
-    ASSERT_TRUE(settle({&a, &b}));
+    ASSERT_TRUE(startLinked(service, account, {&a, &b}));
     // B's store refuses new items, as a full disk would.
     const QString storeFile = b.core().store().storeFilePath();
     ASSERT_TRUE(execOnStore(storeFile, "CREATE TRIGGER refuse BEFORE INSERT ON Logitem "

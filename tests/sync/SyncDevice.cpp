@@ -290,6 +290,18 @@ bool settle(std::initializer_list<SyncDevice*> devices, int timeoutMs)
     return false;
 }
 
+bool startLinked(const RecordService& service, const RecordServiceAccount& account,
+                 std::initializer_list<SyncDevice*> devices)
+{
+    for (SyncDevice* device : devices) {
+        if (!device->linkAndConnect(service, account))
+            return false;
+    }
+    for (SyncDevice* device : devices)
+        device->unlock();
+    return settle(devices);
+}
+
 bool execOnStore(const QString& path, const char* sql)
 {
     sqlite3* db = nullptr;

@@ -75,10 +75,7 @@ public:
     template <class Row>
     std::shared_ptr<Row> byUuid(const QString& uuid)
     {
-        for (const auto& row : context().fetch<Row>())
-            if (row->uuid() == uuid)
-                return row;
-        return nullptr;
+        return rowByUuid<Row>(context(), uuid);
     }
 
     // The live rows of the six kinds, values in clear, one line a row with
@@ -108,6 +105,11 @@ private:
 // with nothing incoming or outgoing, for a while; false when that never
 // comes.
 bool settle(std::initializer_list<SyncDevice*> devices, int timeoutMs = 20000);
+
+// Links each device to the account and waits for its download, then starts
+// the sync on each and lets them settle; false when a step fails.
+bool startLinked(const RecordService& service, const RecordServiceAccount& account,
+                 std::initializer_list<SyncDevice*> devices);
 
 // Runs SQL on a store file beside the app's own connection.
 bool execOnStore(const QString& path, const char* sql);

@@ -22,8 +22,7 @@ class TwoDevices : public SyncServiceTest
 protected:
     bool startBoth()
     {
-        return a.linkAndConnect(service, account) && b.linkAndConnect(service, account) && (a.unlock(), b.unlock(), true)
-            && settle({&a, &b});
+        return startLinked(service, account, {&a, &b});
     }
 
     SyncDevice a{"master password of a"};
