@@ -11,11 +11,14 @@ AppDelegate::AppDelegate(const DataFolder& folder, QObject* parent)
     , m_screens{m_core, m_theme, m_alerts, m_snapshot, m_notifications}
     , m_lock(m_screens, *this)
     , m_browse{m_screens, nullptr, {}}
+    , m_dropboxHelper(m_core)
     , m_rating(m_core.session(), m_alerts, m_core.defaults())
 {
     m_core.cloud().setKeeper(&m_dropboxHelper);
     m_core.store().setFailureHandler(
         [this](const QString& title, const QString& message) { tellStoreFailure(title, message); });
+    m_dropboxHelper.setAfterChange([this] { dropbox_ServToLacl_FlashDate_UI(); });
+    m_dropboxHelper.setSaveFailed([this] { tellSyncSaveFailed(); });
 }
 
 AppDelegate::~AppDelegate()

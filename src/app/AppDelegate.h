@@ -121,6 +121,9 @@ public:
 
 private:
     void launchCollaborators();
+    // The cloud-sync keeper's client, with the record service's login panel.
+    void launchCloudSync();
+    void tellSyncSaveFailed();
 
     AppCore m_core;
     Theme m_theme;

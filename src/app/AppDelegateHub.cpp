@@ -40,6 +40,12 @@ void AppDelegate::tellStoreFailure(const QString& title, const QString& message)
     setClose_PopView(alert);
 }
 
+void AppDelegate::tellSyncSaveFailed()
+{
+    tellStoreFailure(QStringLiteral("Sync Failed"),
+                     QStringLiteral("The synced changes could not be saved. They are tried again at the next sync."));
+}
+
 void AppDelegate::doAppSentLink(const QString& link)
 {
     const QUrl url(link, QUrl::StrictMode);

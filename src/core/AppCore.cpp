@@ -22,6 +22,7 @@ AppCore::AppCore(const DataFolder& folder)
 
 bool AppCore::eraseAllDate()
 {
+    m_cloud.dropDatastore();
     m_session.setTarnel(QString());
     if (m_store.eraseAllDate())
         return true;

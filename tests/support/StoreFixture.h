@@ -21,6 +21,16 @@
 #include <memory>
 #include <ostream>
 
+// The row of the kind with the uuid, or none.
+template <class Row>
+std::shared_ptr<Row> rowByUuid(platform::ManagedObjectContext& context, const QString& uuid)
+{
+    for (const auto& row : context.fetch<Row>())
+        if (row->uuid() == uuid)
+            return row;
+    return nullptr;
+}
+
 // Readable Qt values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -185,10 +195,7 @@ public:
     template <class Row>
     std::shared_ptr<Row> byUuid(const QString& uuid)
     {
-        for (const auto& row : context().fetch<Row>())
-            if (row->uuid() == uuid)
-                return row;
-        return nullptr;
+        return rowByUuid<Row>(context(), uuid);
     }
 
     template <class Row>

@@ -1,6 +1,7 @@
 // The lock-policy setters of the hub: each writes the settings row and saves.
 #include "lock/security/LockPolicy.h"
 
+#include "core/CloudLink.h"
 #include "core/Session.h"
 #include "core/StoreStack.h"
 #include "lock/IdleLock.h"
@@ -13,9 +14,10 @@
 
 using platform::Analytics;
 
-LockPolicy::LockPolicy(StoreStack& store, Session& session, LockState& state, IdleLock& idle)
+LockPolicy::LockPolicy(StoreStack& store, Session& session, CloudLink& cloud, LockState& state, IdleLock& idle)
     : m_store(store)
     , m_session(session)
+    , m_cloud(cloud)
     , m_state(state)
     , m_idle(idle)
 {
@@ -115,10 +117,12 @@ bool LockPolicy::resetPassword(const QString& password, const QString& hint)
 {
     if (password.isEmpty())
         return false;
-    MasterPasswordChange change(*m_store.managedObjectContext(), m_session.appSetting(), m_session.Tarnel(), password, hint);
+    const QString oldPassword = m_session.Tarnel();
+    MasterPasswordChange change(*m_store.managedObjectContext(), m_session.appSetting(), oldPassword, password, hint);
     if (!change.commit())
         return false;
     // Only a saved change moves the password in memory.
     m_session.setTarnel(password);
+    m_cloud.masterPasswordChanged(oldPassword, password);
     return true;
 }

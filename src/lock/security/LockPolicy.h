@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class CloudLink;
 class IdleLock;
 class Setting;
 class LockState;
@@ -16,7 +17,7 @@ class StoreStack;
 class LockPolicy
 {
 public:
-    LockPolicy(StoreStack& store, Session& session, LockState& state, IdleLock& idle);
+    LockPolicy(StoreStack& store, Session& session, CloudLink& cloud, LockState& state, IdleLock& idle);
 
     bool setSimplePassword(bool on, const QString& password);
     bool setDefaultTryLimit(bool on);
@@ -30,7 +31,8 @@ public:
     bool setEraseDateAttemp(bool flag);
     // Re-encrypts every stored secret under password and replaces the
     // verifier and the hint, in one save. When the save fails, nothing
-    // changes (the old password keeps working) and the result is false.
+    // changes (the old password keeps working) and the result is false. The
+    // cloud sync's kept service password moves to the new one too.
     bool resetPassword(const QString& password, const QString& hint);
 
 private:
@@ -38,6 +40,7 @@ private:
 
     StoreStack& m_store;
     Session& m_session;
+    CloudLink& m_cloud;
     LockState& m_state;
     IdleLock& m_idle;
 };

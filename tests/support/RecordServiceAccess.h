@@ -10,8 +10,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QHash>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUuid>
 
 #include <memory>
 #include <optional>
@@ -42,6 +44,31 @@ struct RecordService
             return std::nullopt;
         return RecordService{*address, first, second, qEnvironmentVariable("VELKIN_RECORD_SERVICE_DIR"),
                              qEnvironmentVariable("VELKIN_RECORD_SERVICE_CONTROL")};
+    }
+
+    bool isControllable() const { return !control.isEmpty() && !folder.isEmpty(); }
+
+    // Runs a command of scripts/record-service on the service's folder.
+    bool run(const QString& command, const QStringList& arguments = {}, QByteArray* output = nullptr) const
+    {
+        QProcess process;
+        process.start("bash", QStringList{control, command, folder} + arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return false;
+        if (output)
+            *output = process.readAllStandardOutput().trimmed();
+        return true;
+    }
+
+    // A new account of its own, with an empty datastore; absent when the
+    // service cannot be controlled.
+    std::optional<RecordServiceAccount> addAccount() const
+    {
+        const QString name = "t" + QUuid::createUuid().toString(QUuid::Id128);
+        QByteArray password;
+        if (!isControllable() || !run("add-account", {name, name}, &password) || password.isEmpty())
+            return std::nullopt;
+        return RecordServiceAccount{name, QString::fromUtf8(password)};
     }
 };
 
