@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class Logitem;
+
 namespace platform {
 class TextField;
 class ViewController;
@@ -44,6 +46,10 @@ public:
 
     // Whether a lock view or the wizard is on screen.
     bool isLockViewUp() const;
+
+    // An item's "Open": the browser loads url and, when item is given,
+    // fills the loaded page from it in fill mode mode.
+    virtual void handOverToBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, qint64 mode) = 0;
 
 protected:
     DeviceAppDelegate(const DataFolder& folder, std::unique_ptr<platform::Window> window, QObject* parent = nullptr);
