@@ -43,10 +43,10 @@ void AddBookmarkViewController::loadView()
     address->setFont(theme.m_LightFont());
     address->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     m_urlCell = BookmarkForm::makeRow(theme, "urlCell", address);
-    m_nameCell->setParent(root);
-    m_urlCell->setParent(root);
-    m_nameCell->hide();
-    m_urlCell->hide();
+    for (platform::TableViewCell* cell : {m_nameCell.data(), m_urlCell.data()}) {
+        cell->setParent(root);
+        cell->hide();
+    }
 
     m_table->setDataSource(this);
     m_table->setDelegate(this);
@@ -134,9 +134,5 @@ int AddBookmarkViewController::tableView_numberOfRowsInSection(TableView*, int)
 platform::TableViewCell* AddBookmarkViewController::tableView_cellForRowAtIndexPath(TableView* tableView,
                                                                                    const IndexPath& indexPath)
 {
-    platform::TableViewCell* cell = indexPath.row == 0 ? m_nameCell : m_urlCell;
-    // The row may wait in the reuse queue since the last reload.
-    tableView->dequeueReusableCellWithIdentifier(cell->reuseIdentifier());
-    cell->show();
-    return cell;
+    return BookmarkForm::rowFor(tableView, indexPath.row, m_nameCell, m_urlCell);
 }

@@ -10,7 +10,7 @@
 
 #include <QPointer>
 
-class AddBookmarkDelegate;
+#include "browser/AddBookmarkDelegate.h"
 struct ScreenContext;
 
 namespace platform {

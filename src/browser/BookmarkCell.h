@@ -7,6 +7,7 @@ class Theme;
 
 namespace platform {
 class ImageView;
+class TableView;
 }
 
 // A row of the bookmark list: the bookmark picture and the name. In edit

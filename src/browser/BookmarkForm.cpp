@@ -49,4 +49,13 @@ platform::TableViewCell* makeRow(const Theme& theme, const char* reuseIdentifier
     return cell;
 }
 
+platform::TableViewCell* rowFor(platform::TableView* tableView, int row, platform::TableViewCell* nameRow,
+                                platform::TableViewCell* addressRow)
+{
+    platform::TableViewCell* cell = row == 0 ? nameRow : addressRow;
+    tableView->dequeueReusableCellWithIdentifier(cell->reuseIdentifier());
+    cell->show();
+    return cell;
+}
+
 } // namespace BookmarkForm

@@ -21,5 +21,9 @@ platform::TableView* makeTable(const Theme& theme, QWidget* parent);
 platform::TextField* makeField(const Theme& theme);
 // A row that cannot be selected and holds content stretched to its width.
 platform::TableViewCell* makeRow(const Theme& theme, const char* reuseIdentifier, QWidget* content);
+// The form's row for row 0 (the name) or 1 (the address), taken back from
+// the table's reuse queue where it may wait since the last reload.
+platform::TableViewCell* rowFor(platform::TableView* tableView, int row, platform::TableViewCell* nameRow,
+                                platform::TableViewCell* addressRow);
 
 } // namespace BookmarkForm

@@ -8,9 +8,12 @@
 #include "browser/ViewBookmarkDelegate.h"
 #include "platform/app/Timer.h"
 #include "platform/mail/MailComposeViewControllerDelegate.h"
+#include "platform/ui/ActionSheet.h"
 #include "platform/ui/ActionSheetDelegate.h"
 #include "platform/ui/TextFieldDelegate.h"
+#include "platform/web/PrintInteractionController.h"
 #include "platform/web/PrintInteractionControllerDelegate.h"
+#include "platform/web/WebView.h"
 #include "platform/web/WebViewDelegate.h"
 
 #include <QObject>
@@ -22,13 +25,10 @@
 struct BrowserContext;
 
 namespace platform {
-class ActionSheet;
 class Button;
 class GestureRecognizer;
-class PrintInteractionController;
 class TextField;
 class ViewController;
-class WebView;
 }
 
 // The controls a browser twin lays out and hands to its page.

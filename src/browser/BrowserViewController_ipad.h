@@ -2,6 +2,7 @@
 
 #include "browser/BrowserPage.h"
 #include "browser/BrowserPresenter.h"
+#include "platform/ui/Popover.h"
 #include "shared/BrowserScreen_ipad.h"
 
 #include <QPointer>
@@ -11,7 +12,6 @@ struct BrowserContext;
 namespace platform {
 class Button;
 class ImageView;
-class Popover;
 class TextField;
 }
 

@@ -114,8 +114,5 @@ int EditBookmarkViewController::tableView_numberOfRowsInSection(TableView*, int)
 platform::TableViewCell* EditBookmarkViewController::tableView_cellForRowAtIndexPath(TableView* tableView,
                                                                                     const IndexPath& indexPath)
 {
-    platform::TableViewCell* cell = indexPath.row == 0 ? m_nameCell : m_urlCell;
-    tableView->dequeueReusableCellWithIdentifier(cell->reuseIdentifier());
-    cell->show();
-    return cell;
+    return BookmarkForm::rowFor(tableView, indexPath.row, m_nameCell, m_urlCell);
 }

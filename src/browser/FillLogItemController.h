@@ -8,7 +8,7 @@
 
 #include <QPointer>
 
-class DoGetFillLogItemDelegate;
+#include "browser/DoGetFillLogItemDelegate.h"
 struct BrowserContext;
 
 namespace platform {

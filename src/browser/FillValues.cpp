@@ -85,10 +85,10 @@ FillSlots FillValues::contact(const LogpropertyList& fields, const QString& pass
         {"jobTitle", "job title", ""},    {"homepage", "homepage", "blog"},
     };
     const FieldValues values(fields, password);
-    FillSlots slots;
+    FillSlots fillSlots;
     for (const auto& [slot, name, fallback] : table)
-        slots.append({slot, values.firstOr(name, fallback)});
-    return slots;
+        fillSlots.append({slot, values.firstOr(name, fallback)});
+    return fillSlots;
 }
 
 std::optional<FillSlots> FillValues::forMode(FillMode mode, const LogpropertyList& fields, const QString& password)

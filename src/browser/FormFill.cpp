@@ -51,10 +51,10 @@ QString FormFill::changeStr(const QString& text)
     return literal;
 }
 
-QString FormFill::fillScript(FillMode mode, const FillSlots& slots, bool isSubmit)
+QString FormFill::fillScript(FillMode mode, const FillSlots& fillSlots, bool isSubmit)
 {
     QStringList members;
-    for (const auto& [name, value] : slots)
+    for (const auto& [name, value] : fillSlots)
         members << changeStr(name) + QLatin1Char(':') + changeStr(value);
     return scriptFile() + QStringLiteral("(%1, {%2}, %3);")
                               .arg(changeStr(modeName(mode)), members.join(QLatin1Char(',')),
@@ -69,11 +69,11 @@ bool FormFill::doFill_Logitem_mode_doWebView_isSubmit(const std::shared_ptr<Logi
         return false;
     const FillMode fillMode = fillModeOf(mode);
     const auto fields = m_core.items().doGetLogPropertyByLogItem(item, false);
-    const auto slots = FillValues::forMode(fillMode, fields, m_core.session().Tarnel());
-    if (!slots)
+    const auto fillSlots = FillValues::forMode(fillMode, fields, m_core.session().Tarnel());
+    if (!fillSlots)
         return false;
     const bool submits = fillMode == FillMode::Login && isSubmit;
-    webView->evaluateJavaScript(fillScript(fillMode, *slots, submits), platform::ScriptWorld::Isolated,
+    webView->evaluateJavaScript(fillScript(fillMode, *fillSlots, submits), platform::ScriptWorld::Isolated,
                                 [done = std::move(done)](const QString&) {
                                     if (done)
                                         done();

@@ -32,8 +32,8 @@ public:
 
     // The text as a complete JavaScript string literal, quotes included.
     static QString changeStr(const QString& text);
-    // The script that fills slots in mode.
-    static QString fillScript(FillMode mode, const FillSlots& slots, bool isSubmit);
+    // The script that fills fillSlots in mode.
+    static QString fillScript(FillMode mode, const FillSlots& fillSlots, bool isSubmit);
 
 private:
     AppCore& m_core;

@@ -9,7 +9,7 @@
 
 #include <QPointer>
 
-class ViewBookmarkDelegate;
+#include "browser/ViewBookmarkDelegate.h"
 struct ScreenContext;
 
 namespace platform {

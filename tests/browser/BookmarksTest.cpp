@@ -31,16 +31,7 @@ protected:
     {
         tap(page->controls().action);
         processEvents();
-        platform::ActionSheet* sheet = page->actionActionSheet();
-        ASSERT_TRUE(sheet && sheet->isVisible());
-        for (int i = 0; i < sheet->numberOfButtons(); ++i) {
-            if (sheet->buttonTitleAtIndex(i) == title) {
-                tap(sheet->buttonAt(i));
-                processEvents();
-                return;
-            }
-        }
-        FAIL() << "no button " << title.toStdString();
+        pressSheetButton(page->actionActionSheet(), title);
     }
 
     template <class Screen>

@@ -74,6 +74,19 @@ protected:
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
+    // Taps the sheet's button of that title.
+    static void pressSheetButton(platform::ActionSheet* sheet, const QString& title)
+    {
+        ASSERT_TRUE(sheet && sheet->isVisible());
+        for (int i = 0; i < sheet->numberOfButtons(); ++i) {
+            if (sheet->buttonTitleAtIndex(i) == title) {
+                tap(sheet->buttonAt(i));
+                processEvents();
+                return;
+            }
+        }
+        FAIL() << "no button " << title.toStdString();
+    }
     static void processEvents()
     {
         for (int i = 0; i < 5; ++i)

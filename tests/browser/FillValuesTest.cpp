@@ -13,9 +13,9 @@ protected:
     {
         return store->items().doGetLogPropertyByLogItem(item, false);
     }
-    static QString slot(const std::optional<FillSlots>& slots, const QString& name)
+    static QString slot(const std::optional<FillSlots>& fillSlots, const QString& name)
     {
-        for (const auto& [key, value] : slots.value_or(FillSlots()))
+        for (const auto& [key, value] : fillSlots.value_or(FillSlots()))
             if (key == name)
                 return value;
         return QStringLiteral("<none>");
@@ -31,9 +31,9 @@ TEST_F(FillValuesTest, LoginTakesTheFirstLiveFieldOfEachKindInPositionOrder)
     gone->setPropertyValue(Sarvex::encrypt("stale", kPassword));
     gone->setStatus(1);
 
-    const auto slots = FillValues::login(fieldsOf(item), kPassword);
-    EXPECT_EQ(slot(slots, "user"), "first");
-    EXPECT_EQ(slot(slots, "password"), "secret");
+    const auto fillSlots = FillValues::login(fieldsOf(item), kPassword);
+    EXPECT_EQ(slot(fillSlots, "user"), "first");
+    EXPECT_EQ(slot(fillSlots, "password"), "secret");
 }
 
 TEST_F(FillValuesTest, NothingToFillWithoutValues)
@@ -62,9 +62,9 @@ TEST_F(FillValuesTest, AValueThatDoesNotDecryptIsEmptyAndNamesMatchOnlyExactly)
     auto broken = store.addField(item, "password", 5);
     broken->setPropertyValue("not a cipher text");
 
-    const auto slots = FillValues::login(fieldsOf(item), kPassword);
-    EXPECT_EQ(slot(slots, "user"), "ann");
-    EXPECT_EQ(slot(slots, "password"), "");
+    const auto fillSlots = FillValues::login(fieldsOf(item), kPassword);
+    EXPECT_EQ(slot(fillSlots, "user"), "ann");
+    EXPECT_EQ(slot(fillSlots, "password"), "");
 }
 
 TEST_F(FillValuesTest, ContactFallsBackToTheWorkValues)
@@ -72,14 +72,14 @@ TEST_F(FillValuesTest, ContactFallsBackToTheWorkValues)
     auto item = addItem(contact, "Ann", {{"First Name", "Ann"}, {"Email", ""}, {"Work Email", "ann@work.example"},
                                          {"Fax", "1"}, {"Work Fax", "2"}, {"Blog", "blog.example"},
                                          {"Default Login", "ann99"}});
-    const FillSlots slots = FillValues::contact(fieldsOf(item), kPassword);
-    ASSERT_EQ(slots.size(), 12);
-    EXPECT_EQ(slot(slots, "firstName"), "Ann");
-    EXPECT_EQ(slot(slots, "email"), "ann@work.example");
-    EXPECT_EQ(slot(slots, "fax"), "1");
-    EXPECT_EQ(slot(slots, "homepage"), "blog.example");
-    EXPECT_EQ(slot(slots, "userName"), "ann99");
-    EXPECT_EQ(slot(slots, "phone"), "");
+    const FillSlots fillSlots = FillValues::contact(fieldsOf(item), kPassword);
+    ASSERT_EQ(fillSlots.size(), 12);
+    EXPECT_EQ(slot(fillSlots, "firstName"), "Ann");
+    EXPECT_EQ(slot(fillSlots, "email"), "ann@work.example");
+    EXPECT_EQ(slot(fillSlots, "fax"), "1");
+    EXPECT_EQ(slot(fillSlots, "homepage"), "blog.example");
+    EXPECT_EQ(slot(fillSlots, "userName"), "ann99");
+    EXPECT_EQ(slot(fillSlots, "phone"), "");
 }
 
 TEST(FillMode, NumbersOtherThanLoginAndCardFillAsContact)

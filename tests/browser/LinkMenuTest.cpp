@@ -49,20 +49,6 @@ protected:
             return std::nullopt;
         return sheet->title();
     }
-
-    void pressMenuButton(const QString& title)
-    {
-        platform::ActionSheet* sheet = page->longPressActionSheet();
-        ASSERT_TRUE(sheet);
-        for (int i = 0; i < sheet->numberOfButtons(); ++i) {
-            if (sheet->buttonTitleAtIndex(i) == title) {
-                tap(sheet->buttonAt(i));
-                processEvents();
-                return;
-            }
-        }
-        FAIL() << "no button " << title.toStdString();
-    }
 };
 
 TEST_P(LinkMenuTest, ALinkOrAPictureOffersItsAddressAndNothingElseDoes)
@@ -94,11 +80,11 @@ TEST_P(LinkMenuTest, CopyTakesTheReadableAddressAndOpenLoadsIt)
 {
     server.setPage(QString::fromUtf8("/caf%C3%A9"), page("Cafe", ""));
     ASSERT_TRUE(menuAt({60, 35}));
-    pressMenuButton("Copy");
+    pressSheetButton(page->longPressActionSheet(), "Copy");
     EXPECT_EQ(platform::Pasteboard::string(), server.url("/").toString().chopped(1) + QString::fromUtf8("/café"));
 
     ASSERT_TRUE(menuAt({60, 35}));
-    pressMenuButton("Open");
+    pressSheetButton(page->longPressActionSheet(), "Open");
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->pageTitle() == "Cafe"; }, kPageTimeout));
     EXPECT_TRUE(page->urlToHandle().isEmpty());
 }
