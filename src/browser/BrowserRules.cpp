@@ -9,7 +9,8 @@ namespace BrowserRules {
 std::optional<QUrl> addressFromText(const QString& text)
 {
     QUrl url(text);
-    if (url.isValid() && url.scheme().isEmpty() && !text.isEmpty())
+    // "host:port/path" reads as no URL at all until it has its scheme.
+    if (url.scheme().isEmpty() && !text.isEmpty())
         url = QUrl(QStringLiteral("http://") + text);
     if (!url.isValid() || url.isEmpty())
         return std::nullopt;

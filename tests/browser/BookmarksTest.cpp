@@ -77,8 +77,8 @@ TEST_P(BookmarksTest, APageWithoutTitleHasNothingToOffer)
 
 TEST_P(BookmarksTest, AddedOnceEvenWhenAddedTwiceAndOpenedFromTheList)
 {
-    server.setPage("/a", page("Page A", ""));
-    server.setPage("/b", page("Page B", ""));
+    server.setPage("/a", html("Page A", ""));
+    server.setPage("/b", html("Page B", ""));
     page->initWeb();
     ASSERT_TRUE(open(server.url("/a")));
     addThisPage("Mine A");

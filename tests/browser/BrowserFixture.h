@@ -66,7 +66,7 @@ protected:
         return item;
     }
 
-    static QByteArray page(const QString& title, const QString& body)
+    static QByteArray html(const QString& title, const QString& body)
     {
         return QStringLiteral("<!doctype html><html><head><title>%1</title></head><body>%2</body></html>")
             .arg(title, body)

@@ -15,7 +15,7 @@ class BrowserLockTest : public BrowserScreenTest
 
 TEST_P(BrowserLockTest, TheLockClosesThePrintPanel)
 {
-    server.setPage("/doc", page("Document", "<p>print me</p>"));
+    server.setPage("/doc", html("Document", "<p>print me</p>"));
     page->initWeb();
     ASSERT_TRUE(open(server.url("/doc")));
     tap(page->controls().action);

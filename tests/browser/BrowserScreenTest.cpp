@@ -21,8 +21,8 @@ protected:
     void SetUp() override
     {
         BrowserScreenTest::SetUp();
-        server.setPage("/login", page("Login", kLogin));
-        server.setPage("/done", page("Done", kLogin));
+        server.setPage("/login", html("Login", kLogin));
+        server.setPage("/done", html("Done", kLogin));
         bank = addItem(website, "Bank", {{"Login", "ann"}, {"Password", "pw"}});
     }
 
@@ -33,8 +33,8 @@ protected:
 
 TEST_P(BrowserScreenTest, TypedAddressLoadsWithHttpAndTheFieldFollowsThePage)
 {
-    server.setPage("/a", page("Page A", R"(<a id=next href="/b">next</a>)"));
-    server.setPage("/b", page("Page B", ""));
+    server.setPage("/a", html("Page A", R"(<a id=next href="/b">next</a>)"));
+    server.setPage("/b", html("Page B", ""));
     platform::TextField* field = page->controls().address;
     page->initWeb();
     EXPECT_TRUE(field->isFirstResponder()) << "an empty browser asks for an address";
@@ -77,8 +77,8 @@ TEST_P(BrowserScreenTest, AnUnreachableAddressSaysSoAndKeepsTheTypedText)
 
 TEST_P(BrowserScreenTest, FillPickerListsThreeSectionsWithoutSecretsAndAPickFillsAndSubmits)
 {
-    server.setPage("/login", page("Login", kLogin));
-    server.setPage("/done", page("Done", ""));
+    server.setPage("/login", html("Login", kLogin));
+    server.setPage("/done", html("Done", ""));
     addItem(website, "alpha", {{"Password", "hunter2", 4}, {"Login", "al"}});
     addItem(website, "Zeta", {{"Login", "zed"}, {"Password", "zpw", 4}});
     addItem(card, "Visa", {{"Card No.", "4111", 3}, {"Name on Card", "Ann"}});
@@ -117,8 +117,8 @@ TEST_P(BrowserScreenTest, FillPickerListsThreeSectionsWithoutSecretsAndAPickFill
 
 TEST_P(BrowserScreenTest, TwoStepLoginFillsTheSecondPageWithoutSubmitting)
 {
-    server.setPage("/step1", page("Step 1", R"(<form action="/step2" method=get><input type=text name=login id=u></form>)"));
-    server.setPage("/step2?login=ann", page("Step 2", R"(<form action="/end" method=post>
+    server.setPage("/step1", html("Step 1", R"(<form action="/step2" method=get><input type=text name=login id=u></form>)"));
+    server.setPage("/step2?login=ann", html("Step 2", R"(<form action="/end" method=post>
         <input type=password name=password id=p></form>)"));
     auto item = addItem(website, "Two step", {{"Login", "ann"}, {"Password", "pw2"}});
     page->initWeb();
@@ -137,7 +137,7 @@ TEST_P(BrowserHandOverTest, AHandedOverItemFillsThePageOfItsAddressThenWaitsForT
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits("/done") == 1; }, kPageTimeout));
     EXPECT_EQ(server.lastBody("/done"), "user=ann&password=pw");
     // The page after the submit is the second step: filled, not submitted.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fieldValue("p") == "pw"; }, kPageTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->pageTitle() == "Done" && fieldValue("p") == "pw"; }, kPageTimeout));
     EXPECT_EQ(page->current_logitem(), nullptr);
     EXPECT_EQ(page->tempLogItem(), nullptr);
 }
@@ -145,9 +145,9 @@ TEST_P(BrowserHandOverTest, AHandedOverItemFillsThePageOfItsAddressThenWaitsForT
 TEST_P(BrowserHandOverTest, APageOfAnotherHostIsNeverFilled)
 {
     LoopbackHttpServer other(QHostAddress("127.0.0.2"));
-    other.setPage("/login", page("Other", kLogin));
-    other.setPage("/done", page("Other done", ""));
-    server.setPage("/go", page("Moving", QStringLiteral("<script>location.href = '%1';</script>")
+    other.setPage("/login", html("Other", kLogin));
+    other.setPage("/done", html("Other done", ""));
+    server.setPage("/go", html("Moving", QStringLiteral("<script>location.href = '%1';</script>")
                                              .arg(other.url("/login").toString())));
 
     handOver(server.url("/go"), bank, 0);
@@ -179,7 +179,7 @@ TEST_P(BrowserHandOverTest, ClosingTheBrowserDropsEveryPendingFill)
 
 TEST_P(BrowserHandOverTest, AHandOverKeepsTheModeItCameWithWhenAPickComesBetween)
 {
-    server.setPage("/pay", page("Pay", R"(<input type=text name=cardnumber id=c><input type=text name=user id=u2>)"));
+    server.setPage("/pay", html("Pay", R"(<input type=text name=cardnumber id=c><input type=text name=user id=u2>)"));
     auto visa = addItem(card, "Visa", {{"Card No.", "4111"}});
     page->initWeb();
     ASSERT_TRUE(open(server.url("/pay")));

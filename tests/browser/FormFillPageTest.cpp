@@ -54,8 +54,8 @@ protected:
 
 TEST_F(FormFillPageTest, LoginFillsLiveInputsAndSubmitsTheLoginFormNotTheFirstForm)
 {
-    server.setPage("/login", page("Login", kLoginForm));
-    server.setPage("/done", page("Welcome", ""));
+    server.setPage("/login", html("Login", kLoginForm));
+    server.setPage("/done", html("Welcome", ""));
     ASSERT_TRUE(load("/login"));
     auto item = addItem(website, "Bank", {{"Login", "ann"}, {"Password", "s3cret"}});
 
@@ -78,7 +78,7 @@ TEST_F(FormFillPageTest, ValuesReachThePageExactlyWhateverTheyHoldAndThePageCann
 {
     // The page names globals like the script's parts and looks for the
     // values afterwards.
-    server.setPage("/trap", page("Trap", kLoginForm + R"(
+    server.setPage("/trap", html("Trap", kLoginForm + R"(
 <script>
   var user = 'page', password = 'page', slots = null, mode = 'page', submit = 'page';
   window.HTMLFormElement = null;
@@ -100,7 +100,7 @@ TEST_F(FormFillPageTest, ValuesReachThePageExactlyWhateverTheyHoldAndThePageCann
 
 TEST_F(FormFillPageTest, ChangeStrMakesLiteralsThatReadBackAsTheText)
 {
-    server.setPage("/blank", page("Blank", ""));
+    server.setPage("/blank", html("Blank", ""));
     ASSERT_TRUE(load("/blank"));
     const QStringList texts = {
         "plain", "O'Brien", "say \"hi\"", "a\\b", "two\nlines\r\n", "tab\there", "</script><script>alert(1)</script>",
@@ -117,10 +117,10 @@ TEST_F(FormFillPageTest, ChangeStrMakesLiteralsThatReadBackAsTheText)
 
 TEST_F(FormFillPageTest, LoginInsideAFrameIsFilledAndItsFormSubmitted)
 {
-    server.setPage("/outer", page("Outer", R"(<iframe id=f src="/inner" width=400 height=300></iframe>)"));
-    server.setPage("/inner", page("Inner", R"(<form action="/inner-done" method=post>
+    server.setPage("/outer", html("Outer", R"(<iframe id=f src="/inner" width=400 height=300></iframe>)"));
+    server.setPage("/inner", html("Inner", R"(<form action="/inner-done" method=post>
         <input type=email name=email id=u><input type=password name=passwd id=p></form>)"));
-    server.setPage("/inner-done", page("Done", ""));
+    server.setPage("/inner-done", html("Done", ""));
     ASSERT_TRUE(load("/outer"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits("/inner") == 1; }, kPageTimeout));
     auto item = addItem(website, "Framed", {{"username", "ann@example.org"}, {"password", "pw"}});
@@ -132,7 +132,7 @@ TEST_F(FormFillPageTest, LoginInsideAFrameIsFilledAndItsFormSubmitted)
 
 TEST_F(FormFillPageTest, CardFillsTheFirstAccountOrCardInputOnly)
 {
-    server.setPage("/pay", page("Pay", R"(<input type=text name=q id=q>
+    server.setPage("/pay", html("Pay", R"(<input type=text name=q id=q>
         <input type=password name=cardpin id=pin><input type=text name=CardNumber id=c>
         <input type=text id=account2><input name=card3 id=untyped>)"));
     ASSERT_TRUE(load("/pay"));
@@ -147,7 +147,7 @@ TEST_F(FormFillPageTest, CardFillsTheFirstAccountOrCardInputOnly)
 
 TEST_F(FormFillPageTest, ContactFillsEveryInputByTheFirstMatchingWordGroup)
 {
-    server.setPage("/signup", page("Sign up", R"(<form action="/signup-done" method=post>
+    server.setPage("/signup", html("Sign up", R"(<form action="/signup-done" method=post>
         <input type=text name=firstName id=first><input type=text name=first_name id=first2>
         <input type=text name=LastName id=last><input type=email name=emailaddress id=mail>
         <input type=text name=mobilephone id=mobile><input type=text name=homephone id=phone>

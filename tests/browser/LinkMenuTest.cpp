@@ -78,7 +78,7 @@ TEST_P(LinkMenuTest, ALinkOrAPictureOffersItsAddressAndNothingElseDoes)
 
 TEST_P(LinkMenuTest, CopyTakesTheReadableAddressAndOpenLoadsIt)
 {
-    server.setPage(QString::fromUtf8("/caf%C3%A9"), page("Cafe", ""));
+    server.setPage(QString::fromUtf8("/caf%C3%A9"), html("Cafe", ""));
     ASSERT_TRUE(menuAt({60, 35}));
     pressSheetButton(page->longPressActionSheet(), "Copy");
     EXPECT_EQ(platform::Pasteboard::string(), server.url("/").toString().chopped(1) + QString::fromUtf8("/café"));
