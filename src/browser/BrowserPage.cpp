@@ -61,6 +61,7 @@ platform::WebView* BrowserPage::webView()
     auto* longPress = new platform::LongPressGestureRecognizer(m_webView);
     longPress->setMinimumPressDuration(longPressDuration);
     longPress->setAllowableMovement(longPressMovement);
+    longPress->setCancelsTouchesInView(true); // a long press on a link does not follow it
     connect(longPress, &platform::GestureRecognizer::recognized, this, &BrowserPage::longPressRecognized);
     m_presenter.webViewMade(m_webView);
     return m_webView;

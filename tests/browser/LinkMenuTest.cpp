@@ -74,6 +74,9 @@ TEST_P(LinkMenuTest, ALinkOrAPictureOffersItsAddressAndNothingElseDoes)
         processEvents();
     }
     EXPECT_EQ(menuAt({60, 35}, 400), std::nullopt) << "a short press is no long press";
+    // and still a click on the link after all those long presses
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->webView()->url().path() == QString::fromUtf8("/café"); },
+                                kPageTimeout));
 }
 
 TEST_P(LinkMenuTest, CopyTakesTheReadableAddressAndOpenLoadsIt)
