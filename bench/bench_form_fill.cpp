@@ -2,21 +2,16 @@
 // from the store and decrypted, the fill script built and run in the page.
 // Goal: under 50 ms.
 #include "TempDocuments.h"
+#include "WebBench.h"
 
 #include "browser/FormFill.h"
 #include "core/AppCore.h"
 #include "core/Sarvex.h"
 #include "core/model/Logitem.h"
 #include "core/model/Logproperty.h"
-#include "platform/web/WebView.h"
-#include "platform/websetup/WebEngineSetup.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -29,20 +24,6 @@ const QString kPage = QStringLiteral(
     "<form action='/login' method=post><input type=text name=username id=u><input type=password name=password id=p>"
     "<input type=checkbox name=remember><input type=hidden name=token value=x></form>");
 
-class FinishWaiter : public platform::WebViewDelegate
-{
-public:
-    void webViewDidFinishLoad(platform::WebView*) override { m_loop.quit(); }
-    void webView_didFailLoadWithError(platform::WebView*, const platform::URLError&) override { m_loop.quit(); }
-    void wait()
-    {
-        QTimer::singleShot(60000, &m_loop, &QEventLoop::quit);
-        m_loop.exec();
-    }
-
-private:
-    QEventLoop m_loop;
-};
 
 void BM_LoadFinishedToLoginFilled(benchmark::State& state)
 {
@@ -92,12 +73,5 @@ BENCHMARK(BM_LoadFinishedToLoginFilled)->Iterations(50)->UseManualTime()->Unit(b
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::prepareWebEngine();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWebBenchmarks(argc, argv);
 }
