@@ -43,10 +43,7 @@ void AddBookmarkViewController::loadView()
     address->setFont(theme.m_LightFont());
     address->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     m_urlCell = BookmarkForm::makeRow(theme, "urlCell", address);
-    for (platform::TableViewCell* cell : {m_nameCell.data(), m_urlCell.data()}) {
-        cell->setParent(root);
-        cell->hide();
-    }
+    BookmarkForm::keepRows(root, m_nameCell, m_urlCell);
 
     m_table->setDataSource(this);
     m_table->setDelegate(this);

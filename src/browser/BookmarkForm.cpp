@@ -58,4 +58,12 @@ platform::TableViewCell* rowFor(platform::TableView* tableView, int row, platfor
     return cell;
 }
 
+void keepRows(QWidget* root, platform::TableViewCell* nameRow, platform::TableViewCell* addressRow)
+{
+    for (platform::TableViewCell* cell : {nameRow, addressRow}) {
+        cell->setParent(root);
+        cell->hide();
+    }
+}
+
 } // namespace BookmarkForm

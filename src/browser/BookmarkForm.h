@@ -21,6 +21,8 @@ platform::TableView* makeTable(const Theme& theme, QWidget* parent);
 platform::TextField* makeField(const Theme& theme);
 // A row that cannot be selected and holds content stretched to its width.
 platform::TableViewCell* makeRow(const Theme& theme, const char* reuseIdentifier, QWidget* content);
+// Keeps the two rows in root, hidden until the table shows them.
+void keepRows(QWidget* root, platform::TableViewCell* nameRow, platform::TableViewCell* addressRow);
 // The form's row for row 0 (the name) or 1 (the address), taken back from
 // the table's reuse queue where it may wait since the last reload.
 platform::TableViewCell* rowFor(platform::TableView* tableView, int row, platform::TableViewCell* nameRow,

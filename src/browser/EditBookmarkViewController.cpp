@@ -35,10 +35,7 @@ void EditBookmarkViewController::loadView()
     m_urlTextField->setDelegate(this);
     m_nameCell = BookmarkForm::makeRow(theme, "textFieldCell", m_nameTextField);
     m_urlCell = BookmarkForm::makeRow(theme, "urlCell", m_urlTextField);
-    for (platform::TableViewCell* cell : {m_nameCell.data(), m_urlCell.data()}) {
-        cell->setParent(root);
-        cell->hide();
-    }
+    BookmarkForm::keepRows(root, m_nameCell, m_urlCell);
     m_table->setDataSource(this);
     m_table->setDelegate(this);
     setView(root);
