@@ -11,6 +11,7 @@ AppDelegate::AppDelegate(const DataFolder& folder, QObject* parent)
     , m_screens{m_core, m_theme, m_alerts, m_snapshot, m_notifications}
     , m_lock(m_screens, *this)
     , m_browse{m_screens, nullptr, {}}
+    , m_browser{m_screens, {}, {}, {}, {}}
     , m_dropboxHelper(m_core)
     , m_rating(m_core.session(), m_alerts, m_core.defaults())
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browse/BrowseContext.h"
+#include "browser/BrowserContext.h"
 #include "core/AppCore.h"
 #include "lock/LockHost.h"
 #include "lock/LockServices.h"
@@ -38,6 +39,7 @@ public:
     const ScreenContext& screens() const { return m_screens; }
     LockServices& lock() { return m_lock; }
     BrowseContext& browse() { return m_browse; }
+    BrowserContext& browser() { return m_browser; }
     Theme& theme() { return m_theme; }
     AlertRegistry& alerts() { return m_alerts; }
     ViewSnapshot& snapshot() { return m_snapshot; }
@@ -133,6 +135,7 @@ private:
     ScreenContext m_screens;
     LockServices m_lock;
     BrowseContext m_browse;
+    BrowserContext m_browser;
     DropboxSyncHelper m_dropboxHelper;
     Quorbel m_rating;
     std::unique_ptr<LiteHandOver> m_liteHandOver;

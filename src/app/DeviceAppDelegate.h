@@ -5,6 +5,7 @@
 #include <memory>
 
 class EnterPssScreen;
+class Logitem;
 
 namespace platform {
 class ViewController;
@@ -46,6 +47,10 @@ public:
 
     // Whether a lock view or the wizard is on screen.
     bool isLockViewUp() const;
+
+    // An item's "Open": the browser loads url and, when item is given,
+    // fills the loaded page from it in fill mode mode.
+    virtual void handOverToBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, qint64 mode) = 0;
 
 protected:
     DeviceAppDelegate(const DataFolder& folder, std::unique_ptr<platform::Window> window, QObject* parent = nullptr);

@@ -1,7 +1,9 @@
 #include "app/TarnelAppDelegate_ipad.h"
 
-#include "browse/root/BrowserScreen_ipad.h"
+#include "shared/BrowserScreen_ipad.h"
 #include "browse/root/MainViewController_ipad.h"
+#include "browser/BrowserViewController_ipad.h"
+#include "platform/ui/BlurView.h"
 #include "lock/EnterPssController_ipad.h"
 #include "lock/FirstIntroductController_ipad.h"
 #include "lock/SimlpPssController_ipad.h"
@@ -13,6 +15,12 @@
 TarnelAppDelegate_ipad::TarnelAppDelegate_ipad(const DataFolder& folder, QObject* parent)
     : DeviceAppDelegate(folder, std::make_unique<platform::Window>(platform::Window::tabletSize(true)), parent)
 {
+    browser().mainWebShowLogitem = [this](const std::shared_ptr<Logitem>& item) { mainView()->mainWebShowLogitem(item); };
+    browser().panelViews = [this] {
+        MainViewController_ipad* main = mainView();
+        return BrowserPanelViews{main->webView, main->mainShadowView, main->appView};
+    };
+    browse().neighbours.browserViewController_ipad = [this] { return new BrowserViewController_ipad(browser()); };
 }
 
 TarnelAppDelegate_ipad::~TarnelAppDelegate_ipad() = default;
@@ -135,4 +143,15 @@ void TarnelAppDelegate_ipad::dropWizard()
 void TarnelAppDelegate_ipad::refreshAfterUnlock()
 {
     mainView()->flashData();
+}
+
+void TarnelAppDelegate_ipad::handOverToBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, qint64 mode)
+{
+    BrowserScreen_ipad* screen = mainView()->webBrowViewContor();
+    if (!screen)
+        return;
+    if (item)
+        screen->setSelectMode(mode);
+    screen->setURL(url);
+    mainView()->popWebView2(item);
 }

@@ -27,6 +27,7 @@ public:
     FirstIntroductController_ipad* firstIntroductView();
 
     void refreshAfterUnlock() override;
+    void handOverToBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, qint64 mode) override;
 
     // The cloud service's login screen while the sync screen links an
     // account; a lock dismisses it.

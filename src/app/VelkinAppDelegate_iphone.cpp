@@ -1,7 +1,8 @@
 #include "app/VelkinAppDelegate_iphone.h"
 
 #include "browse/CateShowItemController.h"
-#include "browse/root/BrowserScreen.h"
+#include "browser/BrowserViewController.h"
+#include "shared/BrowserScreen.h"
 #include "browse/root/RootViewController.h"
 #include "lock/ChageSPssController.h"
 #include "lock/EnterPssController.h"
@@ -13,6 +14,8 @@
 VelkinAppDelegate_iphone::VelkinAppDelegate_iphone(const DataFolder& folder, QObject* parent)
     : DeviceAppDelegate(folder, std::make_unique<platform::Window>(platform::Window::phoneSize(true)), parent)
 {
+    browser().closeBrowser = [this] { rootController()->slidBrowserOrBack_logitem_stly(nullptr, 0); };
+    browse().neighbours.browserViewController = [this] { return new BrowserViewController(browser()); };
 }
 
 VelkinAppDelegate_iphone::~VelkinAppDelegate_iphone() = default;
@@ -128,4 +131,15 @@ void VelkinAppDelegate_iphone::refreshAfterUnlock()
 void VelkinAppDelegate_iphone::setControllViewFrame_isFull(bool full)
 {
     rootController()->setControllViewFrame_isFull(full);
+}
+
+void VelkinAppDelegate_iphone::handOverToBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, qint64 mode)
+{
+    BrowserScreen* screen = rootController()->browserController();
+    if (!screen)
+        return;
+    if (item)
+        screen->setSelectMode(mode);
+    screen->setURL(url);
+    rootController()->slidBrowserOrBack_logitem_stly(item, 1);
 }

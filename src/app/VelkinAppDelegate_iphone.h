@@ -29,6 +29,7 @@ public:
 
     void refreshAfterUnlock() override;
     void setControllViewFrame_isFull(bool full) override;
+    void handOverToBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, qint64 mode) override;
 
 protected:
     void installRootScreen() override;

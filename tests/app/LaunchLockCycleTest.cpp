@@ -2,8 +2,8 @@
 // application's life-cycle events.
 #include "LaunchedDevice.h"
 
-#include "browse/root/BrowserScreen.h"
-#include "browse/root/BrowserScreen_ipad.h"
+#include "shared/BrowserScreen.h"
+#include "shared/BrowserScreen_ipad.h"
 #include "browse/root/NeighbourScreens.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Window.h"
@@ -14,6 +14,8 @@ namespace {
 class RecordingBrowser : public BrowserScreen
 {
 public:
+    void setSelectMode(qint64) override {}
+    void setURL(const QUrl&) override {}
     void setCurrent_logitem(const std::shared_ptr<Logitem>&) override {}
     void initWeb() override {}
     void dissPrint() override { ++closings; }
@@ -23,6 +25,8 @@ public:
 class RecordingBrowser_ipad : public BrowserScreen_ipad
 {
 public:
+    void setSelectMode(qint64) override {}
+    void setURL(const QUrl&) override {}
     void setCurrent_logitem(const std::shared_ptr<Logitem>&) override {}
     void initWeb() override {}
     void closeDown() override { ++closings; }

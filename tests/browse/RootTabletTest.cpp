@@ -13,7 +13,7 @@
 #include "platform/ui/SearchBar.h"
 #include "browse/CateShowItemController_ipad.h"
 #include "browse/FavouriteController_ipad.h"
-#include "browse/root/BrowserScreen_ipad.h"
+#include "shared/BrowserScreen_ipad.h"
 #include "browse/root/EditLogItemScreen_ipad.h"
 #include "browse/root/Lite_ShowViewController_ipad.h"
 #include "browse/root/MainHeadView_ipad.h"
@@ -73,6 +73,8 @@ class RecordingBrowser : public BrowserScreen_ipad
 public:
     QList<bool> layouts;
     int closes = 0;
+    void setSelectMode(qint64) override {}
+    void setURL(const QUrl&) override {}
     void setCurrent_logitem(const std::shared_ptr<Logitem>&) override {}
     void initWeb() override {}
     void closeDown() override {}

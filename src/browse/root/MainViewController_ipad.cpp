@@ -1,7 +1,7 @@
 #include "browse/root/MainViewController_ipad.h"
 #include "browse/BrowseContext.h"
 
-#include "browse/root/BrowserScreen_ipad.h"
+#include "shared/BrowserScreen_ipad.h"
 #include "browse/root/EditLogItemScreen_ipad.h"
 #include "browse/root/Lite_ShowViewController_ipad.h"
 #include "browse/root/MainHeadView_ipad.h"

@@ -84,6 +84,9 @@ public:
     void deselectRowAtIndexPath(const IndexPath& path, bool animated);
 
     bool isEditing() const { return m_editing; }
+    // Whether a tap selects a row while the table is editing; off unless set.
+    bool allowsSelectionDuringEditing() const { return m_allowsSelectionDuringEditing; }
+    void setAllowsSelectionDuringEditing(bool allows) { m_allowsSelectionDuringEditing = allows; }
     void setEditing(bool editing, bool animated);
 
     int rowHeight() const { return m_rowHeight; }

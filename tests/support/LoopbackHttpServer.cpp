@@ -55,10 +55,19 @@ void LoopbackHttpServer::read(QTcpSocket* socket)
 {
     QByteArray& request = m_requests[socket];
     request += socket->readAll();
-    if (!request.contains("\r\n\r\n"))
+    const qsizetype headerEnd = request.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return;
+    qsizetype bodyLength = 0;
+    for (const QByteArray& line : request.left(headerEnd).split('\n')) {
+        if (line.trimmed().toLower().startsWith("content-length:"))
+            bodyLength = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    if (request.size() < headerEnd + 4 + bodyLength)
         return;
     // The request line: GET <path> HTTP/1.1
     const QString path = QString::fromLatin1(request.left(request.indexOf("\r\n")).split(' ').value(1));
+    m_bodies.insert(path, request.mid(headerEnd + 4, bodyLength));
     request.clear();
     ++m_hits[path];
     if (m_held.contains(path))
