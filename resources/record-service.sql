@@ -77,8 +77,10 @@ LANGUAGE sql STABLE AS $$ SELECT 'velkin_' || md5(current_user::text) $$;
 -- record is dropped and a write that changes nothing makes no revision. Then
 -- returns {"revision": head, "records": [[table, id, deleted, fields], ...]}
 -- holding every record other devices changed after revision p_since.
+-- The working memory holds a large first upload (thousands of records) in
+-- memory instead of spilling it to temporary files.
 CREATE FUNCTION cloud.sync(p_device text, p_since bigint, p_changes jsonb) RETURNS jsonb
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET work_mem = '32MB' AS $$
 DECLARE
     head    bigint;
     touched bigint := 0;
