@@ -1,6 +1,7 @@
 // Upload throughput of the embedded HTTP server on 127.0.0.1, end to end
 // into the stored file, and the longest stall of the main loop meanwhile.
 #include "RawHttpClient.h"
+#include "StallProbe.h"
 
 #include "platform/http/HttpConnection.h"
 #include "platform/http/HttpDataResponse.h"
@@ -30,27 +31,6 @@ public:
     {
         return std::make_unique<platform::HttpDataResponse>("stored");
     }
-};
-
-// The longest time between two ticks of a 1 ms timer: how long the loop was busy.
-class StallProbe
-{
-public:
-    StallProbe()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_clock.restart());
-        });
-        m_clock.start();
-        m_timer.start(1);
-    }
-    qint64 longestMs() const { return m_longest; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
 };
 
 void BM_Upload50MB(benchmark::State& state)

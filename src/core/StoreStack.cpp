@@ -71,6 +71,11 @@ void StoreStack::eraseAllDate()
     context->purgeFreedSpace();
 }
 
+void StoreStack::close()
+{
+    m_context.reset();
+}
+
 QString StoreStack::getAppUuid()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();

@@ -25,6 +25,10 @@ public:
     void databaseRollback();
     // Deletes every row of every entity, saves, and wipes the freed pages.
     void eraseAllDate();
+    // Closes the store file so that it can be replaced; unsaved changes are
+    // dropped, handles to rows read as empty, and the next use opens the
+    // file again.
+    void close();
 
     // A new uuid in upper-case 8-4-4-4-12 form, for every new row.
     static QString getAppUuid();
