@@ -122,6 +122,9 @@ std::unique_ptr<platform::HttpResponse> MyHTTPConnection::responseForRequest(con
         return nullptr;
     if (std::unique_ptr<platform::HttpResponse> file = fileResponseForPath(request.path))
         return file;
+    // Never the page in place of a backup that could not be made.
+    if (request.path == u'/' + BackupNames::ArchiveName)
+        return textResponse(404, "No backup archive is available.");
     return createBrowseableIndex();
 }
 

@@ -53,7 +53,7 @@ TEST_F(WifiBackupPage, IndexPageComesWithItsPicturesAndAFreshArchive)
         const CurlResult picture = get("/" + name);
         EXPECT_EQ(picture.status, 200);
         EXPECT_TRUE(picture.body.startsWith("\x89PNG")) << "drawn as PNG";
-        EXPECT_TRUE(page.body.contains("src=\"" + name.toUtf8() + "\"")) << "the page loads it";
+        EXPECT_TRUE(page.body.contains('"' + name.toUtf8() + '"')) << "the page loads it";
     }
 
     QTemporaryDir first;

@@ -11,6 +11,8 @@
 
 #include <QDirIterator>
 
+#include <sqlite3.h>
+
 #include <thread>
 
 namespace {

@@ -147,7 +147,7 @@ bool ArchiveStaging::swapInto(const QString& documentsFolder, QString* error)
     }
     const QDir staging(stagingFolder());
     const QDir documents(documentsFolder);
-    const QDir replaced(replacedFolder());
+    QDir replaced(replacedFolder());
     replaced.removeRecursively();
 
     const QStringList incoming = filesBelow(staging.path());

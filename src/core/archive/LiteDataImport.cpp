@@ -56,7 +56,7 @@ bool LiteDataImport::stageArchive(const QByteArray& zip, QString* error)
     if (!archive.open(QIODevice::WriteOnly) || archive.write(zip) != zip.size()
         || !archive.commit())
         return fail(error, archive.errorString());
-    const bool staged = m_staging.stage(archivePath, {}, error);
+    const bool staged = m_staging.stage(archivePath, ZipExtractor::Options(), error);
     QFile::remove(archivePath);
     return staged;
 }

@@ -131,6 +131,11 @@ QStringList ZipExtractor::entryNames(const QString& archivePath, QString* error)
     return names;
 }
 
+bool ZipExtractor::extractAll(const QString& archivePath, const QString& folder, QString* error)
+{
+    return extractAll(archivePath, folder, error, Options());
+}
+
 bool ZipExtractor::extractAll(const QString& archivePath, const QString& folder, QString* error,
                               const Options& options)
 {

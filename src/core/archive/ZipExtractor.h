@@ -28,7 +28,8 @@ public:
     // written before a damaged entry was found stay, so callers extract into a
     // folder of their own.
     static bool extractAll(const QString& archivePath, const QString& folder, QString* error,
-                           const Options& options = {});
+                           const Options& options);
+    static bool extractAll(const QString& archivePath, const QString& folder, QString* error);
 
     // The entry names of the archive, or an empty list with error set.
     static QStringList entryNames(const QString& archivePath, QString* error);
