@@ -1,21 +1,16 @@
 // Upload throughput of the embedded HTTP server on 127.0.0.1, end to end
 // into the stored file, and the longest stall of the main loop meanwhile.
-#include "RawHttpClient.h"
-#include "StallProbe.h"
+#include "TimedUpload.h"
 
 #include "platform/http/HttpConnection.h"
 #include "platform/http/HttpDataResponse.h"
 #include "platform/http/HttpServer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <future>
 
 namespace {
 
@@ -56,20 +51,10 @@ void BM_Upload50MB(benchmark::State& state)
 
     qint64 longestStall = 0;
     for (auto _ : state) {
-        StallProbe probe;
-        QElapsedTimer clock;
-        clock.start();
-        auto reply = std::async(std::launch::async, [port, &request] {
-            RawHttpClient client(port);
-            client.send(request);
-            return client.readReply(60000).status;
-        });
-        while (reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const int status = reply.get();
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        longestStall = std::max(longestStall, probe.longestMs());
-        if (status != 200 || QFileInfo(root.filePath("TarnelBak.zip")).size() != size)
+        const TimedUpload upload = TimedUpload::send(port, request);
+        state.SetIterationTime(upload.seconds);
+        longestStall = std::max(longestStall, upload.longestStallMs);
+        if (upload.status != 200 || QFileInfo(root.filePath("TarnelBak.zip")).size() != size)
             state.SkipWithError("upload was not stored");
     }
     state.SetBytesProcessed(state.iterations() * size);

@@ -1,8 +1,8 @@
 // The Wi-Fi backup's figures: building the archive of a 10 MB store and
 // uploading a 50 MB archive on 127.0.0.1, each with the longest stall of the
 // main loop meanwhile.
-#include "RawHttpClient.h"
 #include "StallProbe.h"
+#include "TimedUpload.h"
 
 #include "core/AppCore.h"
 #include "core/Sarvex.h"
@@ -25,7 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <future>
 
 namespace {
 
@@ -135,25 +134,15 @@ void BM_Upload50MBArchive(benchmark::State& state)
 
     qint64 longestStall = 0;
     for (auto _ : state) {
-        StallProbe probe;
-        QElapsedTimer clock;
-        clock.start();
-        auto reply = std::async(std::launch::async, [port, &request] {
-            RawHttpClient client(port);
-            client.send(request);
-            return client.readReply(60000).status;
-        });
-        while (reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const int status = reply.get();
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        longestStall = std::max(longestStall, probe.longestMs());
+        const TimedUpload upload = TimedUpload::send(port, request);
+        state.SetIterationTime(upload.seconds);
+        longestStall = std::max(longestStall, upload.longestStallMs);
         const bool asked = !platform::AlertView::visibleAlerts().isEmpty();
         // "Cancel" for the next round.
         for (platform::AlertView* alert : platform::AlertView::visibleAlerts())
             alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
         QCoreApplication::processEvents();
-        if (status != 200 || !asked
+        if (upload.status != 200 || !asked
             || QFileInfo(QDir(instance.backup.documentsFolder()).filePath("TarnelBak.zip")).size() != size)
             state.SkipWithError("upload was not stored");
     }

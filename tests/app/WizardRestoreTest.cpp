@@ -2,6 +2,7 @@
 // restore button shows the Backup & Restore screen, a browser uploads an
 // archive, the user confirms on the device, and the next launch opens the
 // restored store and unlocks with the backup's master password.
+#include "AlertTaps.h"
 #include "BackupArchives.h"
 #include "LaunchedDevice.h"
 
@@ -76,21 +77,6 @@ protected:
         return status;
     }
 
-    static void tapAlertButton(const QString& title, const QString& button)
-    {
-        for (platform::AlertView* alert : platform::AlertView::visibleAlerts()) {
-            if (alert->title() != title)
-                continue;
-            for (int i = 0; i < alert->numberOfButtons(); ++i) {
-                if (alert->buttonTitleAtIndex(i) == button) {
-                    tap(alert->buttonAt(i));
-                    return;
-                }
-            }
-        }
-        FAIL() << "no " << button.toStdString() << " on " << title.toStdString();
-    }
-
     std::optional<int> exitStatus;
 };
 
@@ -110,8 +96,8 @@ TEST_P(WizardRestore, AnUploadedBackupIsWhatTheNextLaunchOpens)
         BackupArchives::zip({{"Tarnel.sqlite.p", BackupArchives::seededStore("backup password", "backup hint")}});
     EXPECT_EQ(upload(address + "/", archive), 200);
     ASSERT_EQ(alertMessages().size(), 1);
-    tapAlertButton("Confirm restore", "Restore");
-    tapAlertButton("Restore Completed", "OK");
+    AlertTaps::answer("Confirm restore", "Restore");
+    AlertTaps::answer("Restore Completed", "OK");
     EXPECT_EQ(exitStatus, 1);
 
     launch();

@@ -3,6 +3,7 @@
 // A Wi-Fi backup over a real store in a fresh data folder, its server on
 // 127.0.0.1 at a free port, with the archives it receives and the alerts it
 // raises at hand.
+#include "AlertTaps.h"
 #include "BackupArchives.h"
 #include "RawHttpClient.h"
 #include "ScreenParts.h"
@@ -16,8 +17,6 @@
 #include "sync/HttpDelegate.h"
 #include "sync/WifiBackup.h"
 
-#include <QAbstractButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -95,28 +94,8 @@ protected:
             titles << alert->title();
         return titles;
     }
-    static platform::AlertView* alertTitled(const QString& title)
-    {
-        for (platform::AlertView* alert : alerts()) {
-            if (alert->title() == title)
-                return alert;
-        }
-        return nullptr;
-    }
-    // Taps the button of that title on the alert of that title.
-    static void answer(const QString& title, const QString& button)
-    {
-        platform::AlertView* alert = alertTitled(title);
-        ASSERT_TRUE(alert) << "no alert " << title.toStdString();
-        for (int i = 0; i < alert->numberOfButtons(); ++i) {
-            if (alert->buttonTitleAtIndex(i) == button) {
-                QTest::mouseClick(alert->buttonAt(i), Qt::LeftButton);
-                QCoreApplication::processEvents();
-                return;
-            }
-        }
-        FAIL() << "no button " << button.toStdString();
-    }
+    static platform::AlertView* alertTitled(const QString& title) { return AlertTaps::shown(title); }
+    static void answer(const QString& title, const QString& button) { AlertTaps::answer(title, button); }
     static void closeAlerts()
     {
         for (platform::AlertView* alert : alerts())
