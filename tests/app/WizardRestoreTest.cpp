@@ -8,6 +8,7 @@
 
 #include "platform/http/InterfaceTable.h"
 #include "sync/BackUpAndRestoreScreen.h"
+#include "sync/Http.h"
 
 #include <QEventLoop>
 #include <QHttpMultiPart>
