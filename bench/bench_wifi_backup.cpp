@@ -28,14 +28,14 @@
 
 namespace {
 
-// About 10 MB of what a store holds: items with encrypted names and fields,
+// Somewhat over 10 MB of what a store holds: items with encrypted names and fields,
 // and encrypted pictures.
 void fillStore(AppCore& core)
 {
     const QString password = QStringLiteral("bench password");
     auto* context = core.store().managedObjectContext();
     QRandomGenerator random(11);
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 2400; ++i) {
         auto item = context->insert<Logitem>();
         item->setUuid(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
         item->setItemValue(Sarvex::encrypt(QStringLiteral("Login %1").arg(i), password));
@@ -103,6 +103,8 @@ void BM_PageRequestRebuildsArchive(benchmark::State& state)
 {
     BackupInstance instance;
     fillStore(instance.core);
+    // As the screen starts it: the pictures are drawn before any request.
+    std::unique_ptr<Http> http = Http::initWithServer(instance.backup);
     qint64 longestStall = 0;
     for (auto _ : state) {
         StallProbe probe;
@@ -119,6 +121,8 @@ BENCHMARK(BM_PageRequestRebuildsArchive)->Unit(benchmark::kMillisecond)->Iterati
 void BM_Upload50MBArchive(benchmark::State& state)
 {
     BackupInstance instance;
+    // Uploads land beside the store.
+    QDir().mkpath(instance.backup.documentsFolder());
     std::unique_ptr<Http> http = Http::initWithServer(instance.backup);
     if (!http->isRunning()) {
         state.SkipWithError("server did not start");

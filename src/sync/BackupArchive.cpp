@@ -17,6 +17,9 @@ namespace {
 
 constexpr qint64 ChunkSize = 256 * 1024;
 constexpr int StoreBusyMilliseconds = 5000;
+// The store's rows are mostly ciphertext: a higher level makes the archive
+// barely smaller and the build about a third slower.
+constexpr int DeflateLevel = Z_BEST_SPEED;
 // Entry names are stored as UTF-8 and say so.
 constexpr uLong Utf8NamesFlag = 1 << 11;
 constexpr uLong MadeOnUnix = 3 << 8;
@@ -44,7 +47,7 @@ bool openEntry(void* zip, const QString& name, const QFileInfo& file, quint64 si
 {
     const zip_fileinfo info = infoFor(file);
     return zipOpenNewFileInZip4_64(zip, name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                   Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL,
+                                   Z_DEFLATED, DeflateLevel, 0, -MAX_WBITS, DEF_MEM_LEVEL,
                                    Z_DEFAULT_STRATEGY, nullptr, 0, MadeOnUnix, Utf8NamesFlag,
                                    size >= 0xffffffffu ? 1 : 0)
         == ZIP_OK;
@@ -86,6 +89,9 @@ bool copyStore(const QString& source, const QString& target, QString* error)
         sqlite3_busy_timeout(from, StoreBusyMilliseconds);
         rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &to, SQLITE_OPEN_READWRITE, nullptr);
     }
+    // The copy is a scratch file: no journal, and no waiting for the disk.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(to, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
         rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(to);

@@ -14,24 +14,15 @@ const QStringList BackupPage::ImageNames{QStringLiteral("btn_backup.png"), QStri
 
 namespace {
 
-QByteArray pngOf(const QString& name)
+void writeImage(const QString& documents, const BackupPage::Picture& picture)
 {
-    const platform::Image image = platform::Image::named(name);
-    if (image.isNull())
-        return {};
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.pixmap().save(&buffer, "PNG");
-    return png;
-}
-
-void writeImage(const QString& documents, const QString& name)
-{
-    const QByteArray png = pngOf(name);
-    QSaveFile file(QDir(documents).filePath(name));
-    if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
-        qWarning("Backup page: cannot write %s", qPrintable(name));
+    QSaveFile file(QDir(documents).filePath(picture.name));
+    if (picture.image.isNull() || !picture.image.save(&buffer, "PNG") || !file.open(QIODevice::WriteOnly)
+        || file.write(png) != png.size() || !file.commit())
+        qWarning("Backup page: cannot write %s", qPrintable(picture.name));
 }
 
 } // namespace
@@ -42,20 +33,28 @@ QByteArray BackupPage::indexPage()
     return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
 }
 
-void BackupPage::writeImages(const QString& documents)
+QList<BackupPage::Picture> BackupPage::pictures()
+{
+    QList<Picture> pictures;
+    for (const QString& name : ImageNames)
+        pictures.append({name, platform::Image::named(name).pixmap().toImage()});
+    return pictures;
+}
+
+void BackupPage::writeImages(const QString& documents, const QList<Picture>& pictures)
 {
     if (!QFileInfo(documents).isDir()) {
         qWarning("Documents directory not found!");
         return;
     }
-    for (const QString& name : ImageNames)
-        writeImage(documents, name);
+    for (const Picture& picture : pictures)
+        writeImage(documents, picture);
 }
 
-void BackupPage::writeMissingImages(const QString& documents)
+void BackupPage::writeMissingImages(const QString& documents, const QList<Picture>& pictures)
 {
-    for (const QString& name : ImageNames) {
-        if (!QFileInfo::exists(QDir(documents).filePath(name)))
-            writeImage(documents, name);
+    for (const Picture& picture : pictures) {
+        if (!QFileInfo::exists(QDir(documents).filePath(picture.name)))
+            writeImage(documents, picture);
     }
 }

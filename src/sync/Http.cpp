@@ -33,6 +33,7 @@ void Http::start()
     m_server->setListenAddress(m_backup.listenAddress());
     m_server->setPort(m_backup.port());
 
+    m_backup.pagePictures();
     m_listening = true;
     m_backup.lookUpAddresses(this, [this](const platform::InterfaceTable& table) {
         if (m_listening)

@@ -60,9 +60,9 @@ void WifiBackup::lookUpAddresses(QObject* context, std::function<void(const plat
         context, [table = *m_interfaces, done = std::move(done)] { done(table); }, Qt::QueuedConnection);
 }
 
-std::unique_ptr<platform::HttpResponse> WifiBackup::indexPageResponse() const
+std::unique_ptr<platform::HttpResponse> WifiBackup::indexPageResponse()
 {
-    BackupPage::writeMissingImages(documentsFolder());
+    BackupPage::writeMissingImages(documentsFolder(), pagePictures());
     return std::make_unique<platform::HttpDataResponse>(BackupPage::indexPage());
 }
 
@@ -82,8 +82,10 @@ void WifiBackup::startBuild()
     const QString temporary = temporaryFolder();
     const quint64 uploadsAtStart = m_uploads;
     auto result = std::make_shared<BackupArchive::Result>();
-    m_build = QThread::create([documents, temporary, result] {
+    // The pictures follow the archive, so an archive holds those of the build before.
+    m_build = QThread::create([documents, temporary, result, pictures = pagePictures()] {
         *result = BackupArchive::createZipFile(documents, temporary);
+        BackupPage::writeImages(documents, pictures);
     });
     connect(m_build, &QThread::finished, this, [this, result, uploadsAtStart] {
         m_build->deleteLater();
@@ -105,7 +107,6 @@ void WifiBackup::buildFinished(const QString& archive, const QString& error, qui
     } else if (!mayReplace || !renameOver(archive, target)) {
         QFile::remove(archive);
     }
-    BackupPage::writeImages(documentsFolder());
 
     const std::vector<platform::HttpResponder> answered = std::exchange(m_waiting, {});
     for (const platform::HttpResponder& responder : answered) {
@@ -116,6 +117,13 @@ void WifiBackup::buildFinished(const QString& archive, const QString& error, qui
         m_waiting = std::exchange(m_next, {});
         startBuild();
     }
+}
+
+const QList<BackupPage::Picture>& WifiBackup::pagePictures()
+{
+    if (m_pictures.isEmpty())
+        m_pictures = BackupPage::pictures();
+    return m_pictures;
 }
 
 QString WifiBackup::receivingPath()

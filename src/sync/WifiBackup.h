@@ -2,6 +2,7 @@
 
 #include "platform/http/HttpResponder.h"
 #include "platform/http/InterfaceTable.h"
+#include "sync/BackupPage.h"
 #include "sync/BackupRestore.h"
 
 #include <QHostAddress>
@@ -55,7 +56,11 @@ public:
     // index page. Requests that come while a build runs wait for the next.
     void rebuildThenAnswer(const platform::HttpResponder& responder);
     // The index page as it is, without a new archive.
-    std::unique_ptr<platform::HttpResponse> indexPageResponse() const;
+    std::unique_ptr<platform::HttpResponse> indexPageResponse();
+
+    // The page's pictures, drawn once: a server draws them as it starts, so
+    // that no page request waits for the drawing.
+    const QList<BackupPage::Picture>& pagePictures();
 
     // A fresh path in the temporary folder to receive an upload into.
     QString receivingPath();
@@ -78,6 +83,7 @@ private:
     QPointer<QThread> m_build;
     std::vector<platform::HttpResponder> m_waiting;
     std::vector<platform::HttpResponder> m_next;
+    QList<BackupPage::Picture> m_pictures;
     quint64 m_uploads = 0;
     quint64 m_received = 0;
 };
