@@ -11,9 +11,11 @@
 #include <QLabel>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int ContentHeight = 420;
+constexpr int AddressHeight = 54;
 constexpr int SideMargin = 20;
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour)
@@ -47,36 +49,43 @@ QWidget* BackUpAndRestoreScreen::makeView(const QSize& size, int top)
     const int width = size.width() - 2 * SideMargin;
     m_content = new QWidget(view);
     m_content->setObjectName("m_view");
-    m_content->setGeometry(SideMargin, top, width, ContentHeight);
 
     auto* picture = new platform::ImageView(platform::Image::named("wifi_backup.png"), m_content);
     picture->setGeometry((width - 240) / 2, 0, 240, 150);
 
+    // The texts stack below the picture, each as tall as its wrapped lines.
+    int y = 160;
+    const auto place = [&y, width](QLabel* label, int minimumHeight, int gap) {
+        const int height = std::max(minimumHeight, label->heightForWidth(width));
+        label->setGeometry(0, y, width, height);
+        y += height + gap;
+    };
     const QColor teal = platform::Color::rgb(19, 216, 207);
     const QColor grey = platform::Color::grey(191);
-    auto* title = makeLabel(m_content, QStringLiteral("Wi-Fi Backup & Restore"),
-                            platform::Font::named("HelveticaNeue-Medium", 19), platform::Color::white());
-    title->setGeometry(0, 160, width, 26);
-    auto* steps = makeLabel(m_content,
-                            QStringLiteral("Connect this device and your computer to the same Wi-Fi network, then "
-                                           "open this address in a web browser on your computer:"),
-                            platform::Font::named("HelveticaNeue-Light", 15), grey);
-    steps->setGeometry(0, 196, width, 64);
+    place(makeLabel(m_content, QStringLiteral("Wi-Fi Backup & Restore"),
+                    platform::Font::named("HelveticaNeue-Medium", 19), platform::Color::white()),
+          26, 10);
+    place(makeLabel(m_content,
+                    QStringLiteral("Connect this device and your computer to the same Wi-Fi network, then "
+                                   "open this address in a web browser on your computer:"),
+                    platform::Font::named("HelveticaNeue-Light", 15), grey),
+          0, 6);
 
     m_displayUrlLabel = makeLabel(m_content, QString(), platform::Font::named("HelveticaNeue-Medium", 18), teal);
     m_displayUrlLabel->setObjectName("displayUrlLabel");
     m_displayUrlLabel->setAlignment(Qt::AlignCenter);
     m_displayUrlLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_displayUrlLabel->setGeometry(0, 266, width, 54);
     m_showActivity = new platform::ActivityIndicatorView(m_content);
     m_showActivity->setObjectName("showActivity");
-    m_showActivity->move((width - m_showActivity->width()) / 2, 283);
+    m_showActivity->move((width - m_showActivity->width()) / 2, y + (AddressHeight - m_showActivity->height()) / 2);
+    place(m_displayUrlLabel, AddressHeight, 10);
 
-    auto* note = makeLabel(m_content,
-                           QStringLiteral("The page lets you download a backup of your data, or upload a backup to "
-                                          "restore it here. Keep this screen open meanwhile."),
-                           platform::Font::named("HelveticaNeue-Light", 13), grey);
-    note->setGeometry(0, 330, width, 80);
+    place(makeLabel(m_content,
+                    QStringLiteral("The page lets you download a backup of your data, or upload a backup to "
+                                   "restore it here. Keep this screen open meanwhile."),
+                    platform::Font::named("HelveticaNeue-Light", 13), grey),
+          0, 0);
+    m_content->setGeometry(SideMargin, top, width, y);
 
     m_showActivity->startAnimating();
     return view;
