@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <benchmark/benchmark.h>
+
+#include <functional>
 #include <future>
 
 // One request sent from another thread to a server on this thread's loop,
@@ -34,5 +37,23 @@ struct TimedUpload
         result.seconds = double(clock.nsecsElapsed()) / 1e9;
         result.longestStallMs = probe.longestMs();
         return result;
+    }
+
+    // Sends the request once per round, timed by hand; `stored` checks each
+    // round's result (and makes ready for the next). Reports the throughput
+    // of `size` bytes a round and the longest stall of all rounds.
+    static void measure(benchmark::State& state, quint16 port, const QByteArray& request, qsizetype size,
+                        const std::function<bool(const TimedUpload&)>& stored)
+    {
+        qint64 longestStall = 0;
+        for (auto _ : state) {
+            const TimedUpload upload = send(port, request);
+            state.SetIterationTime(upload.seconds);
+            longestStall = std::max(longestStall, upload.longestStallMs);
+            if (!stored(upload))
+                state.SkipWithError("upload was not stored");
+        }
+        state.SetBytesProcessed(state.iterations() * size);
+        state.counters["longest_stall_ms"] = double(longestStall);
     }
 };

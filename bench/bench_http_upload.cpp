@@ -49,16 +49,9 @@ void BM_Upload50MB(benchmark::State& state)
         "Content-Type: multipart/form-data; boundary=bench-boundary\r\n");
     const quint16 port = server.port();
 
-    qint64 longestStall = 0;
-    for (auto _ : state) {
-        const TimedUpload upload = TimedUpload::send(port, request);
-        state.SetIterationTime(upload.seconds);
-        longestStall = std::max(longestStall, upload.longestStallMs);
-        if (upload.status != 200 || QFileInfo(root.filePath("TarnelBak.zip")).size() != size)
-            state.SkipWithError("upload was not stored");
-    }
-    state.SetBytesProcessed(state.iterations() * size);
-    state.counters["longest_stall_ms"] = double(longestStall);
+    TimedUpload::measure(state, port, request, size, [&root, size](const TimedUpload& upload) {
+        return upload.status == 200 && QFileInfo(root.filePath("TarnelBak.zip")).size() == size;
+    });
 }
 BENCHMARK(BM_Upload50MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -136,22 +136,15 @@ void BM_Upload50MBArchive(benchmark::State& state)
         "Content-Type: multipart/form-data; boundary=bench-boundary\r\n");
     const quint16 port = http->port();
 
-    qint64 longestStall = 0;
-    for (auto _ : state) {
-        const TimedUpload upload = TimedUpload::send(port, request);
-        state.SetIterationTime(upload.seconds);
-        longestStall = std::max(longestStall, upload.longestStallMs);
+    TimedUpload::measure(state, port, request, size, [&instance, size](const TimedUpload& upload) {
         const bool asked = !platform::AlertView::visibleAlerts().isEmpty();
         // "Cancel" for the next round.
         for (platform::AlertView* alert : platform::AlertView::visibleAlerts())
             alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
         QCoreApplication::processEvents();
-        if (upload.status != 200 || !asked
-            || QFileInfo(QDir(instance.backup.documentsFolder()).filePath("TarnelBak.zip")).size() != size)
-            state.SkipWithError("upload was not stored");
-    }
-    state.SetBytesProcessed(state.iterations() * size);
-    state.counters["longest_stall_ms"] = double(longestStall);
+        return upload.status == 200 && asked
+            && QFileInfo(QDir(instance.backup.documentsFolder()).filePath("TarnelBak.zip")).size() == size;
+    });
 }
 BENCHMARK(BM_Upload50MBArchive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
