@@ -17,9 +17,12 @@ namespace {
 
 constexpr qint64 ChunkSize = 256 * 1024;
 constexpr int StoreBusyMilliseconds = 5000;
-// The store's rows are mostly ciphertext: a higher level makes the archive
-// barely smaller and the build about a third slower.
+// The store's rows are mostly ciphertext and its pictures encrypted: string
+// matching finds next to nothing there, so entries are Huffman-coded only
+// (still plain deflate). That keeps most of the gain on encoded text at
+// less than half the time of the default level.
 constexpr int DeflateLevel = Z_BEST_SPEED;
+constexpr int DeflateStrategy = Z_HUFFMAN_ONLY;
 // Entry names are stored as UTF-8 and say so.
 constexpr uLong Utf8NamesFlag = 1 << 11;
 constexpr uLong MadeOnUnix = 3 << 8;
@@ -48,7 +51,7 @@ bool openEntry(void* zip, const QString& name, const QFileInfo& file, quint64 si
     const zip_fileinfo info = infoFor(file);
     return zipOpenNewFileInZip4_64(zip, name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
                                    Z_DEFLATED, DeflateLevel, 0, -MAX_WBITS, DEF_MEM_LEVEL,
-                                   Z_DEFAULT_STRATEGY, nullptr, 0, MadeOnUnix, Utf8NamesFlag,
+                                   DeflateStrategy, nullptr, 0, MadeOnUnix, Utf8NamesFlag,
                                    size >= 0xffffffffu ? 1 : 0)
         == ZIP_OK;
 }

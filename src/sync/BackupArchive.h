@@ -3,7 +3,7 @@
 #include <QString>
 
 // Builds the backup archive: one entry for every file of Documents, named as
-// BackupNames says and deflated at the fastest level. The store goes in as a
+// BackupNames says and deflated (Huffman coding only). The store goes in as a
 // consistent copy taken with SQLite's backup API while the app may go on
 // writing, so its -wal and -shm are left out. The archive is written to a
 // temporary file; the caller moves it into place, so a download of the
