@@ -13,6 +13,7 @@
 #include "shared/Theme.h"
 #include "shared/ViewSnapshot.h"
 #include "sync/DropboxSyncHelper.h"
+#include "sync/WifiBackup.h"
 
 #include <QObject>
 #include <QUrl>
@@ -49,6 +50,8 @@ public:
     DefaultWebsiteHelp* defaultWebHelper() { return &m_core.defaultWebHelper(); }
     // The lite edition's hand-over of its data.
     LiteHandOver& liteHandOver();
+    // The Wi-Fi backup page and the restore it leads to.
+    WifiBackup& wifiBackup() { return m_wifiBackup; }
 
     // Launch, life cycle and URL entry.
     bool didFinishLaunchingWithOptions(const QVariantMap& launchOptions) override;
@@ -138,5 +141,6 @@ private:
     BrowserContext m_browser;
     DropboxSyncHelper m_dropboxHelper;
     Quorbel m_rating;
+    WifiBackup m_wifiBackup;
     std::unique_ptr<LiteHandOver> m_liteHandOver;
 };

@@ -114,6 +114,11 @@ bool StoreStack::removeStoreFiles()
     return removed;
 }
 
+void StoreStack::close()
+{
+    m_context.reset();
+}
+
 QString StoreStack::getAppUuid()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();

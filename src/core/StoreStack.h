@@ -46,6 +46,10 @@ public:
     // written, removes its files and starts an empty one. False, told, and
     // the store as it was, only when neither could be done.
     bool eraseAllDate();
+    // Closes the store file so that it can be replaced; unsaved changes are
+    // dropped, handles to rows read as empty, and the next use opens the
+    // file again.
+    void close();
 
     // A new uuid in upper-case 8-4-4-4-12 form, for every new row.
     static QString getAppUuid();
