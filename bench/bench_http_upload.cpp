@@ -1,20 +1,16 @@
 // Upload throughput of the embedded HTTP server on 127.0.0.1, end to end
 // into the stored file, and the longest stall of the main loop meanwhile.
-#include "RawHttpClient.h"
+#include "TimedUpload.h"
 
 #include "platform/http/HttpConnection.h"
 #include "platform/http/HttpDataResponse.h"
 #include "platform/http/HttpServer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <future>
 
 namespace {
 
@@ -30,27 +26,6 @@ public:
     {
         return std::make_unique<platform::HttpDataResponse>("stored");
     }
-};
-
-// The longest time between two ticks of a 1 ms timer: how long the loop was busy.
-class StallProbe
-{
-public:
-    StallProbe()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_clock.restart());
-        });
-        m_clock.start();
-        m_timer.start(1);
-    }
-    qint64 longestMs() const { return m_longest; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
 };
 
 void BM_Upload50MB(benchmark::State& state)
@@ -74,26 +49,9 @@ void BM_Upload50MB(benchmark::State& state)
         "Content-Type: multipart/form-data; boundary=bench-boundary\r\n");
     const quint16 port = server.port();
 
-    qint64 longestStall = 0;
-    for (auto _ : state) {
-        StallProbe probe;
-        QElapsedTimer clock;
-        clock.start();
-        auto reply = std::async(std::launch::async, [port, &request] {
-            RawHttpClient client(port);
-            client.send(request);
-            return client.readReply(60000).status;
-        });
-        while (reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const int status = reply.get();
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        longestStall = std::max(longestStall, probe.longestMs());
-        if (status != 200 || QFileInfo(root.filePath("TarnelBak.zip")).size() != size)
-            state.SkipWithError("upload was not stored");
-    }
-    state.SetBytesProcessed(state.iterations() * size);
-    state.counters["longest_stall_ms"] = double(longestStall);
+    TimedUpload::measure(state, port, request, size, [&root, size](const TimedUpload& upload) {
+        return upload.status == 200 && QFileInfo(root.filePath("TarnelBak.zip")).size() == size;
+    });
 }
 BENCHMARK(BM_Upload50MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -2,32 +2,11 @@
 // process starts the web engine (its helper processes and compositor); later
 // views only make a page. The browser opens on first use, so the first
 // figure is what its first opening costs.
-#include "platform/websetup/WebEngineSetup.h"
-#include "platform/web/WebView.h"
+#include "WebBench.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
-
-#include <benchmark/benchmark.h>
 
 namespace {
-
-class FinishWaiter : public platform::WebViewDelegate
-{
-public:
-    void webViewDidFinishLoad(platform::WebView*) override { m_loop.quit(); }
-    void webView_didFailLoadWithError(platform::WebView*, const platform::URLError&) override { m_loop.quit(); }
-    void wait()
-    {
-        QTimer::singleShot(60000, &m_loop, &QEventLoop::quit);
-        m_loop.exec();
-    }
-
-private:
-    QEventLoop m_loop;
-};
 
 // Makes a view, shows it and loads a small page; counts how long the view
 // took to make and the whole until the page finished.
@@ -66,12 +45,5 @@ BENCHMARK(BM_NextWebView)->Iterations(10)->UseManualTime()->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::prepareWebEngine();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWebBenchmarks(argc, argv);
 }

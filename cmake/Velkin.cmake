@@ -133,8 +133,15 @@ function(velkin_test name)
   velkin_visible_folders(folders "" ${ARG_DEPS})
   velkin_include_root(${target} ${folders})
   velkin_precompile(${target} ${widgets})
+  # Qt WebEngine's own code frees some objects through a base class of
+  # another size; AddressSanitizer's size check is off for binaries that
+  # load it, every other check stays on.
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 RUN_SERIAL ${ARG_SERIAL})
+  if("platform/web" IN_LIST folders)
+    list(APPEND properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
+  endif()
   # Parameterised cases keep their index in the name: their values may print
   # as bytes that differ from run to run.
   gtest_discover_tests(${target} TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 RUN_SERIAL ${ARG_SERIAL})
+                       PROPERTIES ${properties})
 endfunction()

@@ -77,8 +77,10 @@ LANGUAGE sql STABLE AS $$ SELECT 'velkin_' || md5(current_user::text) $$;
 -- record is dropped and a write that changes nothing makes no revision. Then
 -- returns {"revision": head, "records": [[table, id, deleted, fields], ...]}
 -- holding every record other devices changed after revision p_since.
+-- The working memory holds a large first upload (thousands of records) in
+-- memory instead of spilling it to temporary files.
 CREATE FUNCTION cloud.sync(p_device text, p_since bigint, p_changes jsonb) RETURNS jsonb
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET work_mem = '32MB' AS $$
 DECLARE
     head    bigint;
     touched bigint := 0;
@@ -128,17 +130,21 @@ BEGIN
         PERFORM pg_notify(cloud.channel(), head || ' ' || p_device);
     END IF;
 
+    -- Driven by the change log: each record changed since p_since is looked
+    -- up by its key, once. The planner knows nothing of a new account's rows,
+    -- so a join it could reorder may scan the whole log for every record.
     RETURN jsonb_build_object(
         'revision', head,
         'records', coalesce((
-            SELECT jsonb_agg(jsonb_build_array(r.table_name, r.record_id, r.deleted, r.fields)
-                             ORDER BY r.table_name, r.record_id)
-            FROM cloud.records r
-            WHERE r.owner = current_user
-              AND (r.table_name, r.record_id) IN (
-                    SELECT ch.table_name, ch.record_id FROM cloud.changes ch
-                    WHERE ch.owner = current_user AND ch.revision > p_since AND ch.device <> p_device)
-              AND NOT (p_since = 0 AND r.deleted)), '[]'::jsonb));
+            SELECT jsonb_agg(k.record ORDER BY k.table_name, k.record_id) FILTER (WHERE k.record IS NOT NULL)
+            FROM (SELECT ch.table_name, ch.record_id,
+                         (SELECT jsonb_build_array(r.table_name, r.record_id, r.deleted, r.fields)
+                          FROM cloud.records r
+                          WHERE r.owner = current_user AND r.table_name = ch.table_name
+                            AND r.record_id = ch.record_id AND NOT (p_since = 0 AND r.deleted)) AS record
+                  FROM cloud.changes ch
+                  WHERE ch.owner = current_user AND ch.revision > p_since AND ch.device <> p_device
+                  GROUP BY ch.table_name, ch.record_id) k), '[]'::jsonb));
 END
 $$;
 

@@ -2,6 +2,8 @@
 
 #include "app/LiteHandOver.h"
 #include "lock/Dremlow.h"
+#include "lock/WizardBackupScreen.h"
+#include "sync/BackUpAndRestoreViewController.h"
 
 #include <QDir>
 
@@ -11,15 +13,31 @@ AppDelegate::AppDelegate(const DataFolder& folder, QObject* parent)
     , m_screens{m_core, m_theme, m_alerts, m_snapshot, m_notifications}
     , m_lock(m_screens, *this)
     , m_browse{m_screens, nullptr, {}}
+    , m_browser{m_screens, {}, {}, {}, {}}
+    , m_dropboxHelper(m_core)
     , m_rating(m_core.session(), m_alerts, m_core.defaults())
+    , m_wifiBackup(m_core, m_alerts)
 {
     m_core.cloud().setKeeper(&m_dropboxHelper);
+    m_core.store().setFailureHandler(
+        [this](const QString& title, const QString& message) { tellStoreFailure(title, message); });
+    m_dropboxHelper.setAfterChange([this] { dropbox_ServToLacl_FlashDate_UI(); });
+    m_dropboxHelper.setSaveFailed([this] { tellSyncSaveFailed(); });
+    // The wizard's restore button shows the backup screen of the instance
+    // made last (a process has one).
+    WizardBackupScreen::make = [this](std::function<void()> cancel) -> platform::ViewController* {
+        auto* screen = new BackUpAndRestoreViewController(m_screens, m_wifiBackup);
+        screen->setIsIntroduce(1);
+        screen->setDoCancel_ipad(std::move(cancel));
+        return screen;
+    };
 }
 
 AppDelegate::~AppDelegate()
 {
     // The activity hook outlives every delegate; it must not call a gone one.
     Dremlow::forgetDelegate(&m_lock.idle());
+    WizardBackupScreen::make = nullptr;
 }
 
 LiteHandOver& AppDelegate::liteHandOver()

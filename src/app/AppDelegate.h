@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browse/BrowseContext.h"
+#include "browser/BrowserContext.h"
 #include "core/AppCore.h"
 #include "lock/LockHost.h"
 #include "lock/LockServices.h"
@@ -12,6 +13,7 @@
 #include "shared/Theme.h"
 #include "shared/ViewSnapshot.h"
 #include "sync/DropboxSyncHelper.h"
+#include "sync/WifiBackup.h"
 
 #include <QObject>
 #include <QPointer>
@@ -44,6 +46,7 @@ public:
     const ScreenContext& screens() const { return m_screens; }
     LockServices& lock() { return m_lock; }
     BrowseContext& browse() { return m_browse; }
+    BrowserContext& browser() { return m_browser; }
     Theme& theme() { return m_theme; }
     AlertRegistry& alerts() { return m_alerts; }
     ViewSnapshot& snapshot() { return m_snapshot; }
@@ -53,6 +56,8 @@ public:
     DefaultWebsiteHelp* defaultWebHelper() { return &m_core.defaultWebHelper(); }
     // The lite edition's hand-over of its data.
     LiteHandOver& liteHandOver();
+    // The Wi-Fi backup page and the restore it leads to.
+    WifiBackup& wifiBackup() { return m_wifiBackup; }
 
     // Launch, life cycle and URL entry.
     bool didFinishLaunchingWithOptions(const QVariantMap& launchOptions) override;
@@ -80,6 +85,9 @@ public:
     void SyncTip();
     // Leaves the app for the URL; a text that is no URL opens nothing.
     void doAppSentLink(const QString& link);
+    // A change the store could not take, or an erase it could not do: an
+    // alert with a fixed title and "OK", unless the same one shows already.
+    void tellStoreFailure(const QString& title, const QString& message);
 
     // Store stack and session.
     platform::ManagedObjectContext* managedObjectContext() { return m_core.store().managedObjectContext(); }
@@ -131,6 +139,9 @@ public:
 
 private:
     void launchCollaborators();
+    // The cloud-sync keeper's client, with the record service's login panel.
+    void launchCloudSync();
+    void tellSyncSaveFailed();
 
     AppCore m_core;
     Theme m_theme;
@@ -140,8 +151,10 @@ private:
     ScreenContext m_screens;
     LockServices m_lock;
     BrowseContext m_browse;
+    BrowserContext m_browser;
     DropboxSyncHelper m_dropboxHelper;
     Quorbel m_rating;
+    WifiBackup m_wifiBackup;
     std::unique_ptr<LiteHandOver> m_liteHandOver;
     QPointer<platform::MailComposeViewController> m_mailController;
     QPointer<ImagePickerController> m_picker;

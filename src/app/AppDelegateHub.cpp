@@ -33,6 +33,22 @@ void AppDelegate::SyncTip()
     platform::Timer::performAfterDelay(kSyncTipSeconds, this, [this] { closeModalView(); });
 }
 
+void AppDelegate::tellStoreFailure(const QString& title, const QString& message)
+{
+    for (platform::AlertView* shown : platform::AlertView::visibleAlerts())
+        if (shown->title() == title && shown->message() == message)
+            return;
+    auto* alert = new platform::AlertView(title, message, nullptr, QStringLiteral("OK"));
+    alert->show();
+    setClose_PopView(alert);
+}
+
+void AppDelegate::tellSyncSaveFailed()
+{
+    tellStoreFailure(QStringLiteral("Sync Failed"),
+                     QStringLiteral("The synced changes could not be saved. They are tried again at the next sync."));
+}
+
 void AppDelegate::doAppSentLink(const QString& link)
 {
     const QUrl url(link, QUrl::StrictMode);

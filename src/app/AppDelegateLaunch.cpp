@@ -8,6 +8,7 @@
 #include "lock/Dremlow.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/CrashReporter.h"
+#include "platform/cloudpanel/CloudLinkPanel.h"
 #include "platform/ui/Application.h"
 
 bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions)
@@ -31,7 +32,14 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
     Dremlow::sharedDremlow()->setDelegate(&m_lock.idle());
 
     firstDataTransfor_openURL_stly(launchOptions, QUrl(), 0);
+    launchCloudSync();
     return true;
+}
+
+void AppDelegate::launchCloudSync()
+{
+    m_dropboxHelper.init();
+    m_dropboxHelper.dropbox_accountManager()->setLinkPresenter(platform::CloudLinkPanel::presenter(m_core.defaults()));
 }
 
 bool AppDelegate::openURL(const QUrl& url)

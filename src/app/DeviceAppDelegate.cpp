@@ -3,6 +3,7 @@
 #include "app/LiteHandOver.h"
 #include "lock/LockCycleRules.h"
 #include "core/model/Setting.h"
+#include "lock/EnterPssScreen.h"
 #include "platform/app/Clock.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
@@ -49,8 +50,8 @@ void DeviceAppDelegate::networkBack_openURL(const QUrl& url)
     if (url.path() != kImportTipPath)
         return;
     lock().state().setIsLiteBack(1);
-    if (platform::TextField* field = madeEnterField())
-        field->resignFirstResponder();
+    if (EnterPssScreen* screen = madeMasterPasswordScreen())
+        screen->enterField()->resignFirstResponder();
 }
 
 void DeviceAppDelegate::initData()
@@ -63,9 +64,15 @@ void DeviceAppDelegate::initData()
         addPassword();
         session.setIsPopRate(1);
     } else {
-        layUp(LockView::Wizard);
+        show(LockView::Wizard);
         session.setIsPopRate(0);
     }
+}
+
+void DeviceAppDelegate::show(LockView view)
+{
+    m_shownLockView = view;
+    layUp(view);
 }
 
 void DeviceAppDelegate::addPassword()
@@ -74,11 +81,21 @@ void DeviceAppDelegate::addPassword()
     closeModalView();
     dismissCoveringScreens();
     core().session().setHavePassView(1);
-    if (isLockViewUp())
+    const LockView wanted = LockCycleRules::lockViewFor(lock().state()) == LockCycleRules::LockView::Passcode
+        ? LockView::Passcode
+        : LockView::MasterPassword;
+    if (isLockViewUp() && keepsShownLockView(wanted))
         return;
     removeAllPassView();
-    layUp(LockCycleRules::lockViewFor(lock().state()) == LockCycleRules::LockView::Passcode ? LockView::Passcode
-                                                                                    : LockView::MasterPassword);
+    show(wanted);
+}
+
+bool DeviceAppDelegate::keepsShownLockView(LockView wanted) const
+{
+    if (m_shownLockView == wanted || m_shownLockView == LockView::Wizard)
+        return true;
+    EnterPssScreen* master = madeMasterPasswordScreen();
+    return m_shownLockView == LockView::MasterPassword && master && master->logic()->isLockedOut();
 }
 
 bool DeviceAppDelegate::isLockViewUp() const
@@ -99,6 +116,7 @@ void DeviceAppDelegate::removeAllPassView()
 void DeviceAppDelegate::simpPassToPlinvo()
 {
     removeAllPassView();
+    m_shownLockView = LockView::MasterPassword;
     layUpMasterPasswordAfterHandOver();
 }
 
@@ -112,7 +130,7 @@ void DeviceAppDelegate::PlinvoToIntroduct()
     lock().state().setSimpleCount(0);
     removeAllPassView();
     dropWizard();
-    layUp(LockView::Wizard);
+    show(LockView::Wizard);
 }
 
 void DeviceAppDelegate::didEnterBackground()

@@ -8,9 +8,10 @@
 #include <memory>
 
 class EditGroupScreen;
+class EnterPssScreen;
+class Logitem;
 
 namespace platform {
-class TextField;
 class ViewController;
 class Window;
 } // namespace platform
@@ -20,9 +21,10 @@ class Window;
 // on idle time-out and on return, and what a URL does to the lock. The twins
 // own the screens and say where each lock view goes.
 //
-// A lock view that is up stays up through a trip to the background, so a
-// running lock-out or the master password asked after wrong passcodes is not
-// traded for another lock view, and only an app that was unlocked as it left
+// A new lock puts up the lock view the lock cycle's table asks for, also over
+// one already up; only the master password stays while a lock-out runs or
+// after the hand-over from three wrong passcodes, where the keypad would step
+// around it, and the wizard stays. Only an app that was unlocked as it left
 // may come back without a password. A URL never takes a lock view down.
 class DeviceAppDelegate : public AppDelegate, public ItemEditorOpener
 {
@@ -55,6 +57,10 @@ public:
     // What the item editor screens are given.
     EditContext editContext();
 
+    // An item's "Open": the browser loads url and, when item is given,
+    // fills the loaded page from it in fill mode mode.
+    virtual void handOverToBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, qint64 mode) = 0;
+
 protected:
     DeviceAppDelegate(const DataFolder& folder, std::unique_ptr<platform::Window> window, QObject* parent = nullptr);
 
@@ -68,8 +74,8 @@ protected:
     virtual void layUp(LockView view) = 0;
     // The lock views made so far, in the order they are taken down.
     virtual QList<platform::ViewController*> madeLockViews() const = 0;
-    // The master-password field, when its screen has been made.
-    virtual platform::TextField* madeEnterField() const = 0;
+    // The master-password screen, when it has been made.
+    virtual EnterPssScreen* madeMasterPasswordScreen() const = 0;
     // Drops the wizard so the next one starts afresh.
     virtual void dropWizard() = 0;
     // The master password asked after wrong passcodes or the wizard.
@@ -80,8 +86,6 @@ protected:
     // (canSelAll) or as the item editor's picker; its answer goes to delegate.
     EditGroupScreen* groupScreen(getGroupDelegate* delegate, const std::shared_ptr<Group>& group, qint64 selStly,
                                  bool canSelAll, qint64 backStly);
-    // "Open" of the item editor: the built-in browser for the address.
-    virtual void openInBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, int selectMode) = 0;
 
     // Lock views report here when they leave the screen.
     void watchLockView(platform::ViewController* controller);
@@ -89,7 +93,11 @@ protected:
 
 private:
     void lockViewsLeft();
+    void show(LockView view);
+    // Whether the lock view up now stays for a new lock that asks for `wanted`.
+    bool keepsShownLockView(LockView wanted) const;
 
     std::unique_ptr<platform::Window> m_window;
+    LockView m_shownLockView = LockView::MasterPassword;
     bool m_unlockedWhenLeaving = false;
 };

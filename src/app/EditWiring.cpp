@@ -10,7 +10,7 @@ EditContext DeviceAppDelegate::editContext()
                               qint64 backStly) { return groupScreen(delegate, group, selStly, false, backStly); };
     edit.copyToClipboard = [this](const QString& text) { lock().clipboard().copyToClipboard(text); };
     edit.openInBrowser = [this](const QUrl& url, const std::shared_ptr<Logitem>& item, int selectMode) {
-        openInBrowser(url, item, selectMode);
+        handOverToBrowser(url, item, selectMode);
     };
     edit.appMailController = [this] { return appMailController(); };
     edit.setAppMailController = [this](platform::MailComposeViewController* composer) {

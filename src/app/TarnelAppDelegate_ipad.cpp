@@ -3,8 +3,10 @@
 #include "app/GroupChoiceForwarder.h"
 #include "browse/CateShowItemController_ipad.h"
 #include "browse/FavouriteController_ipad.h"
-#include "browse/root/BrowserScreen_ipad.h"
+#include "shared/BrowserScreen_ipad.h"
 #include "browse/root/MainViewController_ipad.h"
+#include "browser/BrowserViewController_ipad.h"
+#include "platform/ui/BlurView.h"
 #include "lock/EnterPssController_ipad.h"
 #include "lock/FirstIntroductController_ipad.h"
 #include "lock/SimlpPssController_ipad.h"
@@ -23,6 +25,12 @@ TarnelAppDelegate_ipad::TarnelAppDelegate_ipad(const DataFolder& folder, QObject
         [this](const std::shared_ptr<Logitem>& item, const std::shared_ptr<Category_Plinvo>& category, bool isEdit) {
             return makeItemEditor(item, category, isEdit);
         };
+    browser().mainWebShowLogitem = [this](const std::shared_ptr<Logitem>& item) { mainView()->mainWebShowLogitem(item); };
+    browser().panelViews = [this] {
+        MainViewController_ipad* main = mainView();
+        return BrowserPanelViews{main->webView, main->mainShadowView, main->appView};
+    };
+    browse().neighbours.browserViewController_ipad = [this] { return new BrowserViewController_ipad(browser()); };
 }
 
 TarnelAppDelegate_ipad::~TarnelAppDelegate_ipad() = default;
@@ -162,9 +170,9 @@ QList<platform::ViewController*> TarnelAppDelegate_ipad::madeLockViews() const
     return made;
 }
 
-platform::TextField* TarnelAppDelegate_ipad::madeEnterField() const
+EnterPssScreen* TarnelAppDelegate_ipad::madeMasterPasswordScreen() const
 {
-    return m_enterView ? m_enterView->enterField() : nullptr;
+    return m_enterView.data();
 }
 
 void TarnelAppDelegate_ipad::dropWizard()
@@ -216,9 +224,13 @@ EditGroupScreen* TarnelAppDelegate_ipad::newGroupScreen()
     return new EditGroupController_ipad(screens(), rootHooks());
 }
 
-// The browser takes the item to fill; its address waits for the browser's
-// own address hand-over.
-void TarnelAppDelegate_ipad::openInBrowser(const QUrl&, const std::shared_ptr<Logitem>& item, int)
+void TarnelAppDelegate_ipad::handOverToBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, qint64 mode)
 {
+    BrowserScreen_ipad* screen = mainView()->webBrowViewContor();
+    if (!screen)
+        return;
+    if (item)
+        screen->setSelectMode(mode);
+    screen->setURL(url);
     mainView()->popWebView2(item);
 }

@@ -40,6 +40,7 @@ public:
     // A tablet item editor for the item, or a new item of the category.
     EditLogItemScreen_ipad* makeItemEditor(const std::shared_ptr<Logitem>& item,
                                            const std::shared_ptr<Category_Plinvo>& category, bool isEdit);
+    void handOverToBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, qint64 mode) override;
 
     // The cloud service's login screen while the sync screen links an
     // account; a lock dismisses it.
@@ -52,10 +53,9 @@ protected:
     void dismissCoveringScreens() override;
     void layUp(LockView view) override;
     QList<platform::ViewController*> madeLockViews() const override;
-    platform::TextField* madeEnterField() const override;
+    EnterPssScreen* madeMasterPasswordScreen() const override;
     void dropWizard() override;
     EditGroupScreen* newGroupScreen() override;
-    void openInBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, int selectMode) override;
 
 private:
     bool isLandscape();

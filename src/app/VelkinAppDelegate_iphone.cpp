@@ -2,9 +2,10 @@
 
 #include "app/GroupChoiceForwarder.h"
 #include "browse/CateShowItemController.h"
+#include "browser/BrowserViewController.h"
 #include "categories/EditGroupController.h"
 #include "edit/EditLogItemController.h"
-#include "browse/root/BrowserScreen.h"
+#include "shared/BrowserScreen.h"
 #include "browse/root/RootViewController.h"
 #include "lock/ChageSPssController.h"
 #include "lock/EnterPssController.h"
@@ -17,6 +18,8 @@ VelkinAppDelegate_iphone::VelkinAppDelegate_iphone(const DataFolder& folder, QOb
     : DeviceAppDelegate(folder, std::make_unique<platform::Window>(platform::Window::phoneSize(true)), parent)
 {
     browse().opener = this;
+    browser().closeBrowser = [this] { rootController()->slidBrowserOrBack_logitem_stly(nullptr, 0); };
+    browse().neighbours.browserViewController = [this] { return new BrowserViewController(browser()); };
 }
 
 VelkinAppDelegate_iphone::~VelkinAppDelegate_iphone() = default;
@@ -131,9 +134,9 @@ QList<platform::ViewController*> VelkinAppDelegate_iphone::madeLockViews() const
     return made;
 }
 
-platform::TextField* VelkinAppDelegate_iphone::madeEnterField() const
+EnterPssScreen* VelkinAppDelegate_iphone::madeMasterPasswordScreen() const
 {
-    return m_enterController ? m_enterController->enterField() : nullptr;
+    return m_enterController.data();
 }
 
 void VelkinAppDelegate_iphone::dropWizard()
@@ -183,9 +186,13 @@ EditGroupScreen* VelkinAppDelegate_iphone::newGroupScreen()
     return new EditGroupController(screens(), rootHooks());
 }
 
-// The browser takes the item to fill; its address waits for the browser's
-// own address hand-over.
-void VelkinAppDelegate_iphone::openInBrowser(const QUrl&, const std::shared_ptr<Logitem>& item, int)
+void VelkinAppDelegate_iphone::handOverToBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, qint64 mode)
 {
+    BrowserScreen* screen = rootController()->browserController();
+    if (!screen)
+        return;
+    if (item)
+        screen->setSelectMode(mode);
+    screen->setURL(url);
     rootController()->slidBrowserOrBack_logitem_stly(item, 1);
 }

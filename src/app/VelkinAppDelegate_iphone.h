@@ -39,17 +39,18 @@ public:
     void startNewItem(platform::ViewController* from) override;
     void itemFavouriteChanged(const std::shared_ptr<Logitem>& item) override;
 
+    void handOverToBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, qint64 mode) override;
+
 protected:
     void installRootScreen() override;
     bool showsWindowBeforeInitData() const override { return false; }
     void dismissCoveringScreens() override;
     void layUp(LockView view) override;
     QList<platform::ViewController*> madeLockViews() const override;
-    platform::TextField* madeEnterField() const override;
+    EnterPssScreen* madeMasterPasswordScreen() const override;
     void dropWizard() override;
     void layUpMasterPasswordAfterHandOver() override;
     EditGroupScreen* newGroupScreen() override;
-    void openInBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, int selectMode) override;
 
 private:
     QPointer<RootViewController> m_rootController;

@@ -5,6 +5,8 @@
 #include "platform/ui/Application.h"
 #include "platform/app/Device.h"
 #include "platform/app/LaunchArguments.h"
+#include "platform/app/PrivateFiles.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/ui/Window.h"
 #include "platform/websetup/WebEngineSetup.h"
 
@@ -51,6 +53,7 @@ void restartAtLegibleScale(const std::vector<char*>& originalArguments)
 
 int main(int argc, char* argv[])
 {
+    platform::PrivateFiles::restrictNewFiles();
     StandardErrorFilter::install();
     std::vector<char*> originalArguments(argv, argv + argc);
     originalArguments.push_back(nullptr);
@@ -59,6 +62,7 @@ int main(int argc, char* argv[])
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velkin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velkin"));
+    platform::QuitSignals::install();
 
     const platform::LaunchArguments arguments = platform::LaunchArguments::parse(QApplication::arguments());
     if (!arguments.error.isEmpty()) {
@@ -72,6 +76,7 @@ int main(int argc, char* argv[])
     if (platform::Application::handOverToRunningInstance(arguments.url))
         return 0;
     restartAtLegibleScale(originalArguments);
+    platform::PrivateFiles::tightenAppFolders();
 
     std::unique_ptr<DeviceAppDelegate> delegate = makeDeviceDelegate(DataFolder::fromPaths());
     platform::Application application(delegate.get());

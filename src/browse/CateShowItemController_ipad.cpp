@@ -75,6 +75,15 @@ void CateShowItemController_ipad::layoutViews(QWidget* view)
     placeBelowHeader(m_header->height());
 }
 
+// The pane's stack shows no bar: the overview and the lists pushed on it
+// carry headers of their own.
+void CateShowItemController_ipad::viewDidLoad()
+{
+    CateShowItemControllerBase::viewDidLoad();
+    if (platform::NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(true);
+}
+
 void CateShowItemController_ipad::viewDidLayoutSubviews()
 {
     if (m_header)

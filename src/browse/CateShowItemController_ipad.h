@@ -50,6 +50,7 @@ signals:
     void leftPaneSwitchRequested(bool isCategory);
 
 protected:
+    void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
     void layoutViews(QWidget* view) override;
     void showLabels() override;

@@ -80,11 +80,10 @@ bool FavouriteControllerBase::tableView_canMoveRowAtIndexPath(platform::TableVie
 void FavouriteControllerBase::tableView_commitEditingStyle_forRowAtIndexPath(platform::TableView*, EditingStyle,
                                                                              const IndexPath& indexPath)
 {
-    if (auto item = m_logic.removeFavourite(indexPath.row)) {
+    if (auto item = m_logic.removeFavourite(indexPath.row))
         favouriteRemoved(item);
-        showState();
-        myTableView()->reloadData();
-    }
+    showState();
+    myTableView()->reloadData();
 }
 
 void FavouriteControllerBase::tableView_moveRowAtIndexPath_toIndexPath(platform::TableView*, const IndexPath& from,

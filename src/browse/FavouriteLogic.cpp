@@ -1,6 +1,5 @@
 #include "browse/FavouriteLogic.h"
 #include "core/AppCore.h"
-#include "core/AppCore.h"
 
 #include "core/DeletionRule.h"
 #include "core/model/Logitem.h"
@@ -13,8 +12,13 @@ FavouriteLogic::FavouriteLogic(AppCore& core)
 
 void FavouriteLogic::initData()
 {
-    m_favouritArray = m_core.items().doGetAllLogItem_isFavorite(1);
+    load();
     renumber();
+}
+
+void FavouriteLogic::load()
+{
+    m_favouritArray = m_core.items().doGetAllLogItem_isFavorite(1);
 }
 
 std::shared_ptr<Logitem> FavouriteLogic::itemAt(int row) const
@@ -24,9 +28,9 @@ std::shared_ptr<Logitem> FavouriteLogic::itemAt(int row) const
     return m_favouritArray[size_t(row)];
 }
 
-void FavouriteLogic::renumber()
+bool FavouriteLogic::renumber()
 {
-    m_core.items().doOrderFavouritLog(m_favouritArray);
+    return m_core.items().doOrderFavouritLog(m_favouritArray);
 }
 
 std::shared_ptr<Logitem> FavouriteLogic::removeFavourite(int row)
@@ -35,11 +39,17 @@ std::shared_ptr<Logitem> FavouriteLogic::removeFavourite(int row)
     if (!item)
         return nullptr;
     platform::Analytics::logEvent(QStringLiteral("1_FAV_DELETE"));
-    item->setIsFavorite(0);
-    DeletionRule::stampIfTracked(*item);
-    m_core.store().managedObjectContext()->save();
+    // The item leaves and the others close the gap in one change.
+    const bool saved = m_core.store().saveChange([&] {
+        item->setIsFavorite(0);
+        DeletionRule::stampIfTracked(*item);
+        initData();
+    });
+    if (!saved) {
+        load();
+        return nullptr;
+    }
     m_core.cloud().dropbox_LocalChangeToServer(item);
-    initData();
     return item;
 }
 
@@ -51,7 +61,9 @@ bool FavouriteLogic::moveRow(int from, int to)
     auto item = m_favouritArray[size_t(from)];
     m_favouritArray.erase(m_favouritArray.begin() + from);
     m_favouritArray.insert(m_favouritArray.begin() + to, item);
-    renumber();
-    m_core.cloud().dropbox_LocalChangeToServer(nullptr);
+    if (renumber())
+        m_core.cloud().dropbox_LocalChangeToServer(nullptr);
+    else
+        load(); // the stored order again
     return true;
 }

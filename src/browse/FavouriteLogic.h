@@ -27,17 +27,22 @@ public:
     void doEidtTable() { m_isEdit = !m_isEdit; }
 
     // Takes the item of the row out of the favourites (its position stays),
-    // saves, pushes it to the sync and reloads. Returns the item, none for a
-    // row out of range.
+    // saves, pushes it to the sync and reloads. Returns the item; none for a
+    // row out of range, or when the store did not take the change (the list
+    // then shows what is stored).
     std::shared_ptr<Logitem> removeFavourite(int row);
 
-    // Moves a row in edit mode, renumbers, saves and asks for a full push.
-    // False (nothing moves) outside edit mode or for a row out of range.
+    // Moves a row in edit mode, renumbers, saves and asks for a full push;
+    // when the store does not take it, the list goes back to the stored
+    // order. False (nothing moves) outside edit mode or for a row out of range.
     bool moveRow(int from, int to);
 
 private:
-    // Writes positions 1.. in list order where they differ; saves when any did.
-    void renumber();
+    // The favourites as stored, in their order.
+    void load();
+    // Writes positions 1.. in list order where they differ; false when the
+    // store did not take them.
+    bool renumber();
 
     AppCore& m_core;
     LogitemList m_favouritArray;

@@ -51,6 +51,8 @@ void LogShowControllerBase::initData()
             navigation->popViewController(true);
         return;
     }
+    // The opener may set the category and group after the view has loaded.
+    showTitle();
     m_logic.initData();
     myTableView()->reloadData();
     restoreSearchAfterRebuild();

@@ -1,17 +1,145 @@
 #include "browser/BrowserViewController.h"
 
-#include <QDialog>
+#include "browser/BrowserContext.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+#include "platform/web/PanGestureRecognizer.h"
+#include "platform/web/WebView.h"
 
-BrowserViewController::BrowserViewController(QObject* parent)
-    : platform::ViewController(parent)
+namespace {
+
+constexpr int kBarHeight = 44;
+constexpr int kFieldHeight = 30;
+
+platform::Button* barButton(const QString& image, const QString& name, QWidget* parent)
+{
+    auto* button = new platform::Button(parent);
+    button->setObjectName(name);
+    button->setImage(platform::Image::named(image));
+    return button;
+}
+
+} // namespace
+
+BrowserViewController::BrowserViewController(BrowserContext& context, QObject* parent)
+    : BrowserScreen(parent)
+    , m_context(context)
 {
 }
 
-void BrowserViewController::dissPrint()
+BrowserViewController::~BrowserViewController() = default;
+
+void BrowserViewController::loadView()
 {
-    if (!m_printInteraction)
+    auto* root = platform::Color::filledView(nullptr, platform::Color::grey(28));
+    const platform::Window* window = platform::Window::current();
+    root->resize(window ? window->pointSize() : platform::Window::phoneSize(false));
+
+    naviView = platform::Color::filledView(root, platform::Color::grey(38));
+    closeBtn = barButton(QStringLiteral("web_close.png"), QStringLiteral("closeBtn"), naviView);
+    goField = new platform::TextField(naviView);
+    goField->setObjectName(QStringLiteral("goField"));
+    stopReloadButton = new platform::Button(goField);
+    stopReloadButton->setObjectName(QStringLiteral("stopReloadButton"));
+
+    m_webHolder = platform::Color::filledView(root, platform::Color::white());
+    m_toolbar = platform::Color::filledView(root, platform::Color::grey(38));
+    backWebBtn = barButton(QStringLiteral("web_back.png"), QStringLiteral("backWebBtn"), m_toolbar);
+    forwardWebBtn = barButton(QStringLiteral("web_forward.png"), QStringLiteral("forwardWebBtn"), m_toolbar);
+    bookmarkBtn = barButton(QStringLiteral("web_bookmarks.png"), QStringLiteral("bookmarkBtn"), m_toolbar);
+    editFillBtn = barButton(QStringLiteral("web_fill.png"), QStringLiteral("editFillBtn"), m_toolbar);
+    actionBtn = barButton(QStringLiteral("web_action.png"), QStringLiteral("actionBtn"), m_toolbar);
+    connect(closeBtn, &platform::Button::clicked, this, &BrowserViewController::dismiss);
+    setView(root);
+    layOut();
+}
+
+void BrowserViewController::viewDidLoad()
+{
+    m_page = new BrowserPage(m_context, *this, this,
+                             {m_webHolder, goField, stopReloadButton, backWebBtn, forwardWebBtn, actionBtn, editFillBtn,
+                              bookmarkBtn});
+}
+
+BrowserPage* BrowserViewController::page()
+{
+    view();
+    return m_page;
+}
+
+void BrowserViewController::viewWillAppear(bool)
+{
+    if (platform::NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(true);
+}
+
+void BrowserViewController::viewDidLayoutSubviews()
+{
+    layOut();
+}
+
+void BrowserViewController::layOut()
+{
+    const QSize size = view()->size();
+    naviView->setGeometry(0, 0, size.width(), kBarHeight);
+    closeBtn->setGeometry(0, 0, kBarHeight, kBarHeight);
+    goField->setGeometry(kBarHeight, (kBarHeight - kFieldHeight) / 2, size.width() - kBarHeight - 8, kFieldHeight);
+    stopReloadButton->move(goField->width() - stopReloadButton->width(), 0);
+    goField->setTextMargins(0, 0, stopReloadButton->width(), 0);
+    m_webHolder->setGeometry(0, kBarHeight, size.width(), size.height() - 2 * kBarHeight);
+    m_toolbar->setGeometry(0, size.height() - kBarHeight, size.width(), kBarHeight);
+    const QList<platform::Button*> tools{backWebBtn, forwardWebBtn, bookmarkBtn, editFillBtn, actionBtn};
+    const int step = size.width() / int(tools.size());
+    for (int i = 0; i < tools.size(); ++i)
+        tools[i]->setGeometry(i * step, 0, step, kBarHeight);
+}
+
+void BrowserViewController::dismiss()
+{
+    goField->resignFirstResponder();
+    if (QWidget* focused = view()->focusWidget())
+        focused->clearFocus();
+    page()->forgetFills();
+    if (m_context.closeBrowser)
+        m_context.closeBrowser();
+}
+
+void BrowserViewController::webViewMade(platform::WebView* webView)
+{
+    auto* pan = new platform::PanGestureRecognizer(webView);
+    connect(pan, &platform::GestureRecognizer::recognized, this, &BrowserViewController::webView_pan);
+}
+
+void BrowserViewController::webView_pan(platform::GestureRecognizer* recognizer)
+{
+    using State = platform::GestureRecognizer::State;
+    if (recognizer->state() != State::Ended && recognizer->state() != State::Cancelled)
         return;
-    QDialog* panel = m_printInteraction;
-    m_printInteraction = nullptr;
-    panel->reject();
+    const double velocity = static_cast<platform::PanGestureRecognizer*>(recognizer)->velocityInView().x();
+    if (velocity > 0) {
+        if (backWebBtn->isEnabled())
+            page()->goBack();
+    } else if (forwardWebBtn->isEnabled()) {
+        page()->goForward();
+    }
+}
+
+void BrowserViewController::showPanel(Panel, platform::NavigationController* stack)
+{
+    presentViewController(stack, true);
+}
+
+void BrowserViewController::closePanel(Panel)
+{
+    if (presentedViewController())
+        dismissViewController(true);
+}
+
+void BrowserViewController::showActionSheet(platform::ActionSheet* sheet)
+{
+    sheet->showInView(view());
 }

@@ -1,37 +1,77 @@
 #pragma once
 
-#include "platform/ui/ViewController.h"
+#include "browser/BrowserPage.h"
+#include "browser/BrowserPresenter.h"
+#include "shared/BrowserScreen.h"
 
-#include <QDialog>
 #include <QPointer>
 
-#include <memory>
+struct BrowserContext;
 
-class Logitem;
+namespace platform {
+class Button;
+class GestureRecognizer;
+class NavigationController;
+class TextField;
+}
 
-// The phone browser screen, as far as the lock reaches into it: the item it
-// is to fill next and the print panel in use, which every lock closes. The
-// page stays open beneath the lock.
-class BrowserViewController : public platform::ViewController
+// The phone browser: one screen that the root screen slides in over the tab
+// screens, with the address field and a close button above the page and
+// the toolbar below it. Its bookmark, fill and mail screens come up over the
+// whole app; a swipe across the page goes back or forward.
+class BrowserViewController : public BrowserScreen, public BrowserPresenter
 {
     Q_OBJECT
 
 public:
-    explicit BrowserViewController(QObject* parent = nullptr);
+    explicit BrowserViewController(BrowserContext& context, QObject* parent = nullptr);
+    ~BrowserViewController() override;
 
-    // The item whose values fill the next page that finishes loading; none
-    // for no filling.
-    std::shared_ptr<Logitem> current_logitem() const { return m_current_logitem; }
-    void setCurrent_logitem(const std::shared_ptr<Logitem>& item) { m_current_logitem = item; }
+    BrowserPage* page();
 
-    // The print panel while it is open.
-    QDialog* printInteraction() const { return m_printInteraction; }
-    void setPrintInteraction(QDialog* panel) { m_printInteraction = panel; }
+    // Outlets
+    QWidget* naviView = nullptr;
+    platform::TextField* goField = nullptr;
+    platform::Button* closeBtn = nullptr;
+    platform::Button* stopReloadButton = nullptr;
+    platform::Button* backWebBtn = nullptr;
+    platform::Button* forwardWebBtn = nullptr;
+    platform::Button* bookmarkBtn = nullptr;
+    platform::Button* editFillBtn = nullptr;
+    platform::Button* actionBtn = nullptr;
 
-    // Closes an open print panel and forgets it; otherwise nothing.
-    void dissPrint();
+    // BrowserScreen
+    void setSelectMode(qint64 mode) override { page()->setSelectMode(mode); }
+    void setURL(const QUrl& url) override { page()->setURL(url); }
+    void setCurrent_logitem(const std::shared_ptr<Logitem>& item) override { page()->setCurrent_logitem(item); }
+    std::shared_ptr<Logitem> current_logitem() { return page()->current_logitem(); }
+    void initWeb() override { page()->initWeb(); }
+    void dissPrint() override { page()->dissPrint(); }
+
+    // The close control: ends editing, drops the pending fills and slides out.
+    void dismiss();
+    // A swipe across the page ended: back when it went right, else forward.
+    void webView_pan(platform::GestureRecognizer* recognizer);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
+    // BrowserPresenter
+    void showPanel(Panel panel, platform::NavigationController* stack) override;
+    void closePanel(Panel panel) override;
+    void showActionSheet(platform::ActionSheet* sheet) override;
+    void willAct(Action) override {}
+    void webViewMade(platform::WebView* webView) override;
+
+protected:
+    void loadView() override;
 
 private:
-    std::shared_ptr<Logitem> m_current_logitem;
-    QPointer<QDialog> m_printInteraction;
+    void layOut();
+
+    BrowserContext& m_context;
+    QPointer<QWidget> m_webHolder;
+    QPointer<QWidget> m_toolbar;
+    BrowserPage* m_page = nullptr;
 };

@@ -1,53 +1,86 @@
 #pragma once
 
+#include "browser/BrowserPage.h"
+#include "browser/BrowserPresenter.h"
 #include "platform/ui/Popover.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/ViewController.h"
+#include "shared/BrowserScreen_ipad.h"
 
-#include <QDialog>
 #include <QPointer>
 
-#include <memory>
+struct BrowserContext;
 
-class Logitem;
+namespace platform {
+class Button;
+class ImageView;
+class TextField;
+}
 
-// The tablet browser panel, as far as the lock reaches into it: the item it
-// is to fill next, its address field, the print panel and the three popovers
-// it shows, all of which a lock closes. The page stays open beneath the lock.
-class BrowserViewController_ipad : public platform::ViewController
+// The tablet browser: a panel in the main screen's browser holder with a
+// top bar of home, back, forward, address, fill, bookmarks and action
+// buttons above the page. Its bookmark and fill screens show in popovers
+// from their buttons; home closes the panel.
+class BrowserViewController_ipad : public BrowserScreen_ipad, public BrowserPresenter
 {
     Q_OBJECT
 
 public:
-    explicit BrowserViewController_ipad(QObject* parent = nullptr);
+    static constexpr double closeDuration = 0.5;
 
-    std::shared_ptr<Logitem> current_logitem() const { return m_current_logitem; }
-    void setCurrent_logitem(const std::shared_ptr<Logitem>& item) { m_current_logitem = item; }
+    explicit BrowserViewController_ipad(BrowserContext& context, QObject* parent = nullptr);
+    ~BrowserViewController_ipad() override;
 
-    platform::TextField* webTextFiled();
+    BrowserPage* page();
 
-    QDialog* printInteraction() const { return m_printInteraction; }
-    void setPrintInteraction(QDialog* panel) { m_printInteraction = panel; }
+    // Outlets
+    QWidget* naviView = nullptr;
+    platform::ImageView* webImageV = nullptr;
+    platform::TextField* webTextFiled = nullptr;
+    platform::Button* stopReloadButton = nullptr;
+    platform::Button* homeBtn = nullptr;
+    platform::Button* backBtn = nullptr;
+    platform::Button* forwardBtn = nullptr;
+    platform::Button* fillItemBtn = nullptr;
+    platform::Button* editBookMarkBtn = nullptr;
+    platform::Button* actionBtn = nullptr;
 
-    // Each made anew when shown.
     platform::Popover* addBookmarkPopoverController() const { return m_addBookmarkPopoverController; }
-    void setAddBookmarkPopoverController(platform::Popover* popover) { m_addBookmarkPopoverController = popover; }
     platform::Popover* bookmarkPopoverController() const { return m_bookmarkPopoverController; }
-    void setBookmarkPopoverController(platform::Popover* popover) { m_bookmarkPopoverController = popover; }
     platform::Popover* itemFillPopoverController() const { return m_itemFillPopoverController; }
-    void setItemFillPopoverController(platform::Popover* popover) { m_itemFillPopoverController = popover; }
 
-    // Forgets the item to fill, ends editing, closes an open print panel and
-    // then the first visible of the add-bookmark, bookmark and fill popovers.
-    void closeDown();
+    // BrowserScreen_ipad
+    void setSelectMode(qint64 mode) override { page()->setSelectMode(mode); }
+    void setURL(const QUrl& url) override { page()->setURL(url); }
+    void setCurrent_logitem(const std::shared_ptr<Logitem>& item) override { page()->setCurrent_logitem(item); }
+    std::shared_ptr<Logitem> current_logitem() { return page()->current_logitem(); }
+    void initWeb() override { page()->initWeb(); }
+    void closeDown() override;
+    void doCloseWebView() override;
+    void adjustView_dirt(bool landscape) override;
+
+    void viewDidLoad() override;
+
+    // BrowserPresenter
+    void showPanel(Panel panel, platform::NavigationController* stack) override;
+    void closePanel(Panel panel) override;
+    void showActionSheet(platform::ActionSheet* sheet) override;
+    void willAct(Action action) override;
+    void webViewMade(platform::WebView*) override {}
 
 protected:
     void loadView() override;
 
 private:
-    std::shared_ptr<Logitem> m_current_logitem;
-    QPointer<platform::TextField> m_webTextFiled;
-    QPointer<QDialog> m_printInteraction;
+    void endEditing();
+    QPointer<platform::Popover>& popoverSlot(Panel panel);
+    platform::Button* anchorOf(Panel panel) const;
+    // The first visible of the add-bookmark, bookmark and fill popovers.
+    std::optional<Panel> firstVisiblePanel() const;
+    void present(Panel panel);
+
+    BrowserContext& m_context;
+    QPointer<QWidget> m_webHolder;
+    BrowserPage* m_page = nullptr;
+    bool m_landscape = true;
     QPointer<platform::Popover> m_addBookmarkPopoverController;
     QPointer<platform::Popover> m_bookmarkPopoverController;
     QPointer<platform::Popover> m_itemFillPopoverController;

@@ -3,12 +3,10 @@
 #include "core/AppCore.h"
 #include "core/DeletionRule.h"
 #include "core/model/Group.h"
-#include "shared/StoreSave.h"
 #include "platform/app/Analytics.h"
 
-EditGroupLogic::EditGroupLogic(AppCore& core, AlertRegistry& alerts)
+EditGroupLogic::EditGroupLogic(AppCore& core)
     : m_core(core)
-    , m_alerts(alerts)
 {
 }
 
@@ -98,9 +96,9 @@ bool EditGroupLogic::choiceAt(int row, std::shared_ptr<Group>* group, qint64* ki
     return false;
 }
 
-bool EditGroupLogic::finish(const std::shared_ptr<Group>& pushed)
+bool EditGroupLogic::finish(const std::function<void()>& change, const std::shared_ptr<Group>& pushed)
 {
-    if (!saveOperation(m_core, m_alerts))
+    if (!m_core.store().saveChange(change))
         return false;
     m_core.cloud().dropbox_LocalChangeToServer(pushed);
     return true;
@@ -110,21 +108,24 @@ bool EditGroupLogic::DofinishAdd(const QString& name)
 {
     if (name.isEmpty())
         return false;
-    auto group = m_core.store().managedObjectContext()->insert<Group>();
-    group->setUuid(StoreStack::getAppUuid());
-    group->setStatus(0);
-    group->setGroupName(name);
-    group->setFloat1(0);
-    if (m_groupArray.empty()) {
-        group->setFloat1(1);
-    } else {
-        qint64 position = 1;
-        for (const auto& existing : m_groupArray) {
-            existing->setFloat1(position++);
-            DeletionRule::stampIfTracked(*existing);
+    std::shared_ptr<Group> group;
+    const auto add = [&] {
+        group = m_core.store().managedObjectContext()->insert<Group>();
+        group->setUuid(StoreStack::getAppUuid());
+        group->setStatus(0);
+        group->setGroupName(name);
+        group->setFloat1(0);
+        if (m_groupArray.empty()) {
+            group->setFloat1(1);
+        } else {
+            qint64 position = 1;
+            for (const auto& existing : m_groupArray) {
+                existing->setFloat1(position++);
+                DeletionRule::stampIfTracked(*existing);
+            }
         }
-    }
-    if (!finish(group))
+    };
+    if (!finish(add, group))
         return false;
     platform::Analytics::logEvent(QStringLiteral("3_GRO_NEW"));
     return true;
@@ -134,9 +135,11 @@ bool EditGroupLogic::saveChangeGroup(const std::shared_ptr<Group>& group, const 
 {
     if (!group || name.isEmpty() || name == group->groupName())
         return true;
-    group->setGroupName(name);
-    DeletionRule::stampIfTracked(*group);
-    if (!finish(group))
+    const auto rename = [&] {
+        group->setGroupName(name);
+        DeletionRule::stampIfTracked(*group);
+    };
+    if (!finish(rename, group))
         return false;
     platform::Analytics::logEvent(QStringLiteral("3_GRO_RENAME"));
     return true;
@@ -151,8 +154,7 @@ bool EditGroupLogic::deleteGroup(const std::shared_ptr<Group>& group, bool isDel
 {
     if (!group)
         return false;
-    m_core.groups().doDeleteGroup(group, isDeleteAll ? 1 : 0);
-    if (!finish(nullptr))
+    if (!finish([&] { m_core.groups().doDeleteGroup(group, isDeleteAll ? 1 : 0); }, nullptr))
         return false;
     platform::Analytics::logEvent(QStringLiteral("3_GRO_DEL"));
     return true;
@@ -172,8 +174,7 @@ bool EditGroupLogic::moveGroup(int fromRow, int toRow)
     auto group = m_groupArray[from];
     m_groupArray.erase(m_groupArray.begin() + from);
     m_groupArray.insert(m_groupArray.begin() + to, group);
-    m_core.groups().doOrderAddGroup(m_groupArray);
-    if (!finish(nullptr))
+    if (!finish([&] { m_core.groups().doOrderAddGroup(m_groupArray); }, nullptr))
         return false;
     platform::Analytics::logEvent(QStringLiteral("3_GRO_SORT"));
     return true;

@@ -4,9 +4,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
-class AlertRegistry;
 class AppCore;
 class Group;
 
@@ -19,7 +19,7 @@ class EditGroupLogic
 public:
     enum class Row { Add, All, Default, Group };
 
-    EditGroupLogic(AppCore& core, AlertRegistry& alerts);
+    explicit EditGroupLogic(AppCore& core);
 
     // Set by the opener: the current choice (kind 0 all, 1 default, 2 the
     // group), whether the "All" row shows, and how the screen closes (0 back
@@ -67,10 +67,11 @@ public:
     bool moveGroup(int fromRow, int toRow);
 
 private:
-    bool finish(const std::shared_ptr<Group>& pushed);
+    // Saves change as one change and pushes pushed (none: a full push); a
+    // failed save is undone and told by the store.
+    bool finish(const std::function<void()>& change, const std::shared_ptr<Group>& pushed);
 
     AppCore& m_core;
-    AlertRegistry& m_alerts;
     GroupList m_groupArray;
     qint64 m_allCount = 0;
     qint64 m_defaultCount = 0;

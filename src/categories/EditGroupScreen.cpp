@@ -40,7 +40,7 @@ EditGroupScreen::EditGroupScreen(const ScreenContext& screens, const RootHooks& 
     : ViewController(parent)
     , m_screens(screens)
     , m_root(root)
-    , m_logic(screens.core, screens.alerts)
+    , m_logic(screens.core)
     , m_tablet(tablet)
 {
 }

@@ -1,5 +1,7 @@
 #include "core/AppCore.h"
 
+#include "core/model/Setting.h"
+
 AppCore::AppCore(const DataFolder& folder)
     : m_folder(folder)
     , m_defaults(folder.userDefaultsFile())
@@ -18,8 +20,14 @@ AppCore::AppCore(const DataFolder& folder)
     m_defaultWebHelper.initData();
 }
 
-void AppCore::eraseAllDate()
+bool AppCore::eraseAllDate()
 {
+    m_cloud.dropDatastore();
     m_session.setTarnel(QString());
-    m_store.eraseAllDate();
+    if (m_store.eraseAllDate())
+        return true;
+    // The store is as it was, reopened: the session holds its row again.
+    const auto settings = m_store.managedObjectContext()->fetch<Setting>();
+    m_session.setAppSetting(settings.empty() ? nullptr : settings.front());
+    return false;
 }

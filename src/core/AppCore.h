@@ -40,8 +40,10 @@ public:
     ListBuilder& lists() { return m_lists; }
     DataBaseManger& database() { return m_database; }
 
-    // Erase-all: the password in memory and every row of the store go.
-    void eraseAllDate();
+    // Erase-all: the cloud datastore is dropped, the password in memory and
+    // every row of the store go. False (told, nothing erased) only when the
+    // store could neither be emptied nor removed.
+    bool eraseAllDate();
 
 private:
     DataFolder m_folder;

@@ -101,7 +101,7 @@ CategorypropertyList CategoryAccess::dogetAllCustomCategoryproperty()
         [](const Categoryproperty& field) { return field.isDefault() == 0; });
 }
 
-void CategoryAccess::doOrderAddCategory(const std::optional<CategoryList>& categories, int isAllCus)
+bool CategoryAccess::doOrderAddCategory(const std::optional<CategoryList>& categories, int isAllCus)
 {
     CategoryList set;
     qint64 base = 0;
@@ -112,53 +112,57 @@ void CategoryAccess::doOrderAddCategory(const std::optional<CategoryList>& categ
     } else {
         set = doGetAllCategory_isDefault(0, 0);
     }
-    for (const auto& category : set) {
-        category->setFloat1(++base);
-        DeletionRule::stampIfTracked(*category);
-    }
-    m_store.managedObjectContext()->save();
+    return m_store.saveChange([&] {
+        for (const auto& category : set) {
+            category->setFloat1(++base);
+            DeletionRule::stampIfTracked(*category);
+        }
+    });
 }
 
-void CategoryAccess::doDeleteCategroy(const std::shared_ptr<Category_Plinvo>& category)
+bool CategoryAccess::doDeleteCategroy(const std::shared_ptr<Category_Plinvo>& category)
 {
     if (!category || category->isGone() || category->isDefault() == 1)
-        return;
+        return true;
     auto* context = m_store.managedObjectContext();
-    if (DeletionRule::isTracked(*category)) {
-        for (const auto& item : category->logitems())
-            m_items.doDeleteLogitem(item);
-        for (const auto& field : category->categorypropertys())
-            DeletionRule::deleteRow(*context, field);
-        DeletionRule::makeTombstone(*category);
-    } else {
-        // The sync never saw the category: its items go for good too.
-        for (const auto& item : category->logitems()) {
-            item->setAccessDate(QDateTime());
-            m_items.doDeleteLogitem(item);
+    return m_store.saveChange([&] {
+        if (DeletionRule::isTracked(*category)) {
+            for (const auto& item : category->logitems())
+                m_items.doDeleteLogitem(item);
+            for (const auto& field : category->categorypropertys())
+                DeletionRule::deleteRow(*context, field);
+            DeletionRule::makeTombstone(*category);
+        } else {
+            // The sync never saw the category: its items go for good too.
+            for (const auto& item : category->logitems()) {
+                item->setAccessDate(QDateTime());
+                m_items.doDeleteLogitem(item);
+            }
+            for (const auto& field : category->categorypropertys())
+                context->deleteObject(field);
+            context->deleteObject(category);
         }
+        doOrderAddCategory(std::nullopt, 0);
+    });
+}
+
+bool CategoryAccess::doDeleteCategroyPerty(const std::shared_ptr<Category_Plinvo>& category)
+{
+    if (!category || category->isGone() || category->isDefault() == 1)
+        return true;
+    auto* context = m_store.managedObjectContext();
+    return m_store.saveChange([&] {
         for (const auto& field : category->categorypropertys())
             context->deleteObject(field);
-        context->deleteObject(category);
-    }
-    context->save();
-    doOrderAddCategory(std::nullopt, 0);
+    });
 }
 
-void CategoryAccess::doDeleteCategroyPerty(const std::shared_ptr<Category_Plinvo>& category)
-{
-    if (!category || category->isGone() || category->isDefault() == 1)
-        return;
-    auto* context = m_store.managedObjectContext();
-    for (const auto& field : category->categorypropertys())
-        context->deleteObject(field);
-    context->save();
-}
-
-void CategoryAccess::doDeleteAllDefaultCateProperty()
+bool CategoryAccess::doDeleteAllDefaultCateProperty()
 {
     auto* context = m_store.managedObjectContext();
-    for (const auto& field :
-         context->fetch<Categoryproperty>([](const Categoryproperty& f) { return f.isDefault() == 1; }))
-        context->deleteObject(field);
-    context->save();
+    return m_store.saveChange([&] {
+        for (const auto& field :
+             context->fetch<Categoryproperty>([](const Categoryproperty& f) { return f.isDefault() == 1; }))
+            context->deleteObject(field);
+    });
 }

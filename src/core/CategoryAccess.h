@@ -10,7 +10,8 @@ class ItemAccess;
 class StoreStack;
 
 // Categories and their template fields: queries, working copies, order and
-// deletion.
+// deletion. Each operation that changes the store is one change: true when
+// saved, false when the save failed and the change was undone.
 class CategoryAccess
 {
 public:
@@ -25,10 +26,12 @@ public:
     CategorypropertyList dogetAllCustomCategoryproperty();
     // With categories: them in that order, after the live built-ins when
     // isAllCus is 1. Without: every live category from 1.
-    void doOrderAddCategory(const std::optional<CategoryList>& categories, int isAllCus);
-    void doDeleteCategroy(const std::shared_ptr<Category_Plinvo>& category);
-    void doDeleteCategroyPerty(const std::shared_ptr<Category_Plinvo>& category);
-    void doDeleteAllDefaultCateProperty();
+    bool doOrderAddCategory(const std::optional<CategoryList>& categories, int isAllCus);
+    // A user-made category with its items and template fields; the rest are
+    // numbered 1, 2, ... in the same change.
+    bool doDeleteCategroy(const std::shared_ptr<Category_Plinvo>& category);
+    bool doDeleteCategroyPerty(const std::shared_ptr<Category_Plinvo>& category);
+    bool doDeleteAllDefaultCateProperty();
 
 private:
     StoreStack& m_store;

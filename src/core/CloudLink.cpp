@@ -39,3 +39,15 @@ void CloudLink::dropbox_handleOpenURL(const QUrl& url)
     if (m_keeper)
         m_keeper->dropbox_handleOpenURL(url);
 }
+
+void CloudLink::dropDatastore()
+{
+    if (m_keeper)
+        m_keeper->dropDatastore();
+}
+
+void CloudLink::masterPasswordChanged(const QString& oldPassword, const QString& newPassword)
+{
+    if (m_keeper)
+        m_keeper->masterPasswordChanged(oldPassword, newPassword);
+}

@@ -3,6 +3,7 @@
 #include <memory>
 
 class CloudSync;
+class QString;
 class QUrl;
 class Session;
 
@@ -28,6 +29,8 @@ public:
     // Starts the sync the first time after launch; later calls do nothing.
     void setDropboxAutoSyncStart();
     void dropbox_handleOpenURL(const QUrl& url);
+    void dropDatastore();
+    void masterPasswordChanged(const QString& oldPassword, const QString& newPassword);
 
 private:
     Session& m_session;

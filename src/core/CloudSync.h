@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class QString;
 class QUrl;
 
 namespace platform {
@@ -23,4 +24,8 @@ public:
     virtual void startSync() = 0;
     // An opened URL that may complete a link.
     virtual void dropbox_handleOpenURL(const QUrl& url) = 0;
+    // Erase-all: the datastore is dropped as an unlink drops it.
+    virtual void dropDatastore() = 0;
+    // Secrets kept under the master password move to the new one.
+    virtual void masterPasswordChanged(const QString& oldPassword, const QString& newPassword) = 0;
 };

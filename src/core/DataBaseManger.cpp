@@ -10,23 +10,23 @@ DataBaseManger::DataBaseManger(StoreStack& store)
 std::shared_ptr<platform::ManagedObject> DataBaseManger::addTableCell(const QString& entityName)
 {
     auto* context = m_store.managedObjectContext();
-    auto row = context->insertObject(entityName);
-    context->save();
+    std::shared_ptr<platform::ManagedObject> row;
+    if (!m_store.saveChange([&] { row = context->insertObject(entityName); }))
+        return nullptr;
     return row;
 }
 
-void DataBaseManger::deleleTAbleCell(const std::shared_ptr<platform::ManagedObject>& row)
+bool DataBaseManger::deleleTAbleCell(const std::shared_ptr<platform::ManagedObject>& row)
 {
     if (!row)
-        return;
+        return true;
     auto* context = m_store.managedObjectContext();
-    context->deleteObject(row);
-    context->save();
+    return m_store.saveChange([&] { context->deleteObject(row); });
 }
 
-void DataBaseManger::saveDataBase()
+bool DataBaseManger::saveDataBase()
 {
-    m_store.managedObjectContext()->save();
+    return m_store.managedObjectContext()->save();
 }
 
 std::vector<std::shared_ptr<platform::ManagedObject>>

@@ -18,9 +18,12 @@ class DataBaseManger
 public:
     explicit DataBaseManger(StoreStack& store);
 
+    // A new empty row, saved at once (as part of a change running around
+    // it); none when the save failed.
     std::shared_ptr<platform::ManagedObject> addTableCell(const QString& entityName);
-    void deleleTAbleCell(const std::shared_ptr<platform::ManagedObject>& row);
-    void saveDataBase();
+    bool deleleTAbleCell(const std::shared_ptr<platform::ManagedObject>& row);
+    // Saves what is pending; inside a change, that change's end does.
+    bool saveDataBase();
     // Rows of the entity of every status; built-in categories and their
     // template fields are left out. With a "uuid" variable, only that uuid.
     std::vector<std::shared_ptr<platform::ManagedObject>>

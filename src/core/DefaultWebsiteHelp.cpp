@@ -77,9 +77,18 @@ void DefaultWebsiteHelp::initData()
     m_headers.clear();
 }
 
-void DefaultWebsiteHelp::dataCheck_isRemoveAll(bool isRemoveAll)
+bool DefaultWebsiteHelp::dataCheck_isRemoveAll(bool isRemoveAll)
 {
     auto* context = m_store.managedObjectContext();
+    const bool saved = m_store.saveChange([&] { writeTemplates(*context, isRemoveAll); });
+    if (!saved) // the categories made in the change are gone again
+        m_categories.clear();
+    rebuildSections();
+    return saved;
+}
+
+void DefaultWebsiteHelp::writeTemplates(platform::ManagedObjectContext& context, bool isRemoveAll)
+{
     m_categories.clear();
     for (int i = 0; i < m_uuids.size(); ++i) {
         auto category = m_categoryAccess.doGetCategoryByUuid(m_uuids[i]);
@@ -88,7 +97,7 @@ void DefaultWebsiteHelp::dataCheck_isRemoveAll(bool isRemoveAll)
             if (!isRemoveAll)
                 continue;
         } else {
-            category = context->insert<Category_Plinvo>();
+            category = context.insert<Category_Plinvo>();
             m_categories.push_back(category);
         }
         category->setUuid(m_uuids[i]);
@@ -101,10 +110,8 @@ void DefaultWebsiteHelp::dataCheck_isRemoveAll(bool isRemoveAll)
         category->setFloat1(i);
         category->setString1(QStringLiteral("PASSWORDS"));
         for (int p = 0; p < m_templateSpecs.size(); ++p)
-            TemplateField::parse(m_templateSpecs[p]).insertInto(*context, category, p + 1);
+            TemplateField::parse(m_templateSpecs[p]).insertInto(context, category, p + 1);
     }
-    context->save();
-    rebuildSections();
 }
 
 void DefaultWebsiteHelp::rebuildSections()

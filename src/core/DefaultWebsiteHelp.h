@@ -14,6 +14,10 @@ class Category_Plinvo;
 class Session;
 class StoreStack;
 
+namespace platform {
+class ManagedObjectContext;
+}
+
 // Keeper of the twenty-two built-in website login templates: their constant
 // tables, the store repair that creates or rewrites their categories, the
 // sections of the website-template chooser, the field list of a new item and
@@ -42,9 +46,10 @@ public:
     const QStringList& defualtHeaderArray() const { return m_headers; }
 
     // Creates the missing template categories with their fields; with
-    // isRemoveAll, rewrites every one and gives it five more fields. Saves,
-    // then rebuilds the chooser's sections and index titles.
-    void dataCheck_isRemoveAll(bool isRemoveAll);
+    // isRemoveAll, rewrites every one and gives it five more fields. Saves as
+    // one change (false when that failed and was undone), then rebuilds the
+    // chooser's sections and index titles.
+    bool dataCheck_isRemoveAll(bool isRemoveAll);
 
     // Unsaved ownerless fields for a new item of the category, from its
     // template; a website template's first field holds its encrypted
@@ -57,6 +62,7 @@ public:
     QStringList getAllDefaultWebCateUUid(const std::shared_ptr<Category_Plinvo>& category) const;
 
 private:
+    void writeTemplates(platform::ManagedObjectContext& context, bool isRemoveAll);
     void rebuildSections();
 
     StoreStack& m_store;

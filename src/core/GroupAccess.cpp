@@ -31,32 +31,34 @@ std::shared_ptr<Group> GroupAccess::doGetGroupByUuid(const QString& uuid)
     return groups.empty() ? nullptr : groups.front();
 }
 
-void GroupAccess::doOrderAddGroup(const std::optional<GroupList>& groups)
+bool GroupAccess::doOrderAddGroup(const std::optional<GroupList>& groups)
 {
     const GroupList set = groups ? *groups : doGetAllGroup();
-    qint64 position = 1;
-    for (const auto& group : set) {
-        group->setFloat1(position++);
-        DeletionRule::stampIfTracked(*group);
-    }
-    m_store.managedObjectContext()->save();
+    return m_store.saveChange([&] {
+        qint64 position = 1;
+        for (const auto& group : set) {
+            group->setFloat1(position++);
+            DeletionRule::stampIfTracked(*group);
+        }
+    });
 }
 
-void GroupAccess::doDeleteGroup(const std::shared_ptr<Group>& group, int isDeleteAll)
+bool GroupAccess::doDeleteGroup(const std::shared_ptr<Group>& group, int isDeleteAll)
 {
     if (!group || group->isGone())
-        return;
+        return true;
     auto* context = m_store.managedObjectContext();
-    for (const auto& item : group->logitems()) {
-        if (isDeleteAll != 0) {
-            m_items.doDeleteLogitem(item);
-        } else {
-            DeletionRule::stampIfTracked(*item);
-            item->setParentUuid2(QString());
-            item->setGroup(nullptr);
+    return m_store.saveChange([&] {
+        for (const auto& item : group->logitems()) {
+            if (isDeleteAll != 0) {
+                m_items.doDeleteLogitem(item);
+            } else {
+                DeletionRule::stampIfTracked(*item);
+                item->setParentUuid2(QString());
+                item->setGroup(nullptr);
+            }
         }
-    }
-    DeletionRule::deleteRow(*context, group);
-    context->save();
-    doOrderAddGroup(std::nullopt);
+        DeletionRule::deleteRow(*context, group);
+        doOrderAddGroup(std::nullopt);
+    });
 }

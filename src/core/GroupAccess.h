@@ -9,7 +9,9 @@
 class ItemAccess;
 class StoreStack;
 
-// Groups: queries, order and deletion.
+// Groups: queries, order and deletion. Each operation that changes the store
+// is one change: true when saved, false when the save failed and the change
+// was undone.
 class GroupAccess
 {
 public:
@@ -17,9 +19,10 @@ public:
 
     GroupList doGetAllGroup();
     std::shared_ptr<Group> doGetGroupByUuid(const QString& uuid);
-    void doOrderAddGroup(const std::optional<GroupList>& groups);
+    bool doOrderAddGroup(const std::optional<GroupList>& groups);
     // isDeleteAll 0 moves the group's items to no group; other deletes them.
-    void doDeleteGroup(const std::shared_ptr<Group>& group, int isDeleteAll);
+    // The remaining groups are numbered 1, 2, ... in the same change.
+    bool doDeleteGroup(const std::shared_ptr<Group>& group, int isDeleteAll);
 
 private:
     StoreStack& m_store;

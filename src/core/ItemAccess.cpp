@@ -161,64 +161,65 @@ LogimageList ItemAccess::dogetAllLogimage()
     return m_store.managedObjectContext()->fetch<Logimage>();
 }
 
-void ItemAccess::doDeleteLogitem(const std::shared_ptr<Logitem>& item)
+bool ItemAccess::doDeleteLogitem(const std::shared_ptr<Logitem>& item)
 {
     if (!item || item->isGone())
-        return;
+        return true;
     auto* context = m_store.managedObjectContext();
-    if (DeletionRule::isTracked(*item)) {
-        for (const auto& field : item->logpropertys())
-            DeletionRule::deleteRow(*context, field);
-        for (const auto& image : item->logimages())
-            if (DeletionRule::deleteRow(*context, image))
-                image->setImage(QByteArray());
-        DeletionRule::makeTombstone(*item);
-    } else {
+    return m_store.saveChange([&] {
+        if (DeletionRule::isTracked(*item)) {
+            for (const auto& field : item->logpropertys())
+                DeletionRule::deleteRow(*context, field);
+            for (const auto& image : item->logimages())
+                if (DeletionRule::deleteRow(*context, image))
+                    image->setImage(QByteArray());
+            DeletionRule::makeTombstone(*item);
+        } else {
+            for (const auto& field : item->logpropertys())
+                context->deleteObject(field);
+            for (const auto& image : item->logimages())
+                context->deleteObject(image);
+            context->deleteObject(item);
+        }
+    });
+}
+
+bool ItemAccess::doDeleteLogitemPerty(const std::shared_ptr<Logitem>& item)
+{
+    if (!item || item->isGone())
+        return true;
+    auto* context = m_store.managedObjectContext();
+    return m_store.saveChange([&] {
         for (const auto& field : item->logpropertys())
             context->deleteObject(field);
         for (const auto& image : item->logimages())
             context->deleteObject(image);
-        context->deleteObject(item);
-    }
-    context->save();
+    });
 }
 
-void ItemAccess::doDeleteLogitemPerty(const std::shared_ptr<Logitem>& item)
-{
-    if (!item || item->isGone())
-        return;
-    auto* context = m_store.managedObjectContext();
-    for (const auto& field : item->logpropertys())
-        context->deleteObject(field);
-    for (const auto& image : item->logimages())
-        context->deleteObject(image);
-    context->save();
-}
-
-void ItemAccess::doDeleteLogImage(const std::shared_ptr<Logimage>& image)
+bool ItemAccess::doDeleteLogImage(const std::shared_ptr<Logimage>& image)
 {
     if (!image || image->isGone())
-        return;
+        return true;
     auto* context = m_store.managedObjectContext();
-    if (DeletionRule::deleteRow(*context, image))
-        image->setImage(QByteArray());
-    context->save();
+    return m_store.saveChange([&] {
+        if (DeletionRule::deleteRow(*context, image))
+            image->setImage(QByteArray());
+    });
 }
 
 // Only items whose position really changes are written and stamped; a stamp
 // on an unchanged row would make a stale copy win in the sync.
-void ItemAccess::doOrderFavouritLog(const LogitemList& items)
+bool ItemAccess::doOrderFavouritLog(const LogitemList& items)
 {
-    bool changed = false;
-    qint64 position = 1;
-    for (const auto& item : items) {
-        if (item->float1() != position) {
-            item->setFloat1(position);
-            DeletionRule::stampIfTracked(*item);
-            changed = true;
+    return m_store.saveChange([&] {
+        qint64 position = 1;
+        for (const auto& item : items) {
+            if (item->float1() != position) {
+                item->setFloat1(position);
+                DeletionRule::stampIfTracked(*item);
+            }
+            ++position;
         }
-        ++position;
-    }
-    if (changed)
-        m_store.managedObjectContext()->save();
+    });
 }

@@ -9,7 +9,9 @@ class StoreStack;
 
 // Items, their fields and pictures: queries, working copies, deletion by
 // the deletion rule and the order of favourites. Item queries return live
-// listed items (status 0, float2 0) in row order.
+// listed items (status 0, float2 0) in row order. Each operation that changes
+// the store is one change (StoreStack::saveChange): true when saved, false
+// when the save failed and the change was undone.
 class ItemAccess
 {
 public:
@@ -31,11 +33,11 @@ public:
     LogimageList doGetImagePropertyByLogItem(const std::shared_ptr<Logitem>& item, bool isCopy);
     LogpropertyList dogetAllLogproperty();
     LogimageList dogetAllLogimage();
-    void doDeleteLogitem(const std::shared_ptr<Logitem>& item);
-    void doDeleteLogitemPerty(const std::shared_ptr<Logitem>& item);
-    void doDeleteLogImage(const std::shared_ptr<Logimage>& image);
+    bool doDeleteLogitem(const std::shared_ptr<Logitem>& item);
+    bool doDeleteLogitemPerty(const std::shared_ptr<Logitem>& item);
+    bool doDeleteLogImage(const std::shared_ptr<Logimage>& image);
     // Favourites numbered 1, 2, ... in list order.
-    void doOrderFavouritLog(const LogitemList& items);
+    bool doOrderFavouritLog(const LogitemList& items);
 
 private:
     StoreStack& m_store;

@@ -73,7 +73,27 @@ void LaunchRepair::updateVersionAndReseed(bool hasMarker)
         reseed = true;
     }
     if (reseed)
-        m_seeding.App_FirstEnter_init(QString(), QString());
+        m_seeding.rewriteBuiltInCategories();
+}
+
+bool LaunchRepair::builtInsIncomplete()
+{
+    auto withoutFields = [this](const std::shared_ptr<Category_Plinvo>& category) {
+        return m_categories.doGetCatePropertyByCategory(category, false).empty();
+    };
+    for (const BuiltInCategory& builtIn : BuiltInCategories::all()) {
+        const auto category = m_categories.doGetCategoryByUuid(builtIn.uuid);
+        if (!category || withoutFields(category))
+            return true;
+    }
+    // A missing website template is made by the template check; one that is
+    // there without fields was left by the seeding.
+    for (const QString& uuid : m_websiteTemplates.defualtcateUuid()) {
+        const auto category = m_categories.doGetCategoryByUuid(uuid);
+        if (category && withoutFields(category))
+            return true;
+    }
+    return false;
 }
 
 void LaunchRepair::renameExpirationFields()
@@ -91,13 +111,6 @@ void LaunchRepair::migrateVersion(bool hasMarker)
     makeDateFields();
     updateVersionAndReseed(hasMarker);
     renameExpirationFields();
-    // The markers are written only once the migration is in the store file;
-    // a failed save leaves it to run again at the next launch.
-    if (!m_store.managedObjectContext()->save())
-        return;
-    m_defaults.setObject(QStringLiteral("YES"), versionMarkerKey());
-    m_defaults.setInteger(0, kIsRestoreKey);
-    m_defaults.synchronize();
 }
 
 // Legacy categories become user categories; of their template fields with
@@ -159,43 +172,57 @@ void LaunchRepair::deleteItemsWithoutCategory()
 void LaunchRepair::enterCheck()
 {
     const bool hasMarker = m_defaults.objectForKey(versionMarkerKey()).isValid();
-    if (!hasMarker || m_defaults.integerForKey(kIsRestoreKey) == 1)
-        migrateVersion(hasMarker);
-
-    m_websiteTemplates.dataCheck_isRemoveAll(false);
-    repairLegacyCategories();
-    moveToOthers(BuiltInCategories::kContactUuid);
-    moveToOthers(BuiltInCategories::kSecureNotesUuid);
-    renumberUserCategories();
-    deleteItemsWithoutCategory();
-    checkLogitemPerty();
-    checkCategoryPerty();
-    m_store.managedObjectContext()->save();
+    const bool migrate = !hasMarker || m_defaults.integerForKey(kIsRestoreKey) == 1;
+    const bool saved = m_store.saveChange([&] {
+        if (migrate)
+            migrateVersion(hasMarker);
+        m_websiteTemplates.dataCheck_isRemoveAll(false);
+        repairLegacyCategories();
+        // A seeding an older build left half done is completed; legacy
+        // categories, no longer built-in, keep their fields.
+        if (builtInsIncomplete())
+            m_seeding.rewriteBuiltInCategories();
+        moveToOthers(BuiltInCategories::kContactUuid);
+        moveToOthers(BuiltInCategories::kSecureNotesUuid);
+        renumberUserCategories();
+        deleteItemsWithoutCategory();
+        checkLogitemPerty();
+        checkCategoryPerty();
+    });
+    // The markers follow the migration into the store file; a failed save
+    // leaves it to run again at the next launch.
+    if (!migrate || !saved)
+        return;
+    m_defaults.setObject(QStringLiteral("YES"), versionMarkerKey());
+    m_defaults.setInteger(0, kIsRestoreKey);
+    m_defaults.synchronize();
 }
 
-void LaunchRepair::checkLogitemPerty()
+bool LaunchRepair::checkLogitemPerty()
 {
     auto* context = m_store.managedObjectContext();
     auto isOwned = [](const auto& row) {
         const auto item = row->logitem();
         return !row->parentUuid().isEmpty() && item && !item->itemValue().isNull();
     };
-    for (const auto& field : m_items.dogetAllLogproperty())
-        if (!isOwned(field))
-            context->deleteObject(field);
-    for (const auto& image : m_items.dogetAllLogimage())
-        if (!isOwned(image))
-            context->deleteObject(image);
-    context->save();
+    return m_store.saveChange([&] {
+        for (const auto& field : m_items.dogetAllLogproperty())
+            if (!isOwned(field))
+                context->deleteObject(field);
+        for (const auto& image : m_items.dogetAllLogimage())
+            if (!isOwned(image))
+                context->deleteObject(image);
+    });
 }
 
-void LaunchRepair::checkCategoryPerty()
+bool LaunchRepair::checkCategoryPerty()
 {
     auto* context = m_store.managedObjectContext();
-    for (const auto& field : m_categories.dogetAllCustomCategoryproperty()) {
-        const auto category = field->category();
-        if (field->parentUuid().isEmpty() || !category || category->categoryName().isNull())
-            context->deleteObject(field);
-    }
-    context->save();
+    return m_store.saveChange([&] {
+        for (const auto& field : m_categories.dogetAllCustomCategoryproperty()) {
+            const auto category = field->category();
+            if (field->parentUuid().isEmpty() || !category || category->categoryName().isNull())
+                context->deleteObject(field);
+        }
+    });
 }

@@ -14,7 +14,8 @@ class UserDefaults;
 
 // The launch repair pass: a migration once per installed version (and again
 // after a restore), then the repairs of every launch, before any screen
-// shows.
+// shows. The whole pass is one change; the migration's markers are written
+// only once it is in the store file.
 class LaunchRepair
 {
 public:
@@ -22,14 +23,18 @@ public:
                  DefaultWebsiteHelp& websiteTemplates, Seeding& seeding, platform::UserDefaults& defaults);
 
     void enterCheck();
-    // Removes fields and pictures without a live owner item, and saves.
-    void checkLogitemPerty();
-    // Removes user-made template fields without a named owner category, and saves.
-    void checkCategoryPerty();
+    // Removes fields and pictures without a live owner item, as one change.
+    bool checkLogitemPerty();
+    // Removes user-made template fields without a named owner category, as
+    // one change.
+    bool checkCategoryPerty();
 
 private:
     void migrateVersion(bool hasMarker);
     void updateVersionAndReseed(bool hasMarker);
+    // A built-in category missing, or one (or a website template) without
+    // its template fields: a seeding that did not finish.
+    bool builtInsIncomplete();
     void makeDateFields();
     void renameExpirationFields();
     void repairLegacyCategories();

@@ -53,11 +53,26 @@ std::shared_ptr<Setting> Seeding::App_FirstEnter_init(const QString& password, c
 {
     auto* context = m_store.managedObjectContext();
     std::shared_ptr<Setting> setting;
-    if (!password.isEmpty() && context->fetch<Setting>().empty())
-        setting = insertSetting(*context, password, hint);
+    const bool saved = m_store.saveChange([&] {
+        if (!password.isEmpty() && context->fetch<Setting>().empty())
+            setting = insertSetting(*context, password, hint);
+        writeBuiltInCategories();
+    });
+    m_cloud.dropBoxUnLink();
+    return saved ? setting : nullptr;
+}
 
+bool Seeding::rewriteBuiltInCategories()
+{
+    return m_store.saveChange([&] { writeBuiltInCategories(); });
+}
+
+// The old built-in template fields go; each built-in category keeps its row
+// (and so its items) and gets its listed fields again.
+void Seeding::writeBuiltInCategories()
+{
+    auto* context = m_store.managedObjectContext();
     m_categories.doDeleteAllDefaultCateProperty();
-
     const auto& builtIns = BuiltInCategories::all();
     for (int i = 0; i < int(builtIns.size()); ++i) {
         const BuiltInCategory& entry = builtIns[i];
@@ -76,9 +91,5 @@ std::shared_ptr<Setting> Seeding::App_FirstEnter_init(const QString& password, c
         for (int p = 0; p < entry.templateSpecs.size(); ++p)
             TemplateField::parse(entry.templateSpecs[p]).insertInto(*context, category, p + 1);
     }
-
     m_websiteTemplates.dataCheck_isRemoveAll(true);
-    context->save();
-    m_cloud.dropBoxUnLink();
-    return setting;
 }

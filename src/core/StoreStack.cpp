@@ -4,9 +4,13 @@
 #include "core/model/TarnelModel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QUuid>
 
 #include <cstdlib>
+
+const QString StoreStack::NotSavedTitle = QStringLiteral("Not Saved");
+const QString StoreStack::NotErasedTitle = QStringLiteral("Data Not Erased");
 
 StoreStack::StoreStack(const QString& documentsFolder)
     : m_documents(documentsFolder)
@@ -44,6 +48,22 @@ platform::ManagedObjectContext* StoreStack::managedObjectContext()
     return m_context.get();
 }
 
+void StoreStack::tell(const QString& title, const QString& message) const
+{
+    qWarning("%s: %s", qPrintable(title), qPrintable(message));
+    if (m_failureHandler)
+        m_failureHandler(title, message);
+}
+
+bool StoreStack::saveChange(const std::function<void()>& body)
+{
+    QString error;
+    if (managedObjectContext()->performChange(body, &error))
+        return true;
+    tell(NotSavedTitle, QStringLiteral("The change could not be saved and was undone: %1").arg(error));
+    return false;
+}
+
 void StoreStack::saveContext()
 {
     if (!m_context || !m_context->hasChanges())
@@ -58,17 +78,45 @@ void StoreStack::databaseRollback()
     managedObjectContext()->rollback();
 }
 
-void StoreStack::eraseAllDate()
+bool StoreStack::eraseAllDate()
 {
     Sarvex::forgetKeys();
     auto* context = managedObjectContext();
-    for (const auto& entity : managedObjectModel().entities()) {
-        for (const auto& object : context->objects(entity.name))
-            context->deleteObject(object);
-    }
-    context->save();
+    QString error;
+    const bool deleted = context->performChange(
+        [&] {
+            for (const auto& entity : managedObjectModel().entities())
+                for (const auto& object : context->objects(entity.name))
+                    context->deleteObject(object);
+        },
+        &error);
     // Deleted secrets must not linger in freed pages or the write-ahead log.
-    context->purgeFreedSpace();
+    if (deleted && context->purgeFreedSpace())
+        return true;
+    if (removeStoreFiles())
+        return true;
+    managedObjectContext();
+    const QString why = error.isEmpty() ? QStringLiteral("its freed space could not be wiped") : error;
+    tell(NotErasedTitle,
+         QStringLiteral("The data could not be erased (%1), and the store files could not be removed.").arg(why));
+    return false;
+}
+
+bool StoreStack::removeStoreFiles()
+{
+    m_context.reset();
+    const QString path = storeFilePath();
+    bool removed = true;
+    for (const QString& file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+        QFile::remove(file);
+        removed = removed && !QFile::exists(file);
+    }
+    return removed;
+}
+
+void StoreStack::close()
+{
+    m_context.reset();
 }
 
 QString StoreStack::getAppUuid()

@@ -33,7 +33,7 @@ constexpr double kFadedAlpha = 0.1;
 EditLogItemControllerBase::EditLogItemControllerBase(const EditContext& edit, int rowOffset, QObject* parent)
     : EditLogItemScreen_ipad(parent)
     , m_edit(edit)
-    , m_logic(edit.screens.core, edit.screens.alerts, rowOffset)
+    , m_logic(edit.screens.core, rowOffset)
     , m_nameFont(platform::Font::named(QStringLiteral("HelveticaNeue-Light"), 13))
     , m_nameFont2(platform::Font::named(QStringLiteral("Courier"), 13))
     , m_valueFont(platform::Font::named(QStringLiteral("HelveticaNeue-Light"), 17))
@@ -202,9 +202,7 @@ void EditLogItemControllerBase::editOrDone()
     m_logic.name = nameText();
     m_logic.note = m_noteLbel->text();
     const bool wasNew = m_logic.isAddMode();
-    QString error;
-    const EditLogItemLogic::Step step = m_logic.editOrDone(&error);
-    handleStep(step, error, wasNew);
+    handleStep(m_logic.editOrDone(), wasNew);
 }
 
 void EditLogItemControllerBase::cancel()
@@ -217,10 +215,10 @@ void EditLogItemControllerBase::cancel()
     if (typing && typing->isFirstResponder())
         typing->resignFirstResponder();
     const bool cancelledAdd = m_logic.isAddMode();
-    handleStep(m_logic.cancel(), QString(), cancelledAdd);
+    handleStep(m_logic.cancel(), cancelledAdd);
 }
 
-void EditLogItemControllerBase::handleStep(EditLogItemLogic::Step step, const QString& error, bool wasNew)
+void EditLogItemControllerBase::handleStep(EditLogItemLogic::Step step, bool wasNew)
 {
     using Step = EditLogItemLogic::Step;
     switch (step) {
@@ -251,7 +249,7 @@ void EditLogItemControllerBase::handleStep(EditLogItemLogic::Step step, const QS
         showAlert(QStringLiteral("Notice"), QStringLiteral("This group does not exist."));
         return;
     case Step::Failed:
-        showAlert(QStringLiteral("Not Saved"), error);
+        // Undone and told by the store; the edit stays open.
         return;
     }
 }

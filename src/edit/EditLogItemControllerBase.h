@@ -218,7 +218,7 @@ protected:
     DatePanel* m_datePopView = nullptr;
 
 private:
-    void handleStep(EditLogItemLogic::Step step, const QString& error, bool wasNew);
+    void handleStep(EditLogItemLogic::Step step, bool wasNew);
     void commitPendingEdit();
     void commitField(platform::TextField* field);
     void popEditField(const ItemEntry& added);

@@ -7,12 +7,10 @@
 #include "core/model/Group.h"
 #include "core/model/Logitem.h"
 #include "edit/ItemSave.h"
-#include "shared/StoreSave.h"
 #include "platform/app/Analytics.h"
 
-EditLogItemLogic::EditLogItemLogic(AppCore& core, AlertRegistry& alerts, int rowOffset)
+EditLogItemLogic::EditLogItemLogic(AppCore& core, int rowOffset)
     : m_core(core)
-    , m_alerts(alerts)
     , m_rowOffset(rowOffset)
     , m_workingCopy(core)
 {
@@ -115,7 +113,7 @@ QString EditLogItemLogic::groupText() const
     return editGroup ? editGroup->groupName() : QStringLiteral("Default");
 }
 
-EditLogItemLogic::Step EditLogItemLogic::editOrDone(QString* error)
+EditLogItemLogic::Step EditLogItemLogic::editOrDone()
 {
     if (isRemoved()) {
         m_workingCopy.discard();
@@ -127,7 +125,7 @@ EditLogItemLogic::Step EditLogItemLogic::editOrDone(QString* error)
         return Step::SwitchedToEdit;
     }
     const ItemValues values{name, note, editGroup, isFavourite};
-    switch (ItemSave::save(m_core, m_workingCopy, editLogItem, editCategory, values, error)) {
+    switch (ItemSave::save(m_core, m_workingCopy, editLogItem, editCategory, values)) {
     case ItemSave::Outcome::Saved:
         m_isEdit = false;
         load(true);
@@ -162,8 +160,7 @@ bool EditLogItemLogic::deleteItem()
     if (!editLogItem || editLogItem->isGone())
         return true;
     platform::Analytics::logEvent(QStringLiteral("4_ITEM_DELETE"));
-    m_core.items().doDeleteLogitem(editLogItem);
-    if (!saveOperation(m_core, m_alerts))
+    if (!m_core.items().doDeleteLogitem(editLogItem))
         return false;
     m_core.cloud().dropbox_LocalChangeToServer(nullptr);
     return true;
@@ -174,9 +171,11 @@ bool EditLogItemLogic::toggleFavourite()
     isFavourite = !isFavourite;
     if (!isViewMode())
         return true;
-    editLogItem->setIsFavorite(isFavourite ? 1 : 0);
-    DeletionRule::stampIfTracked(*editLogItem);
-    if (!saveOperation(m_core, m_alerts)) {
+    const bool saved = m_core.store().saveChange([this] {
+        editLogItem->setIsFavorite(isFavourite ? 1 : 0);
+        DeletionRule::stampIfTracked(*editLogItem);
+    });
+    if (!saved) {
         isFavourite = !isFavourite;
         return false;
     }

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-class AlertRegistry;
 class AppCore;
 class Category_Plinvo;
 class Group;
@@ -34,7 +33,7 @@ public:
         Failed,
     };
 
-    EditLogItemLogic(AppCore& core, AlertRegistry& alerts, int rowOffset);
+    EditLogItemLogic(AppCore& core, int rowOffset);
 
     std::shared_ptr<Logitem> editLogItem;
     std::shared_ptr<Category_Plinvo> editCategory;
@@ -70,8 +69,8 @@ public:
     const std::vector<ItemEntry>& shownEntries() const;
     QString groupText() const;
 
-    // "Edit", "Done" and "Save" (the right button); error tells why a save failed.
-    Step editOrDone(QString* error = nullptr);
+    // "Edit", "Done" and "Save" (the right button); a failed save is told by the store.
+    Step editOrDone();
     // "Cancel" and the back button.
     Step cancel();
     // The confirmed deletion of a saved item; false when the save failed.
@@ -86,7 +85,6 @@ private:
     void rebuildShown();
 
     AppCore& m_core;
-    AlertRegistry& m_alerts;
     int m_rowOffset;
     ItemWorkingCopy m_workingCopy;
     std::vector<ItemEntry> m_shown;

@@ -63,8 +63,7 @@ bool ItemSave::isRemoved(const std::shared_ptr<Group>& group)
 }
 
 ItemSave::Outcome ItemSave::save(AppCore& core, ItemWorkingCopy& workingCopy, std::shared_ptr<Logitem>& item,
-                                 const std::shared_ptr<Category_Plinvo>& category, const ItemValues& values,
-                                 QString* error)
+                                 const std::shared_ptr<Category_Plinvo>& category, const ItemValues& values)
 {
     if (isRemoved(item) || isRemoved(category) || (!item && !category))
         return Outcome::ItemGone;
@@ -79,48 +78,43 @@ ItemSave::Outcome ItemSave::save(AppCore& core, ItemWorkingCopy& workingCopy, st
     platform::ManagedObjectContext& context = *core.store().managedObjectContext();
     const QString password = core.session().Tarnel();
     const bool isNew = !item;
+    const bool wasFavourite = item && item->isFavorite() == 1;
     std::shared_ptr<Logitem> saved = item;
-    if (isNew) {
-        saved = context.insert<Logitem>();
-        saved->setCategory(category);
-        saved->setUuid(StoreStack::getAppUuid());
-        saved->setParentUuid(category->uuid());
-        saved->setFloat2(0);
-    } else {
-        removeStoredLiveRows(context, saved);
-    }
-    const bool wasFavourite = saved->isFavorite() == 1;
-    saved->setIsFavorite(values.isFavourite ? 1 : 0);
-    DeletionRule::stampIfTracked(*saved);
-    saved->setItemValue(Sarvex::encrypt(name, password));
-    saved->setItemNote(Sarvex::encrypt(values.note, password));
-    saved->setStatus(0);
-    if (values.group) {
+    const bool written = core.store().saveChange([&] {
+        if (isNew) {
+            saved = context.insert<Logitem>();
+            saved->setCategory(category);
+            saved->setUuid(StoreStack::getAppUuid());
+            saved->setParentUuid(category->uuid());
+            saved->setFloat2(0);
+        } else {
+            removeStoredLiveRows(context, saved);
+        }
+        saved->setIsFavorite(values.isFavourite ? 1 : 0);
+        DeletionRule::stampIfTracked(*saved);
+        saved->setItemValue(Sarvex::encrypt(name, password));
+        saved->setItemNote(Sarvex::encrypt(values.note, password));
+        saved->setStatus(0);
         saved->setGroup(values.group);
-        saved->setParentUuid2(values.group->uuid());
-    } else {
-        saved->setGroup(nullptr);
-        saved->setParentUuid2(QString());
-    }
+        saved->setParentUuid2(values.group ? values.group->uuid() : QString());
 
-    platform::DraftSet& drafts = workingCopy.drafts();
-    qint64 position = 0;
-    // Adopted first, so that a rollback gives the drafts back as they were.
-    for (const ItemEntry& entry : workingCopy.entries()) {
-        drafts.adopt(entry);
-        DeletionRule::stampIfTracked(*entry);
-        setOwner(entry, saved, position++);
-    }
-    for (const ItemEntry& tombstone : workingCopy.removedTracked()) {
-        drafts.adopt(tombstone);
-        setOwner(tombstone, saved, std::nullopt);
-    }
-
-    if (!context.save(error)) {
-        // Back to the state before: the drafts return to the working copy.
-        context.rollback();
+        platform::DraftSet& drafts = workingCopy.drafts();
+        qint64 position = 0;
+        // Adopted before they change, so that an undone save gives the drafts
+        // back as they were.
+        for (const ItemEntry& entry : workingCopy.entries()) {
+            drafts.adopt(entry);
+            DeletionRule::stampIfTracked(*entry);
+            setOwner(entry, saved, position++);
+        }
+        for (const ItemEntry& tombstone : workingCopy.removedTracked()) {
+            drafts.adopt(tombstone);
+            setOwner(tombstone, saved, std::nullopt);
+        }
+    });
+    // A failed save is undone (the drafts are back in the working copy) and told by the store.
+    if (!written)
         return Outcome::Failed;
-    }
     workingCopy.discard();
     item = saved;
     if (isNew)

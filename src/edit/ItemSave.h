@@ -36,14 +36,14 @@ public:
         GroupGone,
         // No name, and none from the website field: nothing saved.
         NameRequired,
-        // The store refused the save: nothing saved, the working copy kept.
+        // The store refused the save: nothing saved, the working copy kept,
+        // the person told by the store.
         Failed,
     };
 
     // item: the item shown, or none for a new item, which the save makes.
     static Outcome save(AppCore& core, ItemWorkingCopy& workingCopy, std::shared_ptr<Logitem>& item,
-                        const std::shared_ptr<Category_Plinvo>& category, const ItemValues& values,
-                        QString* error = nullptr);
+                        const std::shared_ptr<Category_Plinvo>& category, const ItemValues& values);
 
     // Whether the row has gone from the store or was deleted there.
     static bool isRemoved(const std::shared_ptr<Logitem>& item);

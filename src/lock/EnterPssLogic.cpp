@@ -114,7 +114,10 @@ EnterPssLogic::Outcome EnterPssLogic::wrongEntry()
         const int wrongSoFar = setting->string2().toInt();
         if (wrongSoFar >= 9) {
             m_waitTimer.invalidate();
-            m_lock.core().eraseAllDate();
+            // Data that could not be erased is not said to be: the store has
+            // told why, and the master password is asked again.
+            if (!m_lock.core().eraseAllDate())
+                return outcome;
             m_lock.forgetLockState();
             m_lock.host().PlinvoToIntroduct();
             return {Outcome::Erased, {}, false};

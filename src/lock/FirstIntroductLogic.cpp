@@ -22,10 +22,14 @@ bool FirstIntroductLogic::isSecondAcceptable(const QString& first, const QString
     return !second.isEmpty() && second == first;
 }
 
-void FirstIntroductLogic::start(LockServices& lock) const
+bool FirstIntroductLogic::start(LockServices& lock) const
 {
     const QString hint = m_hintStr.isNull() ? QStringLiteral("") : m_hintStr;
     AppCore& core = lock.core();
-    core.session().setAppSetting(core.seeding().App_FirstEnter_init(m_firstStr, hint));
+    const auto setting = core.seeding().App_FirstEnter_init(m_firstStr, hint);
+    if (!setting)
+        return false;
+    core.session().setAppSetting(setting);
     core.session().setTarnel(m_firstStr);
+    return true;
 }

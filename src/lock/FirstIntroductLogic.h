@@ -32,8 +32,9 @@ public:
 
     bool canStart() const { return isSecondAcceptable(m_firstStr, m_secondStr); }
     // Creates the settings row with the password and hint, and keeps the
-    // password in memory. Only when canStart().
-    void start(LockServices& lock) const;
+    // password in memory. Only when canStart(). False, with nothing kept,
+    // when the row could not be saved (the store tells the person).
+    bool start(LockServices& lock) const;
 
 private:
     QString m_firstStr;

@@ -119,8 +119,9 @@ void FirstIntroductScreen::hintContorBecome()
 void FirstIntroductScreen::doStartApp()
 {
     if (m_logic.canStart()) {
-        m_logic.start(m_lock);
-        m_lock.host().simpPassToPlinvo();
+        // A first run the store could not take leaves the wizard up.
+        if (m_logic.start(m_lock))
+            m_lock.host().simpPassToPlinvo();
         return;
     }
     m_firstEnterContor->checkFirstField();

@@ -8,7 +8,7 @@ LockServices::LockServices(const ScreenContext& screens, LockHost& host)
     , m_host(host)
     , m_idle(screens.core.session(), m_state, host)
     , m_clipboard(screens.core.store(), screens.core.session())
-    , m_policy(screens.core.store(), screens.core.session(), m_state, m_idle)
+    , m_policy(screens.core.store(), screens.core.session(), screens.core.cloud(), m_state, m_idle)
 {
 }
 

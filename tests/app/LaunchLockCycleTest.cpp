@@ -2,8 +2,8 @@
 // application's life-cycle events.
 #include "LaunchedDevice.h"
 
-#include "browse/root/BrowserScreen.h"
-#include "browse/root/BrowserScreen_ipad.h"
+#include "shared/BrowserScreen.h"
+#include "shared/BrowserScreen_ipad.h"
 #include "browse/root/NeighbourScreens.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Window.h"
@@ -14,6 +14,8 @@ namespace {
 class RecordingBrowser : public BrowserScreen
 {
 public:
+    void setSelectMode(qint64) override {}
+    void setURL(const QUrl&) override {}
     void setCurrent_logitem(const std::shared_ptr<Logitem>&) override {}
     void initWeb() override {}
     void dissPrint() override { ++closings; }
@@ -23,6 +25,8 @@ public:
 class RecordingBrowser_ipad : public BrowserScreen_ipad
 {
 public:
+    void setSelectMode(qint64) override {}
+    void setURL(const QUrl&) override {}
     void setCurrent_logitem(const std::shared_ptr<Logitem>&) override {}
     void initWeb() override {}
     void closeDown() override { ++closings; }
@@ -113,17 +117,52 @@ TEST_P(LockCycleTest, QuickReturnNeverPassesALockThatWasUpWhenTheAppLeft)
     EXPECT_EQ(shown(), "master");
 }
 
-TEST_P(LockCycleTest, ALockViewSurvivesATripToTheBackground)
+// A new lock puts up what the table asks for, also over a lock view already
+// up; only the master password stays while a lock-out runs, where the keypad
+// would step around it.
+TEST_P(LockCycleTest, ATripToTheBackgroundAfterAnIdleLockPutsUpTheLockViewOfTheTable)
 {
-    launchWithSettings([](AppDelegate& app) {
-        app.lock().policy().setSimplePassword(true, "1234");
-        app.lock().policy().resetAutoLockMinutes(1);
-    });
-    enterPassword(QString(password));
-    platform::Clock::advance(60);
-    ASSERT_EQ(shown(), "master") << "idle before the first trip away: the master password";
-    leaveAndReturn();
-    EXPECT_EQ(shown(), "master") << "not traded for the passcode keypad";
+    struct Case
+    {
+        const char* name;
+        bool passcode;
+        std::function<void()> whileLocked;
+        const char* afterTheTrip;
+    };
+    const Case cases[] = {
+        {"passcode on", true, [] {}, "passcode"},
+        {"passcode off", false, [] {}, "master"},
+        {"passcode on, during a lock-out", true,
+         [this] {
+             for (int attempt = 0; attempt < 3; ++attempt)
+                 enterPassword("wrong");
+             ASSERT_TRUE(masterScreen()->logic()->isLockedOut());
+         },
+         "master"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshDataFolder();
+        launchWithSettings([&](AppDelegate& app) {
+            if (c.passcode)
+                app.lock().policy().setSimplePassword(true, "1234");
+            app.lock().policy().setDefaultTryLimit(true); // three attempts, five minutes
+            app.lock().policy().resetAutoLockMinutes(1);
+        });
+        enterPassword(QString(password));
+        platform::Clock::advance(60);
+        ASSERT_EQ(shown(), "master") << "idle before the first trip away: the master password";
+        c.whileLocked();
+
+        leaveAndReturn(10);
+        EXPECT_EQ(shown(), c.afterTheTrip);
+        quit();
+    }
+}
+
+TEST_P(LockCycleTest, ThreeWrongPasscodesHandOverToTheMasterPasswordUntilAnUnlock)
+{
+    launchWithSettings([](AppDelegate& app) { app.lock().policy().setSimplePassword(true, "1234"); });
     enterPassword(QString(password));
 
     leaveAndReturn();
@@ -133,30 +172,11 @@ TEST_P(LockCycleTest, ALockViewSurvivesATripToTheBackground)
     typePasscode("3333");
     EXPECT_EQ(shown(), "master") << "three wrong passcodes hand over to the master password";
     leaveAndReturn();
-    EXPECT_EQ(shown(), "master");
+    EXPECT_EQ(shown(), "master") << "the keypad does not come back before an unlock";
     enterPassword(QString(password));
     EXPECT_EQ(delegate->lock().state().simpleCount(), 0);
     leaveAndReturn();
     EXPECT_EQ(shown(), "passcode");
-}
-
-TEST_P(LockCycleTest, ALockOutSurvivesATripToTheBackground)
-{
-    launchWithSettings([](AppDelegate& app) {
-        app.lock().policy().setSimplePassword(true, "1234");
-        app.lock().policy().setDefaultTryLimit(true); // three attempts, five minutes
-        app.lock().policy().resetAutoLockMinutes(1);
-    });
-    enterPassword(QString(password));
-    platform::Clock::advance(60);
-    ASSERT_EQ(shown(), "master");
-    for (int attempt = 0; attempt < 3; ++attempt)
-        enterPassword("wrong");
-    ASSERT_TRUE(masterScreen()->logic()->isLockedOut());
-
-    leaveAndReturn(10);
-    EXPECT_EQ(shown(), "master") << "the passcode is no way around a lock-out";
-    EXPECT_TRUE(masterScreen()->logic()->isLockedOut());
 }
 
 TEST_P(LockCycleTest, IdleTimeOutLocksWithTheMasterPasswordBeforeTheFirstTripAway)

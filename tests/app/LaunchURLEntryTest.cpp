@@ -1,5 +1,6 @@
 // URLs reaching the app: the lite edition's hand-over of its data, the
 // migration question, and a second process handing its URL to the running one.
+#include "AlertTaps.h"
 #include "LaunchedDevice.h"
 
 #include "app/LiteHandOver.h"
@@ -69,28 +70,6 @@ std::map<QString, QByteArray> snapshot(const QString& folder)
 class URLEntryTest : public LaunchedDevice
 {
 protected:
-    platform::AlertView* alertTitled(const QString& title) const
-    {
-        for (platform::AlertView* alert : platform::AlertView::visibleAlerts()) {
-            if (alert->title() == title)
-                return alert;
-        }
-        return nullptr;
-    }
-
-    void tap(platform::AlertView* alert, const QString& button)
-    {
-        ASSERT_NE(alert, nullptr);
-        for (int i = 0; i < alert->numberOfButtons(); ++i) {
-            if (alert->buttonTitleAtIndex(i) == button) {
-                QTest::mouseClick(alert->buttonAt(i), Qt::LeftButton);
-                QCoreApplication::processEvents();
-                return;
-            }
-        }
-        FAIL() << "no button " << button.toStdString();
-    }
-
     QString storedHint()
     {
         const auto rows = delegate->core().store().managedObjectContext()->objects(Setting::entityName());
@@ -111,12 +90,12 @@ TEST_P(URLEntryTest, HandedOverDataWaitsForAnUnlockAndTheUsersYes)
 
     enterPassword(QString(password));
     QCoreApplication::processEvents();
-    platform::AlertView* question = alertTitled("Replace Your Data?");
+    platform::AlertView* question = AlertTaps::shown("Replace Your Data?");
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(snapshot(documents()), before);
 
-    tap(question, "Import");
-    platform::AlertView* done = alertTitled("Velkin data migration completed");
+    AlertTaps::tap(question, "Import");
+    platform::AlertView* done = AlertTaps::shown("Velkin data migration completed");
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->message(), "Thanks for upgrading! Please restart the Full version.");
     EXPECT_EQ(delegate->alerts().close_PopView(), done);
@@ -138,17 +117,17 @@ TEST_P(URLEntryTest, DecliningOrALockLeavesTheDataAsItWas)
     enterPassword(QString(password));
     const auto before = snapshot(documents());
     application->deliverURL(handOver(data->path(), "lite"));
-    ASSERT_NE(alertTitled("Replace Your Data?"), nullptr) << "unlocked: asked at once";
+    ASSERT_NE(AlertTaps::shown("Replace Your Data?"), nullptr) << "unlocked: asked at once";
 
     application->enterBackground();
-    EXPECT_EQ(alertTitled("Replace Your Data?"), nullptr) << "the lock takes the question away";
+    EXPECT_EQ(AlertTaps::shown("Replace Your Data?"), nullptr) << "the lock takes the question away";
     application->enterForeground();
     enterPassword(QString(password));
     QCoreApplication::processEvents();
-    platform::AlertView* again = alertTitled("Replace Your Data?");
+    platform::AlertView* again = AlertTaps::shown("Replace Your Data?");
     ASSERT_NE(again, nullptr) << "asked again after the unlock";
 
-    tap(again, "Cancel");
+    AlertTaps::tap(again, "Cancel");
     EXPECT_TRUE(platform::AlertView::visibleAlerts().isEmpty());
     quit();
     launch();
@@ -162,10 +141,10 @@ TEST_P(URLEntryTest, ABrokenHandOverSaysSoAndChangesNothing)
     enterPassword(QString(password));
     const auto before = snapshot(documents());
     application->deliverURL(handOver(data->path(), {}, "not a store"));
-    platform::AlertView* failed = alertTitled("Data migration failed");
+    platform::AlertView* failed = AlertTaps::shown("Data migration failed");
     ASSERT_NE(failed, nullptr);
     EXPECT_TRUE(failed->message().endsWith("Your current data has not been changed."));
-    EXPECT_EQ(alertTitled("Replace Your Data?"), nullptr);
+    EXPECT_EQ(AlertTaps::shown("Replace Your Data?"), nullptr);
     EXPECT_EQ(snapshot(documents()), before);
 }
 
@@ -173,10 +152,10 @@ TEST_P(URLEntryTest, BeforeAnyDataExistsTheHandOverIsAskedOverTheWizard)
 {
     launch(handOver(QDir::tempPath(), "lite"));
     EXPECT_EQ(shown(), "wizard");
-    platform::AlertView* question = alertTitled("Replace Your Data?");
+    platform::AlertView* question = AlertTaps::shown("Replace Your Data?");
     ASSERT_NE(question, nullptr);
-    tap(question, "Import");
-    ASSERT_NE(alertTitled("Velkin data migration completed"), nullptr);
+    AlertTaps::tap(question, "Import");
+    ASSERT_NE(AlertTaps::shown("Velkin data migration completed"), nullptr);
 }
 
 TEST_P(URLEntryTest, AnImportURLAtLaunchIsNotTheMigrationQuestion)
@@ -195,7 +174,7 @@ TEST_P(URLEntryTest, TheMigrationQuestionComesOnceWhileTheLiteEditionIsInstalled
     const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", xdg.path().toUtf8());
     launch();
-    EXPECT_EQ(alertTitled("Data Migration?"), nullptr) << "no lite edition installed";
+    EXPECT_EQ(AlertTaps::shown("Data Migration?"), nullptr) << "no lite edition installed";
     quit();
 
     QDir(xdg.path()).mkpath("applications");
@@ -205,19 +184,19 @@ TEST_P(URLEntryTest, TheMigrationQuestionComesOnceWhileTheLiteEditionIsInstalled
     entry.close();
 
     launch();
-    platform::AlertView* question = alertTitled("Data Migration?");
+    platform::AlertView* question = AlertTaps::shown("Data Migration?");
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->message(), "Do you want to migrate data from lite version to full version? \n"
                                    " NOTE: this will replace all of your current data in this version.");
     EXPECT_NE(delegate->alerts().close_PopView(), question) << "a lock leaves this one alone";
     EXPECT_EQ(delegate->core().session().isPopAlert(), 1);
     EXPECT_EQ(delegate->liteHandOver().urlOpen(), LiteHandOver::ImportTipURL);
-    tap(question, "Cancel");
+    AlertTaps::tap(question, "Cancel");
     EXPECT_EQ(delegate->core().defaults().integerForKey("haveCheckLite"), 1);
     quit();
 
     launch();
-    EXPECT_EQ(alertTitled("Data Migration?"), nullptr);
+    EXPECT_EQ(AlertTaps::shown("Data Migration?"), nullptr);
     if (savedDataHome.isNull())
         qunsetenv("XDG_DATA_HOME");
     else

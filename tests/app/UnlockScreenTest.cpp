@@ -2,6 +2,7 @@
 // texts and counts, the attempt limit's lock-out and its countdown across a
 // relaunch and clock changes, and erase-all after repeated failures.
 #include "LaunchedDevice.h"
+#include "StoreFaults.h"
 
 #include "core/Sarvex.h"
 #include "platform/ui/Pasteboard.h"
@@ -210,6 +211,29 @@ TEST_P(UnlockScreen, TheEraseLimitWarnsThreeTimesThenErasesEverything)
     settle();
     enterPassword("fresh start");
     EXPECT_FALSE(isUp(masterScreen()));
+}
+
+// A store that cannot take the deletions (a full disk) is removed instead:
+// the erase still leaves nothing readable and the new wizard starts afresh.
+TEST_P(UnlockScreen, AnEraseTheStoreRefusesRemovesTheStoreFiles)
+{
+    launchWithStore([](Setting& setting) {
+        setting.setFloat4(1);
+        setting.setString2("9");
+        setting.setHint("UNIQUE-SECRET-HINT");
+    });
+    StoreFaults::refuseWrites(delegate->storeFilePath(), "DELETE", "Setting");
+
+    enterPassword("wrong");
+    EXPECT_TRUE(alertMessages().isEmpty());
+    ASSERT_TRUE(isUp(wizard()));
+    EXPECT_FALSE(storedSetting());
+    stored.reset();
+    for (const QString name : {"Tarnel.sqlite", "Tarnel.sqlite-wal"}) {
+        QFile file(QDir(platform::Paths::documentsFolder()).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            EXPECT_FALSE(file.readAll().contains("UNIQUE-SECRET")) << name.toStdString();
+    }
 }
 
 TEST_P(UnlockScreen, AnEntryThatWarnsOfErasureAndReachesTheLimitLeavesNoAlert)

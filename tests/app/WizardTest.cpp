@@ -1,6 +1,7 @@
 // The first-launch wizard, driven through its window: swipes between the
 // pages, the password and hint pages, and the start button.
 #include "LaunchedDevice.h"
+#include "StoreFaults.h"
 
 #include "lock/FirstEnterScreen.h"
 #include "lock/FirstIntroductController_ipad.h"
@@ -91,6 +92,32 @@ TEST_P(Wizard, CompletesIntoTheUnlockScreenWhereTheNewPasswordUnlocks)
     EXPECT_FALSE(isUp(masterScreen()));
     EXPECT_TRUE(delegate->lock().state().haveEntered());
     EXPECT_EQ(delegate->core().session().Tarnel(), password);
+}
+
+// A first run the store refuses (a full disk) is not taken for done: the
+// wizard stays, the person is told once, and no password is kept.
+TEST_P(Wizard, AFirstRunTheStoreRefusesLeavesTheWizardUpAndSaysSo)
+{
+    StoreFaults::refuseWrites(delegate->storeFilePath(), "INSERT", "Setting");
+    fillIn(password, password, hint);
+    tap(wizard()->startBtn());
+    settle();
+
+    EXPECT_TRUE(isUp(wizard()));
+    EXPECT_FALSE(isUp(masterScreen()));
+    ASSERT_EQ(platform::AlertView::visibleAlerts().size(), 1);
+    EXPECT_EQ(platform::AlertView::visibleAlerts().front()->title(), StoreStack::NotSavedTitle);
+    EXPECT_TRUE(delegate->core().session().Tarnel().isEmpty());
+    EXPECT_FALSE(delegate->core().session().appSetting());
+    EXPECT_FALSE(storedSetting());
+    stored.reset();
+    closeAlerts();
+
+    StoreFaults::allowWrites(delegate->storeFilePath());
+    tap(wizard()->startBtn());
+    settle();
+    EXPECT_TRUE(isUp(masterScreen()));
+    EXPECT_TRUE(storedSetting());
 }
 
 TEST_P(Wizard, ArrivingOnThePasswordPageFocusesItAndLeavingKeepsWhatWasTyped)

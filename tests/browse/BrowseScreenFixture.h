@@ -3,6 +3,7 @@
 // A list screen on a navigation stack in a phone or tablet window over a
 // seeded store, with taps and keys sent through the window, and an item
 // editor stand-in that records what the lists hand over.
+#include "TableTaps.h"
 #include "BrowseStore.h"
 #include "ScreenParts.h"
 
@@ -85,15 +86,6 @@ protected:
             out << (label ? label->text() : QString());
         }
         return out;
-    }
-
-    static void tapRow(platform::TableView* table, int section, int row)
-    {
-        const platform::IndexPath path {section, row};
-        table->scrollToRowAtIndexPath(path, platform::TableView::ScrollPosition::None, false);
-        platform::TableViewCell* cell = table->cellForRowAtIndexPath(path);
-        ASSERT_TRUE(cell) << "no row " << section << "/" << row;
-        QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(60, cell->height() / 2));
     }
 
     static void typeSearch(platform::TextField* field, const QString& text)

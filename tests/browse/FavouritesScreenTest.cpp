@@ -1,6 +1,7 @@
 // The favourites lists on screen: edit mode, removing and dragging rows, and
 // what the store holds afterwards.
 #include "BrowseScreenFixture.h"
+#include "StoreFaults.h"
 
 #include "browse/FavouriteController.h"
 #include "browse/FavouriteController_ipad.h"
@@ -122,4 +123,29 @@ TEST_F(FavouritesScreen, TabletRemovalTellsTheItemPane)
     EXPECT_EQ(favourites->headView()->height(), 90);
     QTest::mouseClick(favourites->headFavouritBtn(), Qt::LeftButton);
     EXPECT_TRUE(toCategories);
+}
+
+// The store refuses the writes (a full disk): a removed or dragged row comes
+// back where the store has it, each refused change is told once, and nothing
+// of them is written once the store takes writes again.
+TEST_F(FavouritesScreen, ChangesTheStoreRefusesLeaveTheListAsStored)
+{
+    QStringList told;
+    store.app().store().setFailureHandler([&](const QString& title, const QString&) { told << title; });
+    auto* favourites = new FavouriteController(browse);
+    show(favourites, false);
+    platform::TableView* table = favourites->myTableView();
+    QTest::mouseClick(nav->navigationBar()->rightButton(), Qt::LeftButton);
+    StoreFaults::refuseWrites(store.storePath(), "UPDATE", "Logitem");
+
+    removeRow(table, 1);
+    EXPECT_EQ(rowTexts(table), (QStringList {"Alpha | ", "Bravo | ", "Charlie | ", "Delta | "}));
+    dragRow(table, 2, 0);
+    EXPECT_EQ(rowTexts(table), (QStringList {"Alpha | ", "Bravo | ", "Charlie | ", "Delta | "}));
+    EXPECT_EQ(told, (QStringList {StoreStack::NotSavedTitle, StoreStack::NotSavedTitle}));
+
+    StoreFaults::allowWrites(store.storePath());
+    QTest::mouseClick(nav->navigationBar()->rightButton(), Qt::LeftButton);
+    window.reset();
+    EXPECT_EQ(storedFavourites(), (QStringList {"Alpha", "Bravo", "Charlie", "Delta"}));
 }

@@ -29,7 +29,7 @@ TEST(LetterSections, NamesOfEveryKindGoUnderTheirLettersThenHash)
         QString::fromUtf8("Éclair"), QStringLiteral("Azure"), QStringLiteral("Apple"), QString::fromUtf8("ßtraße"),
         QString(""), QString::fromUtf8("Ωmega"), QString::fromUtf8("日本"), QString::fromUtf8("E\u0301toile"),
         QString::fromUtf8("émile"), QStringLiteral("#hash"), QStringLiteral("10"), QStringLiteral("Zebra"),
-        QString::fromUtf8("\U0001D49Cscript"),
+        QString::fromUtf8("\U0001D49Cscript"), QString::fromUtf8("e\u0301cole"), QString::fromUtf8("Z\u030Cupa"),
     };
     LogitemList items;
     for (const QString& name : names)
@@ -41,19 +41,32 @@ TEST(LetterSections, NamesOfEveryKindGoUnderTheirLettersThenHash)
 
     const auto sections = store.app().lists().doGet_Letter_GroupOrder(items);
 
+    // A decomposed accented letter ("E" and a combining acute) goes under its
+    // base letter, the key of the row; a composed one under "#".
     const QStringList expected = {
         QStringLiteral("A: Apple, Azure, apple"),
         QStringLiteral("B: Banana"),
+        QString::fromUtf8("E: E\u0301toile, e\u0301cole"),
         QString::fromUtf8("S: ßtraße"),
-        QStringLiteral("Z: Zebra, zeta"),
-        QString::fromUtf8("#: , <none>, #hash, 10, 42 things, Éclair, E\u0301toile, émile, Ωmega, 日本, \U0001D49Cscript"),
+        QString::fromUtf8("Z: Zebra, Z\u030Cupa, zeta"),
+        QString::fromUtf8("#: , <none>, #hash, 10, 42 things, Éclair, émile, Ωmega, 日本, \U0001D49Cscript"),
     };
     EXPECT_EQ(sectionDump(store, sections), expected);
+
+    // Every item is filed under its own key when that is a letter.
+    const QString password = store.app().session().Tarnel();
+    for (const auto& section : sections)
+        for (const auto& item : section.dataAarry) {
+            const QString key = item->uppercaseFirstLetterOfName(password);
+            EXPECT_EQ(section.charStr, ListBuilder::isLetter(key) ? key : QStringLiteral("#")) << store.nameOf(item).toStdString();
+        }
 
     // The list handed in is left in name order.
     QStringList sorted = store.namesOf(items);
     EXPECT_EQ(sorted.first(), QString(""));
-    EXPECT_EQ(sorted.indexOf(QStringLiteral("Zebra")) + 1, sorted.indexOf(QStringLiteral("apple")));
+    // Upper-case letters, marked ones included, sort before lower-case ones.
+    EXPECT_EQ(sorted.indexOf(QStringLiteral("Zebra")) + 1, sorted.indexOf(QString::fromUtf8("Z\u030Cupa")));
+    EXPECT_EQ(sorted.indexOf(QString::fromUtf8("Z\u030Cupa")) + 1, sorted.indexOf(QStringLiteral("apple")));
 }
 
 TEST(LetterSections, DigitsOnlyGiveOneHashSectionAndNoItemsGiveNone)

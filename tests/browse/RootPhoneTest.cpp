@@ -11,7 +11,7 @@
 #include "browse/CateShowItemController.h"
 #include "browse/FavouriteController.h"
 #include "browse/ItemEditorOpener.h"
-#include "browse/root/BrowserScreen.h"
+#include "shared/BrowserScreen.h"
 #include "browse/root/NeighbourScreens.h"
 #include "browse/root/RootTabBarView.h"
 #include "browse/root/RootViewController.h"
@@ -68,6 +68,8 @@ class RecordingBrowser : public BrowserScreen
 public:
     QList<std::shared_ptr<Logitem>> items;
     int initWebCount = 0;
+    void setSelectMode(qint64) override {}
+    void setURL(const QUrl&) override {}
     void setCurrent_logitem(const std::shared_ptr<Logitem>& item) override { items << item; }
     void initWeb() override { ++initWebCount; }
     void dissPrint() override {}

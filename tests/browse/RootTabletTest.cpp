@@ -4,14 +4,16 @@
 // and the tour.
 #include "BrowseStore.h"
 #include "ScreenParts.h"
+#include "TableTaps.h"
 
 #include "browse/BrowseContext.h"
 #include "browse/AllLogCell.h"
 #include "browse/LogShowControllerBase.h"
+#include "browse/LogShowController_ipad.h"
 #include "platform/ui/SearchBar.h"
 #include "browse/CateShowItemController_ipad.h"
 #include "browse/FavouriteController_ipad.h"
-#include "browse/root/BrowserScreen_ipad.h"
+#include "shared/BrowserScreen_ipad.h"
 #include "shared/EditLogItemScreen_ipad.h"
 #include "browse/root/Lite_ShowViewController_ipad.h"
 #include "browse/root/MainHeadView_ipad.h"
@@ -21,6 +23,8 @@
 #include "browse/root/SettingScreen_ipad.h"
 #include "platform/app/NotificationCenter.h"
 #include "platform/ui/BlurView.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/OverlayView.h"
@@ -69,6 +73,8 @@ class RecordingBrowser : public BrowserScreen_ipad
 public:
     QList<bool> layouts;
     int closes = 0;
+    void setSelectMode(qint64) override {}
+    void setURL(const QUrl&) override {}
     void setCurrent_logitem(const std::shared_ptr<Logitem>&) override {}
     void initWeb() override {}
     void closeDown() override {}
@@ -401,6 +407,65 @@ TEST_F(RootTabletTest, PopoverRegistryKeepsOneOpen)
     settle();
     EXPECT_FALSE(second->isPopoverVisible());
     EXPECT_EQ(main->popoverController(), nullptr);
+
+    // Setting none only drops the reference: the caller dismisses.
+    second->presentPopoverFromRect(QRect(0, 0, 44, 44), main->headView, platform::Popover::ArrowDirectionAny, false);
+    main->setPopoverController(second);
+    main->setPopoverController(nullptr);
+    settle();
+    EXPECT_TRUE(second->isPopoverVisible());
+    EXPECT_EQ(main->popoverController(), nullptr);
+    second->dismissPopoverAnimated(false);
+}
+
+// The left pane's stack shows no bar of its own: the overview and every list
+// opened from it carry their own header, at the top of the pane, and reach
+// its bottom. A list opened from a card or under a group filter is titled
+// for what it shows.
+TEST_F(RootTabletTest, ListsOpenInTheLeftPaneUnderTheirOwnHeaderAndTitle)
+{
+    const QString website = QStringLiteral("5450336B-D505-40E9-B7CE-23AF1154B4D3");
+    auto work = store.addGroup(QStringLiteral("Work"));
+    store.addItem(QStringLiteral("GitHub"), store.category(website), work);
+    store.addItem(QStringLiteral("Notes"), store.category(kNotes));
+    store.save();
+    struct Case
+    {
+        const char* name;
+        std::shared_ptr<Group> group;
+        qint64 kind;
+        platform::IndexPath row;
+        QString title;
+    };
+    const Case cases[] = {
+        {"a card", nullptr, 0, {1, 0}, "Website"},
+        {"all items of a group", work, 2, {0, 0}, "Work"},
+        {"a card under a group", work, 2, {1, 0}, "Website"},
+        {"all items of the default group", nullptr, 1, {0, 0}, "Default Group"},
+    };
+    for (const bool landscape : {true, false}) {
+        show(landscape);
+        CateShowItemController_ipad* overview = main->categorgContor();
+        platform::NavigationController* pane = main->categorgNaviContor();
+        const QRect paneRect(QPoint(0, 0), main->leftView->size());
+        EXPECT_FALSE(pane->navigationBar()->isVisible());
+        EXPECT_EQ(overview->view()->geometry(), paneRect);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (landscape ? ", landscape" : ", portrait"));
+            overview->doSaveGroupDelegate(c.group, c.kind);
+            tapRow(overview->myTableView(), c.row.section, c.row.row);
+            settle();
+            auto* list = dynamic_cast<LogShowController_ipad*>(pane->topViewController());
+            ASSERT_TRUE(list);
+            EXPECT_EQ(list->naviTittleLbel()->text(), c.title);
+            EXPECT_FALSE(pane->navigationBar()->isVisible());
+            EXPECT_EQ(list->view()->geometry(), paneRect);
+            const QPoint tableBottom = list->myTableView()->mapTo(window.get(), QPoint(0, list->myTableView()->height()));
+            EXPECT_EQ(tableBottom.y(), window->height()) << "the pane's bottom is on screen";
+            list->cancel();
+            settle();
+        }
+    }
 }
 
 TEST_F(RootTabletTest, LeftPaneSwitchesBetweenCategoriesAndFavourites)

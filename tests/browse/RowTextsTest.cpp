@@ -17,7 +17,9 @@ const QString secureNotes = QStringLiteral("C518E723-F878-43D9-9B3B-493981BAD457
 
 } // namespace
 
-TEST(RowTexts, MaskingKeepsWholeCharacters)
+// Lengths and the four-unit sides count UTF-16 units; a side that would cut
+// a surrogate pair or a letter from its marks shows only whole characters.
+TEST(RowTexts, MaskingCountsUnitsAndKeepsWholeCharacters)
 {
     const struct { QString value; qint64 type; QString shown; } cases[] = {
         {"4111222233334444", 3, "4111****4444"},
@@ -27,10 +29,15 @@ TEST(RowTexts, MaskingKeepsWholeCharacters)
         {QString(40, 'p'), 4, "******"},
         {"123456789", 1, "123456789"},
         {"user@example.com", 5, "user@example.com"},
-        // Characters outside the basic plane and combined letters are never cut.
-        {QString::fromUtf8("😀😁😂🤣12345"), 3, QString::fromUtf8("😀😁😂🤣****2345")},
-        {QString::fromUtf8("e\u0301e\u0301e\u0301e\u0301X1234"), 3, QString::fromUtf8("e\u0301e\u0301e\u0301e\u0301****1234")},
-        {QString::fromUtf8("😀😁😂🤣5678"), 3, QString::fromUtf8("😀😁😂🤣5678")},
+        // Four emoji are eight units: masked, as the count of units says.
+        {QString::fromUtf8("😀😁😂🤣5678"), 3, QString::fromUtf8("😀😁****5678")},
+        {QString::fromUtf8("😀😁😂🤣"), 3, QString::fromUtf8("😀😁😂🤣")},
+        {QString::fromUtf8("123😀45678"), 3, QString::fromUtf8("123****5678")},
+        {QString::fromUtf8("12345😀789"), 3, QString::fromUtf8("1234****789")},
+        // Combining marks stay with their letter.
+        {QString::fromUtf8("e\u0301e\u0301e\u0301e\u0301X1234"), 3, QString::fromUtf8("e\u0301e\u0301****1234")},
+        {QString::fromUtf8("123e\u03015678"), 3, QString::fromUtf8("123****5678")},
+        {QString::fromUtf8("12345e\u0301789"), 3, QString::fromUtf8("1234****789")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ItemRowTexts::maskedValue(c.value, c.type), c.shown) << qPrintable(c.value);

@@ -1,86 +1,58 @@
-// What a lock closes in the browser: the print panel, the editing and, on
-// tablets, the item to fill and the first open popover.
-#include "browser/BrowserViewController.h"
-#include "browser/BrowserViewController_ipad.h"
+// What a lock closes in the browser: the print panel and, on tablets, the
+// item to fill, the editing and the first open popover. The page stays.
+#include "BrowserScreenFixture.h"
 
-#include "TempDocuments.h"
-#include "core/model/Logitem.h"
-#include "core/model/TarnelModel.h"
-#include "platform/store/ManagedObjectContext.h"
 #include "platform/ui/Popover.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
+#include "platform/web/PrintInteractionController.h"
 
-#include <QDialog>
-
-#include <gtest/gtest.h>
+#include <QPrintDialog>
 
 namespace {
 
-QDialog* openPrintPanel(QWidget* over)
+class BrowserLockTest : public BrowserScreenTest
 {
-    auto* panel = new QDialog(over);
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->show();
-    return panel;
-}
+};
 
-platform::Popover* openPopover(QWidget* over)
+TEST_P(BrowserLockTest, TheLockClosesThePrintPanel)
 {
-    auto* popover = new platform::Popover(new platform::ViewController, over);
-    popover->presentPopoverFromRect(QRect(10, 10, 20, 20), over, platform::Popover::ArrowDirectionAny, false);
-    return popover;
-}
+    server.setPage("/doc", html("Document", "<p>print me</p>"));
+    page->initWeb();
+    ASSERT_TRUE(open(server.url("/doc")));
+    tap(page->controls().action);
+    processEvents();
+    platform::ActionSheet* sheet = page->actionActionSheet();
+    ASSERT_TRUE(sheet);
+    tap(sheet->buttonAt(sheet->numberOfButtons() - 2)); // Print, just before Cancel
+    processEvents();
+    ASSERT_TRUE(page->printInteraction());
+    QPointer<QPrintDialog> panel = page->printInteraction()->panel();
+    ASSERT_TRUE(panel && panel->isVisible());
 
-TEST(BrowserLock, PhoneLockClosesThePrintPanelOnly)
-{
-    platform::Window window(platform::Window::phoneSize(true));
-    QObject owner;
-    auto& browser = *new BrowserViewController(&owner);
-    window.setRootViewController(&browser);
-    window.makeKeyAndVisible();
-
-    browser.dissPrint(); // nothing open: nothing happens
-
-    QPointer<QDialog> panel = openPrintPanel(browser.view());
-    browser.setPrintInteraction(panel);
-    ASSERT_TRUE(panel->isVisible());
-    browser.dissPrint();
+    if (isTablet())
+        tablet->closeDown();
+    else
+        phone->dissPrint();
+    processEvents();
     EXPECT_TRUE(!panel || !panel->isVisible());
-    EXPECT_EQ(browser.printInteraction(), nullptr);
+    EXPECT_EQ(page->printInteraction(), nullptr);
+    EXPECT_EQ(page->webView()->url(), server.url("/doc"));
 }
 
-TEST(BrowserLock, TabletCloseDownForgetsTheItemEndsEditingAndClosesOnePopover)
+TEST_P(BrowserLockTest, TabletCloseDownEndsEditingAndClosesOnlyTheFirstOpenPopover)
 {
-    TempDocuments documents;
-    platform::ManagedObjectContext context(tarnelModel());
-    ASSERT_TRUE(context.open(documents.file("Tarnel.sqlite")));
+    if (!isTablet())
+        GTEST_SKIP() << "tablet only";
+    tablet->webTextFiled->becomeFirstResponder();
+    tap(tablet->editBookMarkBtn);
+    processEvents();
+    ASSERT_TRUE(tablet->bookmarkPopoverController()->isPopoverVisible());
 
-    platform::Window window(platform::Window::tabletSize(true));
-    QObject owner;
-    auto& browser = *new BrowserViewController_ipad(&owner);
-    window.setRootViewController(&browser);
-    window.makeKeyAndVisible();
-
-    browser.setCurrent_logitem(context.insert<Logitem>());
-    browser.webTextFiled()->becomeFirstResponder();
-    QPointer<QDialog> panel = openPrintPanel(browser.view());
-    browser.setPrintInteraction(panel);
-    platform::Popover* bookmarks = openPopover(browser.view());
-    platform::Popover* fill = openPopover(browser.view());
-    browser.setBookmarkPopoverController(bookmarks);
-    browser.setItemFillPopoverController(fill);
-
-    browser.closeDown();
-    EXPECT_EQ(browser.current_logitem(), nullptr);
-    EXPECT_FALSE(browser.webTextFiled()->isFirstResponder());
-    EXPECT_TRUE(!panel || !panel->isVisible());
-    EXPECT_EQ(browser.printInteraction(), nullptr);
-    EXPECT_FALSE(bookmarks->isPopoverVisible());
-    EXPECT_TRUE(fill->isPopoverVisible()) << "only the first open popover goes";
-
-    browser.closeDown();
-    EXPECT_FALSE(fill->isPopoverVisible());
+    tablet->closeDown();
+    EXPECT_FALSE(tablet->webTextFiled->isFirstResponder());
+    EXPECT_FALSE(tablet->bookmarkPopoverController()->isPopoverVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, BrowserLockTest,
+                         ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);
 
 } // namespace

@@ -1,7 +1,7 @@
 // The group manager and picker on both devices: rows, the choice handed
 // back, adding, renaming, deleting and reordering groups.
 #include "GroupScreenFixture.h"
-#include "SqlScript.h"
+#include "StoreFaults.h"
 
 #include "core/model/Logitem.h"
 #include "platform/app/Clock.h"
@@ -180,14 +180,14 @@ TEST_P(GroupManager, AChosenGroupThatIsGoneFallsBackToAll)
     EXPECT_EQ(screen->logic().selectGroup, nullptr);
 }
 
-TEST_P(GroupManager, AFailedSaveIsSaidAndUndone)
+TEST_P(GroupManager, AFailedSaveIsToldOnceAndUndone)
 {
+    QStringList told;
+    store->store().setFailureHandler([&](const QString& title, const QString&) { told << title; });
     auto* screen = open(false, 1);
-    execSql(store.storePath(), "CREATE TRIGGER refuse BEFORE INSERT ON \"Group\" BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    StoreFaults::refuseWrites(store.storePath(), "INSERT", "Group");
     screen->DofinishAdd("Work");
-    platform::AlertView* alert = shownAlert();
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title(), "Not Saved");
+    EXPECT_EQ(told, QStringList{"Not Saved"});
     EXPECT_TRUE(storedNames().isEmpty());
     EXPECT_FALSE(store.context().hasChanges());
     EXPECT_TRUE(cloud.pushes.isEmpty());

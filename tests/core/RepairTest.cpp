@@ -1,14 +1,16 @@
 // The launch repair pass: the version migration with its markers, and the
 // repairs of every launch, checked in the store file after a reopen; a second
 // run changes nothing.
+#include "StoreFaults.h"
 #include "StoreFixture.h"
 
 #include "core/BuiltInCategories.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
+
+using StoreFaults::execSql;
 
 const QString kGoogleUuid = QStringLiteral("123328B4-A310-4676-A92B-A0B2305FDD34");
 const QString kLegacyUuid = QStringLiteral("6828EB4B-F5A8-412D-82E1-9E8A1E850102");
@@ -17,16 +19,6 @@ const QString kAppUuid = QStringLiteral("C57FB464-13F7-40F3-A2C6-C0F94C778459");
 QString marker(StoreFixture& f, const QString& version)
 {
     return f->defaults().stringForKey("UpdateApplicationComplete" + version);
-}
-
-void execSql(const QString& path, const char* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    char* msg = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
-    sqlite3_free(msg);
-    sqlite3_close(db);
 }
 
 QString state(const std::shared_ptr<SyncRecord>& row)

@@ -1,5 +1,7 @@
 // The store file and its context: what is saved comes back, pending changes
-// are visible, save is all or nothing, bad files are refused untouched.
+// are visible, save and a change are all or nothing, bad files are refused
+// untouched with the true reason.
+#include "StoreFaults.h"
 #include "TempDocuments.h"
 #include "core/AppCore.h"
 #include "core/DataBaseManger.h"
@@ -10,16 +12,14 @@
 #include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 using platform::ManagedObjectContext;
+using StoreFaults::execSql;
+using StoreFaults::fileHash;
 
 namespace {
 
@@ -36,25 +36,6 @@ struct Store
     bool ok = false;
     QString error;
 };
-
-void execSql(const QString& path, const char* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    char* msg = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
-    EXPECT_EQ(rc, SQLITE_OK) << (msg ? msg : "");
-    sqlite3_free(msg);
-    sqlite3_close(db);
-}
-
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 std::shared_ptr<Logitem> addItem(ManagedObjectContext& c, const QString& uuid)
 {
@@ -222,52 +203,122 @@ TEST(Store, AProcessKilledDuringASaveLeavesThePreviousStateReadable)
         addItem(s.context, "before");
         ASSERT_TRUE(s.context.save());
     }
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(StoreFaults::killedInChild([&] {
         Store s(path);
         for (int i = 0; i < 50; ++i)
             addItem(s.context, QString::number(i));
-        s.context.setSaveStepHook([](int step) {
-            if (step == 25)
-                ::kill(::getpid(), SIGKILL);
-        });
+        s.context.setSaveStepHook(StoreFaults::killAtStep(25));
         s.context.save();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    }));
     Store s(path);
     ASSERT_TRUE(s.ok) << s.error.toStdString();
     EXPECT_EQ(uuids(s.context), (std::vector<QString>{"before"}));
 }
 
-TEST(Store, FilesThatAreNotThisStoreAreRefusedUntouched)
+TEST(Store, AChangeThatCannotBeSavedIsUndoneAndWhatWasPendingBeforeStays)
+{
+    TempDocuments docs;
+    const QString path = docs.file("Tarnel.sqlite");
+    Store s(path);
+    auto kept = addItem(s.context, "kept");
+    auto doomed = addItem(s.context, "doomed");
+    auto field = s.context.insert<Logproperty>();
+    field->setLogitem(doomed);
+    kept->setItemNote("saved note");
+    ASSERT_TRUE(s.context.save());
+    addItem(s.context, "pending");
+    StoreFaults::refuseWrites(path, "DELETE", "Logitem");
+
+    std::shared_ptr<Logitem> made;
+    QString error;
+    EXPECT_FALSE(s.context.performChange(
+        [&] {
+            made = addItem(s.context, "made");
+            kept->setItemNote("changed");
+            field->setLogitem(nullptr);
+            s.context.deleteObject(doomed);
+            // Inside the change, a nested change and a save wait for its end.
+            EXPECT_TRUE(s.context.performChange([&] { addItem(s.context, "nested"); }));
+            EXPECT_TRUE(s.context.save());
+            EXPECT_EQ(uuids(s.context), (std::vector<QString>{"kept", "pending", "made", "nested"}));
+        },
+        &error));
+    EXPECT_TRUE(error.contains("disk full")) << error.toStdString();
+    EXPECT_EQ(uuids(s.context), (std::vector<QString>{"kept", "doomed", "pending"}));
+    EXPECT_EQ(kept->itemNote(), "saved note");
+    EXPECT_EQ(field->logitem(), doomed);
+    EXPECT_EQ(doomed->logpropertys().size(), 1u);
+    EXPECT_TRUE(made->isGone());
+
+    // What was pending before is written by the next save; the change never is.
+    StoreFaults::allowWrites(path);
+    EXPECT_TRUE(s.context.save());
+    {
+        Store other(path);
+        EXPECT_EQ(uuids(other.context), (std::vector<QString>{"kept", "doomed", "pending"}));
+        EXPECT_EQ(other.context.fetch<Logitem>()[0]->itemNote(), "saved note");
+        EXPECT_EQ(other.context.fetch<Logproperty>()[0]->logitem(), other.context.fetch<Logitem>()[1]);
+    }
+
+    // The same change, saved, goes in whole.
+    EXPECT_TRUE(s.context.performChange([&] {
+        kept->setItemNote("changed");
+        s.context.deleteObject(doomed);
+    }));
+    Store after(path);
+    EXPECT_EQ(uuids(after.context), (std::vector<QString>{"kept", "pending"}));
+    EXPECT_EQ(after.context.fetch<Logproperty>()[0]->logitem(), nullptr);
+}
+
+TEST(Store, FilesThatCannotBeUsedAreRefusedUntouchedWithTheTrueReason)
 {
     struct Case
     {
         const char* name;
         std::function<void(const QString&)> make;
+        const char* reason;
+    };
+    auto withItems = [](const QString& p) {
+        Store s(p);
+        for (int i = 0; i < 40; ++i)
+            addItem(s.context, QString::number(i));
+        ASSERT_TRUE(s.context.save());
     };
     const std::vector<Case> cases{
         {"newer schema",
          [](const QString& p) {
              { Store s(p); }
              execSql(p, "UPDATE store_metadata SET value='99' WHERE key='version'");
-         }},
+         },
+         "schema version 99"},
         {"another model",
          [](const QString& p) {
              { Store s(p); }
              execSql(p, "UPDATE store_metadata SET value='Other' WHERE key='model'");
-         }},
-        {"unknown sqlite schema", [](const QString& p) { execSql(p, "CREATE TABLE notes(x TEXT)"); }},
+         },
+         "another model"},
+        {"unknown sqlite schema", [](const QString& p) { execSql(p, "CREATE TABLE notes(x TEXT)"); },
+         "unknown store schema"},
         {"not a database",
          [](const QString& p) {
              QFile f(p);
              f.open(QIODevice::WriteOnly);
              f.write(QByteArray(4096, 'x'));
-         }},
+         },
+         "not a store file"},
+        // A read of the row-id counters that fails is an error, not a zero.
+        {"damaged row-id counters",
+         [&](const QString& p) {
+             withItems(p);
+             StoreFaults::damagePage(p, "sqlite_sequence");
+         },
+         "the store file is damaged"},
+        {"damaged table page",
+         [&](const QString& p) {
+             withItems(p);
+             StoreFaults::damagePage(p, "Logitem");
+         },
+         "the store file is damaged"},
     };
     for (const auto& c : cases) {
         TempDocuments docs;
@@ -276,8 +327,37 @@ TEST(Store, FilesThatAreNotThisStoreAreRefusedUntouched)
         const QByteArray before = fileHash(path);
         Store s(path);
         EXPECT_FALSE(s.ok) << c.name;
-        EXPECT_FALSE(s.error.isEmpty()) << c.name;
+        EXPECT_TRUE(s.error.contains(c.reason)) << c.name << ": " << s.error.toStdString();
         EXPECT_EQ(fileHash(path), before) << c.name;
+    }
+}
+
+// The tests run as root, which no folder permission stops: the store is
+// opened in a child process that permissions bind.
+TEST(Store, AStoreInAReadOnlyFolderIsRefusedWithTheFolderNamed)
+{
+    for (const bool existing : {true, false}) {
+        TempDocuments docs;
+        const QString folder = docs.file("Documents");
+        QDir().mkpath(folder);
+        const QString path = folder + "/Tarnel.sqlite";
+        if (existing) {
+            Store s(path);
+            addItem(s.context, "kept");
+            ASSERT_TRUE(s.context.save());
+        }
+        const QByteArray before = fileHash(path);
+        ::chmod(QFile::encodeName(folder).constData(), 0500);
+        const int result = StoreFaults::inChildBoundByPermissions([&] {
+            Store s(path);
+            const bool named = !s.ok && s.error.contains("the folder " + folder + " is read-only");
+            if (!named)
+                fprintf(stderr, "open: %s\n", qPrintable(s.error));
+            return named ? 0 : 1;
+        });
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        EXPECT_EQ(result, 0) << (existing ? "existing store" : "new store");
+        EXPECT_EQ(fileHash(path), before);
     }
 }
 
@@ -299,33 +379,95 @@ TEST(Store, AnOlderFileGainsMissingColumnsAndKeepsItsRows)
     EXPECT_TRUE(s.context.save());
 }
 
-TEST(AppCoreStore, EraseAllForgetsEverythingAndLeavesNoSecretInTheFiles)
+namespace {
+
+// A store holding secrets in every kind of row, with the master password in
+// memory; the failures it tells are counted.
+struct SecretStore
+{
+    explicit SecretStore(const QString& root)
+        : app(DataFolder::below(root))
+    {
+        app.store().setFailureHandler([this](const QString& title, const QString&) { told << title; });
+        auto* c = app.store().managedObjectContext();
+        auto setting = c->insert<Setting>();
+        setting->setHint("UNIQUE-SECRET-HINT-0123456789");
+        app.session().setAppSetting(setting);
+        auto item = c->insert<Logitem>();
+        item->setItemNote("UNIQUE-SECRET-NOTE-0123456789");
+        c->insertObject("Session");
+        c->insertObject("AddTable1");
+        app.store().saveContext();
+        app.session().setTarnel("master");
+    }
+    QString documents() const { return app.folder().documents; }
+    bool filesHoldASecret() const
+    {
+        for (const QString name : {"Tarnel.sqlite", "Tarnel.sqlite-wal", "Tarnel.sqlite-shm"}) {
+            QFile f(QDir(documents()).filePath(name));
+            if (f.open(QIODevice::ReadOnly) && f.readAll().contains("UNIQUE-SECRET"))
+                return true;
+        }
+        return false;
+    }
+
+    AppCore app;
+    QStringList told;
+};
+
+} // namespace
+
+// Whether the store takes the deletions or not (a full disk), nothing
+// readable is left and the erase is not reported as a failure.
+TEST(AppCoreStore, EraseAllLeavesNoSecretInTheFilesEvenWhenTheStoreCannotWrite)
+{
+    for (const bool refusesDeletes : {false, true}) {
+        SCOPED_TRACE(refusesDeletes ? "store refuses deletes" : "store writes");
+        TempDocuments docs;
+        SecretStore store(docs.path());
+        const auto heldSetting = store.app.session().appSetting();
+        if (refusesDeletes)
+            StoreFaults::refuseWrites(store.app.store().storeFilePath(), "DELETE", "Setting");
+
+        EXPECT_TRUE(store.app.eraseAllDate());
+        EXPECT_TRUE(store.app.session().Tarnel().isEmpty());
+        auto* c = store.app.store().managedObjectContext();
+        for (const auto& e : tarnelModel().entities())
+            EXPECT_TRUE(c->objects(e.name).empty()) << e.name.toStdString();
+        EXPECT_TRUE(heldSetting->hint().isNull()); // the held handle reads as empty
+        EXPECT_FALSE(store.filesHoldASecret());
+        EXPECT_TRUE(store.told.isEmpty());
+        // The emptied store takes the next first run.
+        c->insert<Setting>();
+        EXPECT_TRUE(c->save());
+    }
+}
+
+// Neither deletable rows nor removable files (a read-only folder, in a child
+// process that permissions bind): nothing is said to be erased, the data
+// and the session stay as they were, and the person is told once.
+TEST(AppCoreStore, AnEraseThatCanDoNothingSaysSoAndKeepsEverything)
 {
     TempDocuments docs;
-    AppCore app(DataFolder::below(docs.path()));
-    auto* c = app.store().managedObjectContext();
-    auto setting = c->insert<Setting>();
-    setting->setHint("UNIQUE-SECRET-HINT-0123456789");
-    app.session().setAppSetting(setting);
-    auto item = c->insert<Logitem>();
-    item->setItemNote("UNIQUE-SECRET-NOTE-0123456789");
-    c->insertObject("Session");
-    c->insertObject("AddTable1");
-    app.store().saveContext();
-    app.session().setTarnel("master");
-
-    app.eraseAllDate();
-    EXPECT_TRUE(app.session().Tarnel().isNull() || app.session().Tarnel().isEmpty());
-    for (const auto& e : tarnelModel().entities())
-        EXPECT_TRUE(c->objects(e.name).empty()) << e.name.toStdString();
-    EXPECT_TRUE(app.session().appSetting()->hint().isNull()); // the held handle reads as empty
-    for (const QString name : {"Tarnel.sqlite", "Tarnel.sqlite-wal"}) {
-        QFile f(QDir(app.folder().documents).filePath(name));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray bytes = f.readAll();
-        EXPECT_FALSE(bytes.contains("UNIQUE-SECRET")) << name.toStdString();
-    }
+    const int result = StoreFaults::inChildBoundByPermissions([&] {
+        SecretStore store(docs.path());
+        StoreFaults::refuseWrites(store.app.store().storeFilePath(), "DELETE", "Setting");
+        ::chmod(QFile::encodeName(store.documents()).constData(), 0500);
+        const bool erased = store.app.eraseAllDate();
+        const auto setting = store.app.session().appSetting();
+        const bool kept = setting && setting->hint() == "UNIQUE-SECRET-HINT-0123456789"
+            && store.app.store().managedObjectContext()->fetch<Logitem>().size() == 1;
+        ::chmod(QFile::encodeName(store.documents()).constData(), 0700);
+        if (erased || !kept || store.told != QStringList{StoreStack::NotErasedTitle}) {
+            fprintf(stderr, "erased %d kept %d told %s\n", erased, kept, qPrintable(store.told.join(", ")));
+            return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    AppCore again(DataFolder::below(docs.path()));
+    EXPECT_EQ(again.store().managedObjectContext()->fetch<Setting>().size(), 1u);
+    EXPECT_EQ(again.store().managedObjectContext()->fetch<Logitem>().size(), 1u);
 }
 
 TEST(AppCoreStore, DataBaseMangerSeesUserRowsOfEveryStatus)

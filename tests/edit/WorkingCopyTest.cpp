@@ -1,7 +1,7 @@
 // The item working copy on real store files: drafts that no other writer
 // sees, one transaction per save, nothing left behind by a cancel.
 #include "EditStore.h"
-#include "SqlScript.h"
+#include "StoreFaults.h"
 
 #include "core/DeletionRule.h"
 #include "edit/ItemNameRules.h"
@@ -9,10 +9,6 @@
 #include "lock/security/MasterPasswordChange.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -257,19 +253,21 @@ TEST(WorkingCopy, AFailedSaveKeepsTheEditAndLeavesTheStoreAsItWas)
     copy.remove(copy.entryAt(2));
     const QStringList edited = EditStore::listed(copy);
     const QStringList before = f.dump();
-    execSql(f.storePath(), "CREATE TRIGGER refuse BEFORE INSERT ON Logproperty BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    StoreFaults::refuseWrites(f.storePath(), "INSERT", "Logproperty");
+    QStringList told;
+    f->store().setFailureHandler([&](const QString& title, const QString& message) { told << title + ": " + message; });
 
     auto item = f.item;
-    QString error;
     ItemValues values = valuesOf(f);
     values.name = "Renamed";
-    EXPECT_EQ(ItemSave::save(f.core(), copy, item, f.category, values, &error), ItemSave::Outcome::Failed);
-    EXPECT_TRUE(error.contains("disk full")) << error.toStdString();
+    EXPECT_EQ(ItemSave::save(f.core(), copy, item, f.category, values), ItemSave::Outcome::Failed);
+    ASSERT_EQ(told.size(), 1) << "told once";
+    EXPECT_TRUE(told[0].startsWith("Not Saved: ") && told[0].contains("disk full")) << told[0].toStdString();
     EXPECT_EQ(f.dump(), before) << "the failed save is undone in memory";
     EXPECT_EQ(EditStore::listed(copy), edited);
     ASSERT_TRUE(f.context().save()) << "a later save of another screen writes nothing of it";
 
-    execSql(f.storePath(), "DROP TRIGGER refuse");
+    StoreFaults::allowWrites(f.storePath());
     ASSERT_EQ(ItemSave::save(f.core(), copy, item, f.category, values), ItemSave::Outcome::Saved);
     f.reopen();
     EXPECT_EQ(f.storedEntries(), (QStringList{"F-login:0:bob", "P-1:1:picture", addedUuid + ":2:<none>"}));
@@ -282,7 +280,7 @@ TEST(WorkingCopy, AFailedSaveOfANewItemLeavesNoItem)
     ItemWorkingCopy copy(f.core());
     copy.load(nullptr, f.category);
     copy.addField("login", 0);
-    execSql(f.storePath(), "CREATE TRIGGER refuse BEFORE INSERT ON Logitem BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    StoreFaults::refuseWrites(f.storePath(), "INSERT", "Logitem");
 
     std::shared_ptr<Logitem> item;
     ItemValues values{"New one", "", nullptr, true};
@@ -300,25 +298,16 @@ TEST(WorkingCopy, AProcessKilledInsideSaveLeavesTheOldItemOrTheNew)
     int killedInside = 0;
     for (int step = 0; step < 12; ++step) {
         EditStore f;
-        const QString path = f.storePath();
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        const bool killed = StoreFaults::killedInChild([&] {
             ItemWorkingCopy copy(f.core());
             copy.load(f.item, nullptr);
             copy.changeValue(copy.entryAt(0), "bob");
             copy.remove(copy.entryAt(2));
-            f.context().setSaveStepHook([step](int at) {
-                if (at == step)
-                    ::kill(::getpid(), SIGKILL);
-            });
+            f.context().setSaveStepHook(StoreFaults::killAtStep(step));
             auto item = f.item;
             ItemSave::save(f.core(), copy, item, f.category, valuesOf(f));
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (WIFSIGNALED(status))
+        });
+        if (killed)
             ++killedInside;
         f.reopen();
         const QStringList stored = f.storedEntries();

@@ -1,5 +1,6 @@
 // Changing the master password: every stored secret moves to the new password
 // in one save, or nothing moves at all.
+#include "StoreFaults.h"
 #include "SecurityFixture.h"
 
 #include "core/Sarvex.h"
@@ -13,11 +14,11 @@
 
 #include <QRandomGenerator>
 
-#include <sqlite3.h>
-
 #include <map>
 
 namespace {
+
+using StoreFaults::execSql;
 
 using platform::ManagedObject;
 using platform::ManagedObjectContext;
@@ -93,15 +94,6 @@ QByteArray picture(int size)
     return bytes;
 }
 
-void execSql(const QString& path, const char* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(db);
-}
 
 class SecurityPasswordChange : public SecurityFixture
 {

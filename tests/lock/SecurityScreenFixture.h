@@ -2,6 +2,7 @@
 
 // The Security screen on a navigation stack in a phone or tablet window,
 // with taps sent through the window.
+#include "TableTaps.h"
 #include "SecurityFixture.h"
 
 #include "lock/Dremlow.h"
@@ -50,16 +51,6 @@ protected:
     T* top() const
     {
         return dynamic_cast<T*>(nav->topViewController());
-    }
-
-    // A tap on the left part of a row, clear of its accessory.
-    static void tapRow(platform::TableView* table, int section, int row)
-    {
-        const platform::IndexPath path{section, row};
-        table->scrollToRowAtIndexPath(path, platform::TableView::ScrollPosition::None, false);
-        platform::TableViewCell* cell = table->cellForRowAtIndexPath(path);
-        ASSERT_TRUE(cell) << "no row " << section << "/" << row;
-        QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(20, cell->height() / 2));
     }
 
     static QStringList rowTexts(platform::TableView* table, int section)

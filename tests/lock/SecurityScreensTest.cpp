@@ -1,6 +1,7 @@
 // The Security screen, the option pickers and Limit Attempts, on phone and
 // tablet: what they show, and what a tap stores through the policy setters.
 #include "SecurityScreenFixture.h"
+#include "StoreFaults.h"
 
 #include "lock/security/PassSelectController.h"
 #include "lock/security/PassSelectController_ipad.h"
@@ -71,6 +72,31 @@ TEST_P(SecurityScreen, SwitchesStoreThroughTheSettersAndTheirRowsOpenNothing)
     tapRow(security->myTableView(), 1, 3);
     tapRow(security->myTableView(), 2, 0);
     EXPECT_EQ(nav->viewControllers().size(), 1);
+}
+
+// The store refuses the write (a full disk): each switch goes back to what
+// is stored, the person is told once per change, and no event is logged.
+TEST_P(SecurityScreen, SwitchesTheStoreRefusesShowWhatIsStored)
+{
+    QStringList told;
+    app->core().store().setFailureHandler([&](const QString& title, const QString&) { told << title; });
+    const qsizetype before = events().size();
+    StoreFaults::refuseWrites(app->core().store().storeFilePath(), "UPDATE", "Setting");
+
+    for (platform::Switch* control : {security->lockEixtSith(), security->eraseDataSith()}) {
+        const bool shown = control->isOn();
+        QTest::mouseClick(control, Qt::LeftButton);
+        EXPECT_EQ(control->isOn(), shown);
+    }
+    EXPECT_EQ(told, (QStringList{StoreStack::NotSavedTitle, StoreStack::NotSavedTitle}));
+    EXPECT_EQ(eventsAfter(before), QStringList());
+    EXPECT_EQ(app->core().session().appSetting()->float2(), 0);
+    EXPECT_EQ(app->core().session().appSetting()->float4(), 0);
+
+    StoreFaults::allowWrites(app->core().store().storeFilePath());
+    app->policy().setAttempTimes(4); // an unrelated later save
+    EXPECT_EQ(saved()->setting()->float2(), 0);
+    EXPECT_EQ(saved()->setting()->float4(), 0);
 }
 
 struct PickerCase

@@ -20,6 +20,8 @@ public:
     void unlink() override {}
     void startSync() override {}
     void dropbox_handleOpenURL(const QUrl&) override {}
+    void dropDatastore() override {}
+    void masterPasswordChanged(const QString&, const QString&) override {}
 
     QStringList pushes;
 };

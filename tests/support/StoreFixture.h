@@ -23,6 +23,16 @@
 #include <memory>
 #include <ostream>
 
+// The row of the kind with the uuid, or none.
+template <class Row>
+std::shared_ptr<Row> rowByUuid(platform::ManagedObjectContext& context, const QString& uuid)
+{
+    for (const auto& row : context.fetch<Row>())
+        if (row->uuid() == uuid)
+            return row;
+    return nullptr;
+}
+
 class StoreFixture
 {
 public:
@@ -46,7 +56,8 @@ public:
     AppCore& core() { return *m_app; }
     AppCore* operator->() { return m_app.get(); }
     platform::ManagedObjectContext& context() { return *m_app->store().managedObjectContext(); }
-    QString storePath() const { return m_app->store().storeFilePath(); }
+    // Also while the store is closed.
+    QString storePath() const { return StoreStack(DataFolder::below(folder()).documents).storeFilePath(); }
     QString folder() const { return m_docs.path(); }
 
     // A new process over the same store file; unsaved changes are lost.
@@ -55,14 +66,17 @@ public:
         m_app.reset();
         open();
     }
+    // No process has the store open (before other processes use it).
+    void close() { m_app.reset(); }
 
     // Every row of every entity with all its values and links, for
     // before-and-after comparisons.
-    QStringList dump()
+    QStringList dump() { return dump(context()); }
+    static QStringList dump(platform::ManagedObjectContext& context)
     {
         QStringList out;
-        for (const auto& entity : context().model().entities()) {
-            for (const auto& row : context().objects(entity.name)) {
+        for (const auto& entity : context.model().entities()) {
+            for (const auto& row : context.objects(entity.name)) {
                 QStringList cells{entity.name, QString::number(row->rowId())};
                 for (int i = 0; i < entity.attributes.size(); ++i) {
                     const QVariant v = row->value(i);
@@ -169,10 +183,7 @@ public:
     template <class Row>
     std::shared_ptr<Row> byUuid(const QString& uuid)
     {
-        for (const auto& row : context().fetch<Row>())
-            if (row->uuid() == uuid)
-                return row;
-        return nullptr;
+        return rowByUuid<Row>(context(), uuid);
     }
 
     template <class Row>

@@ -13,7 +13,8 @@ TEST(DropboxSyncHelper, WithoutALinkedAccountNothingIsPushedOrUnlinked)
     f->seeding().App_FirstEnter_init("pw", "");
     auto item = f.addItem("I", f->categories().doGetCategoryByUuid("5450336B-D505-40E9-B7CE-23AF1154B4D3"));
     ASSERT_TRUE(f.context().save());
-    DropboxSyncHelper helper;
+    DropboxSyncHelper helper(f.core());
+    helper.init();
     f->cloud().setKeeper(&helper);
     const QStringList before = f.dump();
     QObject observer;
@@ -42,7 +43,7 @@ TEST(DropboxSyncHelper, TheSyncStartsOncePerProcess)
     f->cloud().setDropboxAutoSyncStart();
     EXPECT_EQ(f->session().isAppFirst(), 0);
 
-    DropboxSyncHelper helper;
+    DropboxSyncHelper helper(f.core());
     f->cloud().setKeeper(&helper);
     f->cloud().setDropboxAutoSyncStart();
     EXPECT_FALSE(helper.isNeedFlashAll());

@@ -1,7 +1,7 @@
 #include "browse/root/MainViewController_ipad.h"
 #include "browse/BrowseContext.h"
 
-#include "browse/root/BrowserScreen_ipad.h"
+#include "shared/BrowserScreen_ipad.h"
 #include "shared/EditLogItemScreen_ipad.h"
 #include "browse/root/Lite_ShowViewController_ipad.h"
 #include "browse/root/MainHeadView_ipad.h"
@@ -443,9 +443,11 @@ void MainViewController_ipad::persentLiteController(int order)
     presentViewController(tour, true);
 }
 
+// A new popover takes the place of the one shown; setting none only drops
+// the reference, as the caller has dismissed it.
 void MainViewController_ipad::setPopoverController(platform::Popover* popover)
 {
-    if (m_popoverController && m_popoverController != popover && m_popoverController->isPopoverVisible())
+    if (popover && m_popoverController && m_popoverController != popover && m_popoverController->isPopoverVisible())
         m_popoverController->dismissPopoverAnimated(true);
     m_popoverController = popover;
 }

@@ -1,7 +1,7 @@
 #include "browse/root/RootViewController.h"
 #include "shared/ViewSnapshot.h"
 
-#include "browse/root/BrowserScreen.h"
+#include "shared/BrowserScreen.h"
 #include "browse/root/Lite_ShowViewController_iphone.h"
 #include "browse/root/NeighbourScreens.h"
 #include "browse/root/RootTabBarView.h"

@@ -1,24 +1,13 @@
 #include "core/archive/LiteDataImport.h"
 
-#include "core/archive/ZipExtractor.h"
-#include "core/model/TarnelModel.h"
-#include "platform/store/ManagedObjectContext.h"
-
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <utility>
-#include <vector>
-
 const QString LiteDataImport::ImportPath = QStringLiteral("/importDatabase");
 
 namespace {
-
-const QString kStoreFile = QStringLiteral("Tarnel.sqlite");
-const QStringList kStoreCompanions{QStringLiteral("Tarnel.sqlite-wal"), QStringLiteral("Tarnel.sqlite-shm")};
 
 bool fail(QString* error, const QString& why)
 {
@@ -27,28 +16,12 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
-// Relative paths of every file below folder.
-QStringList filesBelow(const QString& folder)
-{
-    QStringList files;
-    const QDir root(folder);
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(root.relativeFilePath(it.next()));
-    files.sort();
-    return files;
-}
-
-bool moveFile(const QString& from, const QString& to)
-{
-    return QDir().mkpath(QFileInfo(to).absolutePath()) && QFile::rename(from, to);
-}
-
 } // namespace
 
 LiteDataImport::LiteDataImport(const QString& documentsFolder, const QString& workFolder)
     : m_documents(documentsFolder)
     , m_work(workFolder)
+    , m_staging(workFolder)
 {
 }
 
@@ -57,19 +30,9 @@ bool LiteDataImport::isImportURL(const QUrl& url)
     return url.path() == ImportPath;
 }
 
-QString LiteDataImport::stagingFolder() const
-{
-    return QDir(m_work).filePath(QStringLiteral("staged"));
-}
-
 QString LiteDataImport::confirmedMarker() const
 {
     return QDir(m_work).filePath(QStringLiteral("confirmed"));
-}
-
-QString LiteDataImport::replacedFolder() const
-{
-    return QDir(m_work).filePath(QStringLiteral("replaced"));
 }
 
 bool LiteDataImport::stage(const QUrl& url, QString* error)
@@ -93,32 +56,14 @@ bool LiteDataImport::stageArchive(const QByteArray& zip, QString* error)
     if (!archive.open(QIODevice::WriteOnly) || archive.write(zip) != zip.size()
         || !archive.commit())
         return fail(error, archive.errorString());
-
-    QString why;
-    const bool staged = ZipExtractor::extractAll(archivePath, stagingFolder(), &why) && checkStore(&why);
+    const bool staged = m_staging.stage(archivePath, ZipExtractor::Options(), error);
     QFile::remove(archivePath);
-    if (!staged) {
-        discard();
-        return fail(error, why);
-    }
-    return true;
-}
-
-bool LiteDataImport::checkStore(QString* error) const
-{
-    const QString path = QDir(stagingFolder()).filePath(kStoreFile);
-    if (QFileInfo(path).size() <= 0)
-        return fail(error, QStringLiteral("The archive holds no data of the lite version."));
-    platform::ManagedObjectContext context(tarnelModel());
-    QString why;
-    if (!context.open(path, &why))
-        return fail(error, QStringLiteral("The archive holds no data this version can open (%1).").arg(why));
-    return true;
+    return staged;
 }
 
 bool LiteDataImport::hasStaged() const
 {
-    return QFileInfo::exists(QDir(stagingFolder()).filePath(kStoreFile));
+    return m_staging.hasStaged();
 }
 
 void LiteDataImport::confirm()
@@ -138,8 +83,7 @@ bool LiteDataImport::isConfirmed() const
 void LiteDataImport::discard()
 {
     QFile::remove(confirmedMarker());
-    QDir(stagingFolder()).removeRecursively();
-    QDir(replacedFolder()).removeRecursively();
+    m_staging.discard();
 }
 
 bool LiteDataImport::swapIn(QString* error)
@@ -148,51 +92,6 @@ bool LiteDataImport::swapIn(QString* error)
         discard();
         return fail(error, QStringLiteral("No confirmed data to import."));
     }
-    const QDir staging(stagingFolder());
-    const QDir documents(m_documents);
-    QDir replaced(replacedFolder());
-    replaced.removeRecursively();
-
-    // The old store's companions go with it, so a stale log never meets the new file.
-    QStringList incoming = filesBelow(staging.path());
-    QStringList displaced = incoming;
-    for (const QString& companion : kStoreCompanions) {
-        if (!displaced.contains(companion))
-            displaced.append(companion);
-    }
-
-    std::vector<QString> movedAside;
-    std::vector<QString> installed;
-    auto undo = [&]() {
-        for (const QString& name : installed)
-            QFile::remove(documents.filePath(name));
-        for (const QString& name : movedAside)
-            moveFile(replaced.filePath(name), documents.filePath(name));
-    };
-
-    bool ok = true;
-    QString why;
-    for (const QString& name : std::as_const(displaced)) {
-        if (!QFileInfo::exists(documents.filePath(name)))
-            continue;
-        if (!moveFile(documents.filePath(name), replaced.filePath(name))) {
-            ok = false;
-            why = QStringLiteral("cannot move %1 aside").arg(name);
-            break;
-        }
-        movedAside.push_back(name);
-    }
-    for (int i = 0; ok && i < incoming.size(); ++i) {
-        const QString& name = incoming.at(i);
-        if (!moveFile(staging.filePath(name), documents.filePath(name))) {
-            ok = false;
-            why = QStringLiteral("cannot move %1 into place").arg(name);
-            break;
-        }
-        installed.push_back(name);
-    }
-    if (!ok)
-        undo();
-    discard();
-    return ok || fail(error, why);
+    QFile::remove(confirmedMarker());
+    return m_staging.swapInto(m_documents, error);
 }

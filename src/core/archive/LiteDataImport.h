@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/archive/ArchiveStaging.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -29,7 +31,7 @@ public:
     // left staged, when the URL carries no archive, the archive is damaged or
     // unsafe, or it holds no store this app opens.
     bool stage(const QUrl& url, QString* error);
-    // The same for the bytes of a zip archive (a restored backup, for one).
+    // The same for the bytes of a zip archive.
     bool stageArchive(const QByteArray& zip, QString* error);
     bool hasStaged() const;
     void confirm();
@@ -41,11 +43,9 @@ public:
     bool swapIn(QString* error);
 
 private:
-    QString stagingFolder() const;
     QString confirmedMarker() const;
-    QString replacedFolder() const;
-    bool checkStore(QString* error) const;
 
     QString m_documents;
     QString m_work;
+    ArchiveStaging m_staging;
 };

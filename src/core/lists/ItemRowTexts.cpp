@@ -39,14 +39,16 @@ const QHash<QString, QStringList>& preferredNamesByCategory()
     return names;
 }
 
-// Boundaries of the characters a reader sees, from 0 to the text's length.
-QList<qsizetype> characterBoundaries(const QString& text)
+// The nearest place from `at`, towards the end or the start, that cuts no
+// character a reader sees: no surrogate pair, no letter from its marks.
+qsizetype wholeCharacterCut(const QString& text, qsizetype at, bool towardsEnd)
 {
-    QList<qsizetype> bounds;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
-        bounds.append(at);
-    return bounds;
+    finder.setPosition(at);
+    if (finder.isAtBoundary())
+        return at;
+    const qsizetype cut = towardsEnd ? finder.toNextBoundary() : finder.toPreviousBoundary();
+    return cut < 0 ? at : cut;
 }
 
 } // namespace
@@ -64,12 +66,12 @@ QString ItemRowTexts::maskedValue(const QString& value, qint64 fieldType)
         return QStringLiteral("******");
     if (fieldType != accountNumberType)
         return value;
-    const QList<qsizetype> bounds = characterBoundaries(value);
-    const qsizetype characters = bounds.size() - 1;
-    if (characters < shortestMaskedNumber)
+    // Lengths count UTF-16 code units. A cut that would split a character
+    // moves towards the stars, so neither side ever shows more than four.
+    if (value.size() < shortestMaskedNumber)
         return value;
-    const qsizetype headEnd = bounds.at(maskedSideLength);
-    const qsizetype tailStart = bounds.at(characters - maskedSideLength);
+    const qsizetype headEnd = wholeCharacterCut(value, maskedSideLength, false);
+    const qsizetype tailStart = wholeCharacterCut(value, value.size() - maskedSideLength, true);
     return value.left(headEnd) + QStringLiteral("****") + value.mid(tailStart);
 }
 

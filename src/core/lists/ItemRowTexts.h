@@ -15,9 +15,10 @@ public:
     static QStringList preferredFieldNames(const QString& categoryUuid, const QStringList& websiteTemplateUuids);
 
     // A value as a row shows it: a card or account number (type 3) of nine or
-    // more characters as its first four, "****" and its last four; a password
-    // (type 4) as six asterisks; every other value in full. Characters are
-    // the ones a reader sees, so no multi-unit character is cut.
+    // more UTF-16 units as its first four units, "****" and its last four; a
+    // password (type 4) as six asterisks; every other value in full. A side
+    // that would cut a surrogate pair or a letter from its combining marks
+    // shows the whole characters within its four units.
     static QString maskedValue(const QString& value, qint64 fieldType);
 
     // [row title, row subtitle] under the password.

@@ -11,9 +11,9 @@ namespace {
 const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 const QString otherSection = QStringLiteral("#");
 
-bool isAsciiLetter(QChar c)
+bool isSectionLetter(QChar c)
 {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    return c >= u'A' && c <= u'Z';
 }
 
 constexpr int otherPlace = 26;
@@ -89,19 +89,17 @@ QString LetterSections::sectionLetter(const QString& name)
     return place == otherPlace ? otherSection : QString(alphabet.at(place));
 }
 
+// The item's own key decides, so a section never disagrees with
+// uppercaseFirstLetterOfName: a decomposed "E" + acute files under "E", a
+// composed "É" under "#", and "ß", upper-cased with the whole name, under "S".
 int LetterSections::sectionPlace(const QString& name)
 {
     if (name.isEmpty())
         return otherPlace;
-    QChar first = name.at(0);
-    // Plain ASCII start, not followed by a combining mark: no need to
-    // compose or to upper-case the whole name.
-    if (first.unicode() >= 0x80 || (name.size() > 1 && name.at(1).unicode() >= 0x300)) {
-        // The whole name is upper-cased first, so "ß" goes under "S"; a
-        // composed accented letter stays outside A to Z.
-        first = name.normalized(QString::NormalizationForm_C).toUpper().at(0);
-    }
-    return isAsciiLetter(first) ? first.toUpper().unicode() - u'A' : otherPlace;
+    // A plain ASCII start upper-cases on its own.
+    const QChar first = name.at(0);
+    const QChar key = first.unicode() < 0x80 ? first.toUpper() : Logitem::uppercaseFirstLetter(name).at(0);
+    return isSectionLetter(key) ? key.unicode() - u'A' : otherPlace;
 }
 
 std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedItem>& items)

@@ -23,18 +23,15 @@ public:
         QString sortKey; // the name in canonical decomposition
         quint64 prefix;  // its first four code units, for quick comparisons
         int section;     // 0..25 for "A".."Z", 26 for "#"
-    
-private:
-    // 0..25 for the letters, 26 for "#".
-    static int sectionPlace(const QString& name);
-};
+    };
 
     static NamedItem named(const std::shared_ptr<Logitem>& item, const QString& name);
 
     // True when the upper-cased text is a contiguous piece of "A".."Z".
     static bool isLetter(const QString& text);
-    // The section a name goes under: the first character of the upper-cased
-    // name when it is a letter A to Z, otherwise "#".
+    // The section a name goes under: its key (the first character of the
+    // upper-cased name, as an item's uppercaseFirstLetterOfName) when that is
+    // a letter A to Z, otherwise "#".
     static QString sectionLetter(const QString& name);
 
     // Name order: by code unit of the canonical decomposition.

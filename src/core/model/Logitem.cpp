@@ -11,7 +11,11 @@ QString Logitem::orderValue(const QString& password) const
 
 QString Logitem::uppercaseFirstLetterOfName(const QString& password) const
 {
-    const QString name = orderValue(password);
+    return uppercaseFirstLetter(orderValue(password));
+}
+
+QString Logitem::uppercaseFirstLetter(const QString& name)
+{
     if (name.isEmpty())
         return {};
     const QString upper = name.toUpper();

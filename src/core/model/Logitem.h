@@ -35,4 +35,6 @@ public:
     QString orderValue(const QString& password) const;
     // First character of the upper-cased name; null when there is none.
     QString uppercaseFirstLetterOfName(const QString& password) const;
+    // The same for a name in clear: the key the letter sections file it by.
+    static QString uppercaseFirstLetter(const QString& name);
 };

@@ -1,6 +1,7 @@
 // The lock-policy setters of the hub: each writes the settings row and saves.
 #include "lock/security/LockPolicy.h"
 
+#include "core/CloudLink.h"
 #include "core/Session.h"
 #include "core/StoreStack.h"
 #include "lock/IdleLock.h"
@@ -13,127 +14,115 @@
 
 using platform::Analytics;
 
-LockPolicy::LockPolicy(StoreStack& store, Session& session, LockState& state, IdleLock& idle)
+LockPolicy::LockPolicy(StoreStack& store, Session& session, CloudLink& cloud, LockState& state, IdleLock& idle)
     : m_store(store)
     , m_session(session)
+    , m_cloud(cloud)
     , m_state(state)
     , m_idle(idle)
 {
 }
 
-// The setters save once and ignore a failed save, as every policy change does.
-void LockPolicy::saveSetting()
-{
-    m_store.managedObjectContext()->save();
-}
-
-void LockPolicy::setSimplePassword(bool on, const QString& password)
+// Each setter is one change of the settings row; a failed save is undone
+// and told, and nothing in memory follows it.
+bool LockPolicy::saveSetting(const std::function<void(Setting&)>& write)
 {
     const auto setting = m_session.appSetting();
     if (!setting)
-        return;
-    m_state.setHaveSimplePass(on);
-    setting->setFloat3Flag(on);
-    if (on) {
-        setting->setString1(Sarvex::encrypt(password, m_session.Tarnel()));
-        m_state.setMySPass(password);
-    } else {
-        setting->setString1(QStringLiteral(""));
-        m_state.setMySPass(QStringLiteral(""));
-    }
-    saveSetting();
+        return false;
+    return m_store.saveChange([&] { write(*setting); });
 }
 
-void LockPolicy::setDefaultTryLimit(bool on)
+bool LockPolicy::setSimplePassword(bool on, const QString& password)
 {
-    const auto setting = m_session.appSetting();
-    if (!setting)
-        return;
-    setting->setIsNeedLimit(on ? 1 : 0);
-    if (on) {
-        setting->setSetAttempt(3);
-        setting->setSetLockMins(5);
+    const QString passcode = on ? password : QStringLiteral("");
+    const bool saved = saveSetting([&](Setting& setting) {
+        setting.setFloat3Flag(on);
+        setting.setString1(on ? Sarvex::encrypt(password, m_session.Tarnel()) : QStringLiteral(""));
+    });
+    if (saved) {
+        m_state.setHaveSimplePass(on);
+        m_state.setMySPass(passcode);
     }
-    saveSetting();
-    if (on)
+    return saved;
+}
+
+bool LockPolicy::setDefaultTryLimit(bool on)
+{
+    const bool saved = saveSetting([&](Setting& setting) {
+        setting.setIsNeedLimit(on ? 1 : 0);
+        if (on) {
+            setting.setSetAttempt(3);
+            setting.setSetLockMins(5);
+        }
+    });
+    if (saved && on)
         Analytics::logEvent(QStringLiteral("5_SET_LIMITON"));
+    return saved;
 }
 
-void LockPolicy::setAttempTimes(int times)
+bool LockPolicy::setAttempTimes(int times)
 {
-    const auto setting = m_session.appSetting();
-    if (!setting)
-        return;
-    setting->setSetAttempt(times);
-    saveSetting();
+    return saveSetting([&](Setting& setting) { setting.setSetAttempt(times); });
 }
 
-void LockPolicy::setAttempLockMins(int minutes)
+bool LockPolicy::setAttempLockMins(int minutes)
 {
-    const auto setting = m_session.appSetting();
-    if (!setting)
-        return;
-    setting->setSetLockMins(minutes);
-    saveSetting();
+    return saveSetting([&](Setting& setting) { setting.setSetLockMins(minutes); });
 }
 
-void LockPolicy::resetAutoLockMinutes(int minutes)
+bool LockPolicy::resetAutoLockMinutes(int minutes)
 {
-    const auto setting = m_session.appSetting();
-    if (!setting)
-        return;
-    const qint64 before = setting->autoLockTime();
-    setting->setAutoLockTime(minutes);
-    saveSetting();
+    qint64 before = 0;
+    const bool saved = saveSetting([&](Setting& setting) {
+        before = setting.autoLockTime();
+        setting.setAutoLockTime(minutes);
+    });
+    if (!saved)
+        return false;
     if (before == 0 && minutes != 0) {
         Analytics::logEvent(QStringLiteral("5_SET_AUTOLOCKON"));
         m_idle.startTimer();
     } else if (before != 0 && minutes == 0) {
         m_idle.stopTimer();
     }
+    return true;
 }
 
-void LockPolicy::setCLipboardMinutes(int minutes)
+bool LockPolicy::setCLipboardMinutes(int minutes)
 {
-    const auto setting = m_session.appSetting();
-    if (!setting)
-        return;
-    if (minutes != 0)
+    const bool saved = saveSetting([&](Setting& setting) { setting.setFloat1(minutes); });
+    if (saved && minutes != 0)
         Analytics::logEvent(QStringLiteral("5_SET_CLEARON"));
-    setting->setFloat1(minutes);
-    saveSetting();
+    return saved;
 }
 
-void LockPolicy::setLockWhenExit(bool flag)
+bool LockPolicy::setLockWhenExit(bool flag)
 {
-    const auto setting = m_session.appSetting();
-    if (!setting)
-        return;
-    setting->setFloat2(flag ? 1 : 0);
-    saveSetting();
-    if (flag)
+    const bool saved = saveSetting([&](Setting& setting) { setting.setFloat2(flag ? 1 : 0); });
+    if (saved && flag)
         Analytics::logEvent(QStringLiteral("5_SET_EXITLOCK"));
+    return saved;
 }
 
-void LockPolicy::setEraseDateAttemp(bool flag)
+bool LockPolicy::setEraseDateAttemp(bool flag)
 {
-    const auto setting = m_session.appSetting();
-    if (!setting)
-        return;
-    setting->setFloat4(flag ? 1 : 0);
-    saveSetting();
-    if (flag)
+    const bool saved = saveSetting([&](Setting& setting) { setting.setFloat4(flag ? 1 : 0); });
+    if (saved && flag)
         Analytics::logEvent(QStringLiteral("5_SET_ERASEDATA"));
+    return saved;
 }
 
 bool LockPolicy::resetPassword(const QString& password, const QString& hint)
 {
     if (password.isEmpty())
         return false;
-    MasterPasswordChange change(*m_store.managedObjectContext(), m_session.appSetting(), m_session.Tarnel(), password, hint);
+    const QString oldPassword = m_session.Tarnel();
+    MasterPasswordChange change(*m_store.managedObjectContext(), m_session.appSetting(), oldPassword, password, hint);
     if (!change.commit())
         return false;
     // Only a saved change moves the password in memory.
     m_session.setTarnel(password);
+    m_cloud.masterPasswordChanged(oldPassword, password);
     return true;
 }

@@ -83,7 +83,9 @@ void PassSecurityController::initData()
 
 void PassSecurityController::doSwitchBtn(platform::Switch* sender)
 {
-    m_logic.doSwitchBtn(sender->property("tag").toInt(), sender->isOn());
+    // A switch the store did not take goes back to what is stored.
+    if (!m_logic.doSwitchBtn(sender->property("tag").toInt(), sender->isOn()))
+        initData();
 }
 
 int PassSecurityController::numberOfSectionsInTableView(TableView*)

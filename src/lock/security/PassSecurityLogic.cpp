@@ -46,12 +46,11 @@ PassSecurityLogic::Values PassSecurityLogic::initData() const
     return values;
 }
 
-void PassSecurityLogic::doSwitchBtn(int tag, bool on)
+bool PassSecurityLogic::doSwitchBtn(int tag, bool on)
 {
     if (tag == LockOnExitTag)
-        m_lock.policy().setLockWhenExit(!on);
-    else
-        m_lock.policy().setEraseDateAttemp(on);
+        return m_lock.policy().setLockWhenExit(!on);
+    return m_lock.policy().setEraseDateAttemp(on);
 }
 
 int PassSecurityLogic::numberOfRowsInSection(int section)

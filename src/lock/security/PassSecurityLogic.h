@@ -35,8 +35,9 @@ public:
     explicit PassSecurityLogic(LockServices& lock);
 
     Values initData() const;
-    // Flipping the switch with the tag to its new state.
-    void doSwitchBtn(int tag, bool on);
+    // Flipping the switch with the tag to its new state; false when the
+    // store did not take it.
+    bool doSwitchBtn(int tag, bool on);
 
     static QString autoLockText(qint64 minutes);
     static QString clearClipText(qint64 value);

@@ -1,5 +1,6 @@
 #include "lock/security/SecurityLook.h"
 
+#include "shared/TabletTitleBar.h"
 #include "shared/Theme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -94,29 +95,7 @@ platform::TableView* makeTable(const Theme& theme, const QString& name)
 QWidget* makeTabletTitleBar(const QString& title, const std::function<void()>& back, QLabel** titleLabel,
                             QWidget* right)
 {
-    auto* bar = new QWidget;
-    bar->setObjectName("titleBar");
-    bar->setFixedHeight(tabletTitleBarHeight);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(10, 0, 10, 0);
-    auto* backButton = new platform::Button(QStringLiteral("Back"), bar);
-    backButton->setObjectName("back");
-    backButton->setTitleColor(platform::Color::grey(191));
-    QObject::connect(backButton, &platform::Button::clicked, bar, [back] { back(); });
-    auto* label = new QLabel(title, bar);
-    label->setObjectName("naviLbel");
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(platform::Font::named("HelveticaNeue-Medium", 17));
-    setTextColor(label, platform::Color::rgb(19, 216, 207));
-    row->addWidget(backButton);
-    row->addWidget(label, 1);
-    if (right)
-        row->addWidget(right);
-    else
-        row->addSpacing(backButton->sizeHint().width());
-    if (titleLabel)
-        *titleLabel = label;
-    return bar;
+    return TabletTitleBar::make(title, back, titleLabel, right);
 }
 
 } // namespace SecurityLook

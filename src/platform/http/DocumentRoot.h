@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace platform {
 
@@ -24,7 +27,16 @@ public:
     // Whether `path`, once symlinks are resolved, lies inside the folder.
     bool contains(const QString& path) const;
 
+    // Whether the request path tries to leave the folder: it climbs out with
+    // "..", is absolute after the leading "/", holds NUL, or names something
+    // (a symlink) whose real location lies outside. A path that simply names
+    // nothing does not.
+    bool leavesFolder(const QString& path) const;
+
 private:
+    // The path's segments below the folder, or none for a path that leaves it.
+    std::optional<QStringList> segments(const QString& path) const;
+
     QString m_folder;
     QString m_canonical;
 };

@@ -4,13 +4,28 @@
 
 #include <QProcess>
 
+#include <set>
+
 namespace platform {
 
 namespace {
 
 const char* const CanSendSetting = "MailCanSend";
 constexpr int QueryTimeoutMs = 3000;
-constexpr int OpenAnswerMs = 1500;
+constexpr int DefaultAnswerMs = 1500;
+
+int& answerWaitMs()
+{
+    static int instance = DefaultAnswerMs;
+    return instance;
+}
+
+// Never destroyed, so hand-overs still running at exit stay known.
+std::set<QProcess*>& runningHandOvers()
+{
+    static auto* instance = new std::set<QProcess*>;
+    return *instance;
+}
 
 MailProgram::Launcher& launcher()
 {
@@ -46,8 +61,14 @@ bool startXdgOpen(const QString& emlPath)
         delete process;
         return false;
     }
-    if (!process->waitForFinished(OpenAnswerMs)) {
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    if (!process->waitForFinished(answerWaitMs())) {
+        // Left to run, also past our own exit: deleting it would kill the
+        // mail program on desktops where xdg-open becomes that program.
+        runningHandOvers().insert(process);
+        QObject::connect(process, &QProcess::finished, process, [process] {
+            runningHandOvers().erase(process);
+            process->deleteLater();
+        });
         return true;
     }
     const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
@@ -75,6 +96,11 @@ bool MailProgram::open(const QString& emlPath)
 void MailProgram::setLauncher(Launcher replacement)
 {
     launcher() = std::move(replacement);
+}
+
+void MailProgram::setAnswerWait(int milliseconds)
+{
+    answerWaitMs() = milliseconds;
 }
 
 } // namespace platform

@@ -23,6 +23,9 @@ public:
     // Tests see the hand-over here instead of a program starting; an empty
     // launcher puts xdg-open back.
     static void setLauncher(Launcher launcher);
+    // How long open() waits for xdg-open to fail before taking it as
+    // started (1.5 s); a loaded test machine needs longer.
+    static void setAnswerWait(int milliseconds);
 };
 
 } // namespace platform

@@ -25,6 +25,8 @@ void ManagedObject::setValue(int attribute, const QVariant& value)
         stored = qint64(0);
     if (m_values[attribute] == stored && m_values[attribute].typeId() == stored.typeId())
         return;
+    if (m_context)
+        m_context->willChange(this);
     keepSavedState();
     m_values[attribute] = stored;
     if (m_context && m_state != State::Draft)
@@ -109,6 +111,7 @@ void ManagedObject::setToOne(int relation, const std::shared_ptr<ManagedObject>&
         m_links[relation] = id;
         return;
     }
+    m_context->willChange(this);
     keepSavedState();
     m_context->relink(this, relation, m_links[relation], id);
     m_links[relation] = id;

@@ -39,6 +39,18 @@ bool ManagedObjectContext::open(const QString& path, QString* error)
 {
     if (!m_store->open(path, error))
         return false;
+    if (loadRows(error)) {
+        rebuildChildIndex();
+        return true;
+    }
+    m_store->close();
+    for (auto& t : m_tables)
+        t.rows.clear();
+    return false;
+}
+
+bool ManagedObjectContext::loadRows(QString* error)
+{
     const bool loaded = m_store->loadAll(
         [this](int ei, qint64 rowId, std::vector<QVariant>&& values, std::vector<qint64>&& links) {
             auto object = adopt(ei, rowId);
@@ -47,20 +59,24 @@ bool ManagedObjectContext::open(const QString& path, QString* error)
             object->m_links = std::move(links);
         },
         error);
-    if (!loaded) {
-        m_store->close();
+    if (!loaded)
         return false;
-    }
     for (int ei = 0; ei < int(m_tables.size()); ++ei) {
         auto& t = m_tables[ei];
-        const qint64 highest = std::max(m_store->highestRowId(ei), t.rows.empty() ? 0 : t.rows.rbegin()->first);
-        t.nextRowId = highest + 1;
+        qint64 used = 0;
+        if (!m_store->highestRowId(ei, &used)) {
+            if (error)
+                *error = m_store->lastError();
+            return false;
+        }
+        // A new row never takes the id of one removed earlier.
+        t.nextRowId = std::max(used, t.rows.empty() ? 0 : t.rows.rbegin()->first) + 1;
     }
-    rebuildChildIndex();
     return true;
 }
 
-std::shared_ptr<ManagedObject> ManagedObjectContext::adopt(int entity, qint64 rowId)
+// A row object of the entity with no values, held nowhere yet.
+std::shared_ptr<ManagedObject> ManagedObjectContext::made(int entity, qint64 rowId)
 {
     const auto& e = m_model.entities()[entity];
     auto object = e.make();
@@ -68,6 +84,12 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::adopt(int entity, qint64 ro
     object->m_entityIndex = entity;
     object->m_context = this;
     object->m_rowId = rowId;
+    return object;
+}
+
+std::shared_ptr<ManagedObject> ManagedObjectContext::adopt(int entity, qint64 rowId)
+{
+    auto object = made(entity, rowId);
     m_tables[entity].rows.emplace(rowId, object);
     return object;
 }
@@ -75,12 +97,8 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::adopt(int entity, qint64 ro
 // A new row with its defaults and the next row id, held nowhere yet.
 std::shared_ptr<ManagedObject> ManagedObjectContext::blank(int entity)
 {
-    const auto& e = m_model.entities()[entity];
-    auto object = e.make();
-    object->m_entity = &e;
-    object->m_entityIndex = entity;
-    object->m_context = this;
-    object->m_rowId = m_tables[entity].nextRowId++;
+    auto object = made(entity, m_tables[entity].nextRowId++);
+    const auto& e = object->entity();
     object->m_values.resize(e.attributes.size());
     for (int i = 0; i < e.attributes.size(); ++i)
         if (e.attributes[i].type == AttributeType::Number)
@@ -98,6 +116,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::insertObject(const QString&
         return nullptr;
     auto object = blank(ei);
     m_tables[ei].rows.emplace(object->rowId(), object);
+    willChange(object.get(), true);
     m_dirty.insert(object.get());
     return object;
 }
@@ -119,32 +138,41 @@ void ManagedObjectContext::adoptDraft(DraftSet* set, const std::shared_ptr<Manag
     m_tables[draft->m_entityIndex].rows.emplace(draft->rowId(), draft);
     for (int r = 0; r < int(draft->m_links.size()); ++r)
         relink(draft.get(), r, 0, draft->m_links[r]);
+    willChange(draft.get(), true);
     m_dirty.insert(draft.get());
 }
 
-// Undoes the adoptions since the last save: each draft leaves the context
-// and goes back to its set as it was when adopted.
+// Takes an adopted draft out of the context and gives it back to its set as
+// it was when adopted; without a set it reads as empty.
+void ManagedObjectContext::returnAdoptedDraft(Adoption& adoption)
+{
+    ManagedObject* draft = adoption.object.get();
+    if (draft->isGone())
+        return;
+    for (int r = 0; r < int(draft->m_links.size()); ++r)
+        relink(draft, r, draft->m_links[r], 0);
+    m_tables[draft->m_entityIndex].rows.erase(draft->rowId());
+    m_dirty.erase(draft);
+    draft->m_values = std::move(adoption.values);
+    draft->m_links = std::move(adoption.links);
+    draft->m_deleted = false;
+    draft->m_changed = false;
+    draft->m_hasSnapshot = false;
+    draft->m_savedValues.clear();
+    draft->m_savedLinks.clear();
+    if (adoption.set) {
+        draft->m_state = ManagedObject::State::Draft;
+        adoption.set->m_drafts.push_back(adoption.object);
+    } else {
+        DraftSet::makeGone(*draft);
+    }
+}
+
+// Undoes the adoptions since the last save, latest first.
 void ManagedObjectContext::returnAdoptedDrafts()
 {
-    for (auto it = m_adopted.rbegin(); it != m_adopted.rend(); ++it) {
-        ManagedObject* draft = it->object.get();
-        if (draft->isGone())
-            continue;
-        for (int r = 0; r < int(draft->m_links.size()); ++r)
-            relink(draft, r, draft->m_links[r], 0);
-        m_tables[draft->m_entityIndex].rows.erase(draft->rowId());
-        m_dirty.erase(draft);
-        draft->m_values = std::move(it->values);
-        draft->m_links = std::move(it->links);
-        draft->m_deleted = false;
-        draft->m_changed = false;
-        if (it->set) {
-            draft->m_state = ManagedObject::State::Draft;
-            it->set->m_drafts.push_back(it->object);
-        } else {
-            DraftSet::makeGone(*draft);
-        }
-    }
+    for (auto it = m_adopted.rbegin(); it != m_adopted.rend(); ++it)
+        returnAdoptedDraft(*it);
     m_adopted.clear();
 }
 
@@ -166,8 +194,87 @@ void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& ob
     }
     if (!object || object->m_context != this || object->isGone() || object->m_deleted)
         return;
+    willChange(object.get());
     object->m_deleted = true;
     m_dirty.insert(object.get());
+}
+
+void ManagedObjectContext::willChange(ManagedObject* object, bool made)
+{
+    // A draft is no row of the context until it is adopted.
+    if (m_changeDepth == 0 || object->isDraft() || !m_journaled.insert(object).second)
+        return;
+    const auto& table = m_tables[object->m_entityIndex].rows;
+    const auto it = table.find(object->rowId());
+    if (it == table.end())
+        return;
+    Before before;
+    before.object = it->second;
+    before.made = made;
+    if (!made) {
+        before.dirty = m_dirty.count(object) > 0;
+        before.deleted = object->m_deleted;
+        before.changed = object->m_changed;
+        before.hasSnapshot = object->m_hasSnapshot;
+        before.values = object->m_values;
+        before.savedValues = object->m_savedValues;
+        before.links = object->m_links;
+        before.savedLinks = object->m_savedLinks;
+    }
+    m_journal.push_back(std::move(before));
+}
+
+void ManagedObjectContext::undoChange()
+{
+    for (Before& before : m_journal) {
+        ManagedObject* o = before.object.get();
+        if (o->isGone())
+            continue;
+        if (before.made) {
+            // An adopted draft goes back to its editor; a new row goes.
+            const auto adopted = std::find_if(m_adopted.begin(), m_adopted.end(),
+                                              [o](const Adoption& a) { return a.object.get() == o; });
+            if (adopted != m_adopted.end()) {
+                returnAdoptedDraft(*adopted);
+                m_adopted.erase(adopted);
+            } else {
+                forget(o);
+            }
+            continue;
+        }
+        o->m_deleted = before.deleted;
+        o->m_changed = before.changed;
+        o->m_hasSnapshot = before.hasSnapshot;
+        o->m_values = std::move(before.values);
+        o->m_savedValues = std::move(before.savedValues);
+        o->m_links = std::move(before.links);
+        o->m_savedLinks = std::move(before.savedLinks);
+        if (before.dirty)
+            m_dirty.insert(o);
+        else
+            m_dirty.erase(o);
+    }
+    m_journal.clear();
+    m_journaled.clear();
+    rebuildChildIndex();
+}
+
+bool ManagedObjectContext::performChange(const std::function<void()>& body, QString* error)
+{
+    ++m_changeDepth;
+    if (body)
+        body();
+    if (--m_changeDepth > 0)
+        return true;
+    // A change that touched no row has nothing to write.
+    const bool saved = m_journal.empty() || save(error);
+    if (saved) {
+        m_journal.clear();
+        m_journaled.clear();
+    } else {
+        undoChange();
+    }
+    return saved;
 }
 
 void ManagedObjectContext::noteChanged(ManagedObject* object)
@@ -288,6 +395,8 @@ bool ManagedObjectContext::writePending(QString* error)
 
 bool ManagedObjectContext::save(QString* error)
 {
+    if (m_changeDepth > 0)
+        return true;
     if (!m_store->isOpen()) {
         if (error)
             *error = m_store->lastError();
@@ -362,6 +471,9 @@ void ManagedObjectContext::forget(ManagedObject* object)
 
 void ManagedObjectContext::rollback()
 {
+    // A change running now starts again from the saved state.
+    m_journal.clear();
+    m_journaled.clear();
     returnAdoptedDrafts();
     const auto pending = dirtyInOrder();
     m_dirty.clear();
@@ -383,9 +495,9 @@ void ManagedObjectContext::rollback()
     rebuildChildIndex();
 }
 
-void ManagedObjectContext::purgeFreedSpace()
+bool ManagedObjectContext::purgeFreedSpace()
 {
-    m_store->checkpoint();
+    return m_store->checkpoint();
 }
 
 } // namespace platform

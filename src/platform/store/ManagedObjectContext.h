@@ -19,8 +19,10 @@ class SqliteStore;
 // The one object context over a store file. Inserts, changes and deletes stay
 // pending until save(); fetches see the pending state. save() writes
 // everything in one transaction or nothing; rollback() returns to the last
-// saved state. Editors keep their working rows in draft sets (DraftSet),
-// which the context neither shows nor writes until they are adopted.
+// saved state. performChange() makes one change of several steps one
+// transaction that is undone in memory when it cannot be written. Editors
+// keep their working rows in draft sets (DraftSet), which the context neither
+// shows nor writes until they are adopted.
 class ManagedObjectContext
 {
 public:
@@ -46,11 +48,25 @@ public:
     void deleteObject(const std::shared_ptr<ManagedObject>& object);
 
     bool hasChanges() const { return !m_dirty.empty(); }
+    // Writes every pending change, or nothing and keeps them pending. Inside
+    // a change it waits for the change's end and answers true.
     bool save(QString* error = nullptr);
     // Drafts adopted since the last save go back to their sets.
     void rollback();
-    // Makes freed pages and the write-ahead log hold nothing of deleted rows.
-    void purgeFreedSpace();
+    // Makes freed pages and the write-ahead log hold nothing of deleted rows;
+    // false when the log could not be folded into the file.
+    bool purgeFreedSpace();
+
+    // Runs body as one change: saves made inside it, by body or by the
+    // operations it calls, wait for its end, where everything is written in
+    // one transaction. When that save fails, every row the change touched is
+    // as it was before the change (rows it made are dropped, drafts it
+    // adopted go back to their sets as they were), so no later
+    // save writes any of it; what was pending before stays pending. A change
+    // that touches no row writes nothing; one run inside another is part of
+    // the outer one.
+    bool performChange(const std::function<void()>& body, QString* error = nullptr);
+    bool isInChange() const { return m_changeDepth > 0; }
 
     // Every row of an entity that is not deleted, in row order.
     std::vector<std::shared_ptr<ManagedObject>> objects(const QString& entity) const;
@@ -97,9 +113,14 @@ private:
         std::vector<std::unordered_map<qint64, std::set<qint64>>> children;
     };
 
+    // Before a row is changed, deleted or made inside a change: keeps what
+    // it was, once per change, so a failed change can be undone.
+    void willChange(ManagedObject* object, bool made = false);
+    void undoChange();
     void noteChanged(ManagedObject* object);
     void relink(ManagedObject* child, int relation, qint64 from, qint64 to);
     std::vector<std::shared_ptr<ManagedObject>> children(const ManagedObject* parent, int toMany) const;
+    std::shared_ptr<ManagedObject> made(int entity, qint64 rowId);
     std::shared_ptr<ManagedObject> adopt(int entity, qint64 rowId);
     std::shared_ptr<ManagedObject> blank(int entity);
     std::shared_ptr<ManagedObject> makeDraft(const QString& entity);
@@ -110,6 +131,7 @@ private:
     void rebuildChildIndex();
     std::vector<ManagedObject*> dirtyInOrder() const;
     bool writePending(QString* error);
+    bool loadRows(QString* error);
 
     const ManagedObjectModel& m_model;
     std::unique_ptr<SqliteStore> m_store;
@@ -126,7 +148,24 @@ private:
     std::set<DraftSet*> m_draftSets;
     DraftSet* m_insertTarget = nullptr;
     std::vector<Adoption> m_adopted;
+    void returnAdoptedDraft(Adoption& adoption);
     std::function<void(int)> m_saveStepHook;
+
+    // A row as it was before the running change first touched it.
+    struct Before
+    {
+        std::shared_ptr<ManagedObject> object;
+        bool made = false;
+        bool dirty = false;
+        bool deleted = false;
+        bool changed = false;
+        bool hasSnapshot = false;
+        std::vector<QVariant> values, savedValues;
+        std::vector<qint64> links, savedLinks;
+    };
+    int m_changeDepth = 0;
+    std::vector<Before> m_journal;
+    std::set<const ManagedObject*> m_journaled;
 };
 
 } // namespace platform

@@ -1,12 +1,15 @@
 #include "platform/store/SqliteStore.h"
 
 #include "platform/store/ManagedObject.h"
+#include "platform/store/StoreFileProblem.h"
 
 #include <QFileInfo>
 #include <QTimeZone>
 #include <QStringList>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -92,14 +95,16 @@ void SqliteStore::close()
     m_db = nullptr;
 }
 
-QString SqliteStore::lastError() const
+bool SqliteStore::failed()
 {
-    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("store is not open");
+    m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("the store is not open");
+    m_errorCode = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE;
+    return false;
 }
 
 bool SqliteStore::exec(const char* sql)
 {
-    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || failed();
 }
 
 sqlite3_stmt* SqliteStore::prepare(const QString& sql)
@@ -107,66 +112,73 @@ sqlite3_stmt* SqliteStore::prepare(const QString& sql)
     sqlite3_stmt* st = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr)
-        != SQLITE_OK)
+        != SQLITE_OK) {
+        failed();
         return nullptr;
+    }
     return st;
 }
 
 bool SqliteStore::open(const QString& path, QString* error)
 {
     close();
+    m_error.clear();
+    m_errorCode = SQLITE_OK;
     const QFileInfo info(path);
     const bool existing = info.exists() && info.size() > 0;
     const int flags = SQLITE_OPEN_READWRITE | (existing ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
-        if (error)
-            *error = lastError();
-        close();
-        return false;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) == SQLITE_OK) {
+        sqlite3_extended_result_codes(m_db, 1);
+        const bool ready = (!existing || checkExisting()) && exec("PRAGMA journal_mode=WAL")
+            && exec("PRAGMA synchronous=FULL") && exec("PRAGMA secure_delete=ON") && createSchema();
+        if (ready)
+            return true;
+    } else {
+        failed();
     }
-    sqlite3_extended_result_codes(m_db, 1);
-    if (existing && !checkExisting(error)) {
-        close();
-        return false;
-    }
-    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL")
-        || !exec("PRAGMA secure_delete=ON") || !createSchema(error)) {
-        if (error && error->isEmpty())
-            *error = lastError();
-        close();
-        return false;
-    }
-    return true;
+    const QString why = StoreFileProblem::describe(path, m_errorCode, m_error);
+    close();
+    m_error = why;
+    if (error)
+        *error = why;
+    return false;
 }
 
-// Reads an existing file without writing to it: it must be this model's store
-// at a schema version we know.
-bool SqliteStore::checkExisting(QString* error)
+// Reads an existing file without writing to it: it must be this model's
+// store at a schema version we know, and whole.
+bool SqliteStore::checkExisting()
 {
-    auto fail = [&](const QString& why) {
-        if (error)
-            *error = why;
+    auto refuse = [&](const QString& why) {
+        m_error = why;
         return false;
     };
     sqlite3_stmt* st = prepare("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?1");
     if (!st)
-        return fail(QStringLiteral("not a store file: %1").arg(lastError()));
+        return false;
     sqlite3_bind_text(st, 1, kMetaTable, -1, SQLITE_STATIC);
-    const bool stepped = sqlite3_step(st) == SQLITE_ROW;
+    const bool stepped = sqlite3_step(st) == SQLITE_ROW || failed();
     const bool hasMeta = stepped && sqlite3_column_int(st, 0) > 0;
     sqlite3_finalize(st);
     if (!stepped)
-        return fail(QStringLiteral("not a store file: %1").arg(lastError()));
+        return false;
+    if (!integrityChecked())
+        return false;
     if (!hasMeta) {
         sqlite3_stmt* any = prepare("SELECT count(*) FROM sqlite_master");
-        const bool empty = any && sqlite3_step(any) == SQLITE_ROW && sqlite3_column_int(any, 0) == 0;
+        const bool read = any && (sqlite3_step(any) == SQLITE_ROW || failed());
+        const bool empty = read && sqlite3_column_int(any, 0) == 0;
         sqlite3_finalize(any);
-        return empty ? true : fail(QStringLiteral("unknown store schema"));
+        if (!read)
+            return false;
+        return empty || refuse(QStringLiteral("unknown store schema"));
     }
     QString model;
     int version = -1;
     st = prepare(QStringLiteral("SELECT key, value FROM %1").arg(kMetaTable));
-    while (st && sqlite3_step(st) == SQLITE_ROW) {
+    if (!st)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const QString key = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         const QString value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
         if (key == "model")
@@ -174,18 +186,48 @@ bool SqliteStore::checkExisting(QString* error)
         else if (key == "version")
             version = value.toInt();
     }
+    if (rc != SQLITE_DONE)
+        failed();
     sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        return false;
     if (model != m_model.name())
-        return fail(QStringLiteral("the store belongs to another model (%1)").arg(model));
+        return refuse(QStringLiteral("the store belongs to another model (%1)").arg(model));
     if (version < 1 || version > m_model.version())
-        return fail(QStringLiteral("the store has schema version %1; this build knows up to %2")
-                        .arg(version)
-                        .arg(m_model.version()));
+        return refuse(QStringLiteral("the store has schema version %1; this build knows up to %2")
+                          .arg(version)
+                          .arg(m_model.version()));
     return true;
 }
 
+// Every page of every table and index is read once: a damaged page is found
+// now, before anything is written, and not by a later save.
+bool SqliteStore::integrityChecked()
+{
+    sqlite3_stmt* st = prepare("PRAGMA quick_check");
+    if (!st)
+        return false;
+    QStringList problems;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (line != QLatin1String("ok"))
+            problems << line;
+    }
+    if (rc != SQLITE_DONE)
+        failed();
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        return false;
+    if (problems.isEmpty())
+        return true;
+    m_error = problems.first();
+    m_errorCode = SQLITE_CORRUPT;
+    return false;
+}
+
 // Creates missing tables and adds missing columns; nothing is ever dropped.
-bool SqliteStore::createSchema(QString* error)
+bool SqliteStore::createSchema()
 {
     if (!exec("BEGIN IMMEDIATE"))
         return false;
@@ -202,9 +244,12 @@ bool SqliteStore::createSchema(QString* error)
                       .toUtf8()
                       .constData());
         QStringList present;
-        sqlite3_stmt* info = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(e.name)));
-        while (ok && info && sqlite3_step(info) == SQLITE_ROW)
+        sqlite3_stmt* info = ok ? prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(e.name))) : nullptr;
+        ok = ok && info;
+        int rc = SQLITE_DONE;
+        while (ok && (rc = sqlite3_step(info)) == SQLITE_ROW)
             present << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+        ok = ok && (rc == SQLITE_DONE || failed());
         sqlite3_finalize(info);
         auto addColumn = [&](const QString& name, const char* type) {
             if (ok && !present.contains(name))
@@ -227,17 +272,20 @@ bool SqliteStore::createSchema(QString* error)
         sqlite3_reset(meta);
         sqlite3_bind_text(meta, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(meta, 2, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-        ok = ok && sqlite3_step(meta) == SQLITE_DONE;
+        ok = ok && (sqlite3_step(meta) == SQLITE_DONE || failed());
     }
     sqlite3_finalize(meta);
     ok = ok && meta && exec("COMMIT");
     if (!ok) {
-        if (error)
-            *error = lastError();
-        exec("ROLLBACK");
+        rollback();
         return false;
     }
 
+    return prepareStatements();
+}
+
+bool SqliteStore::prepareStatements()
+{
     for (const auto& e : m_model.entities()) {
         const QStringList cols = columnNames(e);
         QStringList params, sets;
@@ -256,6 +304,12 @@ bool SqliteStore::createSchema(QString* error)
                 QStringLiteral("UPDATE %1 SET %2=NULL WHERE %2=?1").arg(quoted(e.name), quoted(r.name))));
         m_clearLinks.push_back(clears);
     }
+    auto unprepared = [](const std::vector<sqlite3_stmt*>& list) {
+        return std::find(list.begin(), list.end(), nullptr) != list.end();
+    };
+    if (unprepared(m_insert) || unprepared(m_update) || unprepared(m_remove)
+        || std::any_of(m_clearLinks.begin(), m_clearLinks.end(), unprepared))
+        return false;
     return true;
 }
 
@@ -268,7 +322,7 @@ bool SqliteStore::loadAll(const RowSink& sink, QString* error)
             QStringLiteral("SELECT pk, %1 FROM %2 ORDER BY pk").arg(columnNames(e).join(", "), quoted(e.name)));
         if (!st) {
             if (error)
-                *error = lastError();
+                *error = m_error;
             return false;
         }
         const int nAttr = int(e.attributes.size());
@@ -282,28 +336,33 @@ bool SqliteStore::loadAll(const RowSink& sink, QString* error)
                 links[r] = sqlite3_column_int64(st, nAttr + 1 + r);
             sink(ei, sqlite3_column_int64(st, 0), std::move(values), std::move(links));
         }
+        if (rc != SQLITE_DONE)
+            failed();
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) {
             if (error)
-                *error = lastError();
+                *error = m_error;
             return false;
         }
     }
     return true;
 }
 
-qint64 SqliteStore::highestRowId(int entity)
+bool SqliteStore::highestRowId(int entity, qint64* highest)
 {
-    qint64 highest = 0;
+    *highest = 0;
     sqlite3_stmt* st = prepare("SELECT seq FROM sqlite_sequence WHERE name=?1");
-    if (st) {
-        const QByteArray name = m_model.entities()[entity].name.toUtf8();
-        sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            highest = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
-    }
-    return highest;
+    if (!st)
+        return false;
+    const QByteArray name = m_model.entities()[entity].name.toUtf8();
+    sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW)
+        *highest = sqlite3_column_int64(st, 0);
+    else if (rc != SQLITE_DONE)
+        failed();
+    sqlite3_finalize(st);
+    return rc == SQLITE_ROW || rc == SQLITE_DONE;
 }
 
 bool SqliteStore::begin()
@@ -318,14 +377,22 @@ bool SqliteStore::commit()
 
 void SqliteStore::rollback()
 {
-    if (!sqlite3_get_autocommit(m_db))
-        exec("ROLLBACK");
+    // The error that made the caller roll back is the one to keep.
+    const QString kept = m_error;
+    if (m_db && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_error = kept;
 }
 
-void SqliteStore::checkpoint()
+bool SqliteStore::checkpoint()
 {
-    if (m_db)
-        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (!m_db)
+        return failed();
+    int logFrames = 0;
+    int foldedFrames = 0;
+    if (sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &foldedFrames) != SQLITE_OK)
+        return failed();
+    return logFrames <= 0 || foldedFrames == logFrames || failed();
 }
 
 bool SqliteStore::bindObject(sqlite3_stmt* st, const ManagedObject& object, int first)
@@ -362,12 +429,12 @@ bool SqliteStore::bindObject(sqlite3_stmt* st, const ManagedObject& object, int 
             }
         }
         if (rc != SQLITE_OK)
-            return false;
+            return failed();
     }
     for (qint64 link : object.m_links) {
         const int rc = link ? sqlite3_bind_int64(st, col, link) : sqlite3_bind_null(st, col);
         if (rc != SQLITE_OK)
-            return false;
+            return failed();
         ++col;
     }
     return true;
@@ -375,7 +442,7 @@ bool SqliteStore::bindObject(sqlite3_stmt* st, const ManagedObject& object, int 
 
 bool SqliteStore::step(sqlite3_stmt* st)
 {
-    const bool ok = sqlite3_step(st) == SQLITE_DONE;
+    const bool ok = sqlite3_step(st) == SQLITE_DONE || failed();
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     return ok;

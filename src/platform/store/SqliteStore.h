@@ -28,14 +28,17 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    // Opens or creates the file. A file that is not a store of this model, or
-    // one with a newer schema, is refused and left exactly as it was.
+    // Opens or creates the file. A file that is not a store of this model,
+    // one with a newer schema or a damaged one is refused and left exactly as
+    // it was; the error says which, or names the folder or file that cannot
+    // be written.
     bool open(const QString& path, QString* error);
     void close();
     bool isOpen() const { return m_db != nullptr; }
 
     bool loadAll(const RowSink& sink, QString* error);
-    qint64 highestRowId(int entity);
+    // The highest row id the entity ever used; false when it cannot be read.
+    bool highestRowId(int entity, qint64* highest);
 
     bool begin();
     bool insert(const ManagedObject& object);
@@ -44,21 +47,29 @@ public:
     bool clearLinks(int entity, int relation, qint64 partnerRowId);
     bool commit();
     void rollback();
-    // Folds the write-ahead log into the file and truncates it.
-    void checkpoint();
+    // Folds the write-ahead log into the file and truncates it; false when
+    // the log could not be folded in whole.
+    bool checkpoint();
 
-    QString lastError() const;
+    // The error of the last call that failed, as it said it then.
+    QString lastError() const { return m_error; }
 
 private:
+    // Keeps the connection's error message of the call that just failed.
+    bool failed();
     bool exec(const char* sql);
-    bool checkExisting(QString* error);
-    bool createSchema(QString* error);
+    bool checkExisting();
+    bool integrityChecked();
+    bool createSchema();
+    bool prepareStatements();
     sqlite3_stmt* prepare(const QString& sql);
     bool bindObject(sqlite3_stmt* st, const ManagedObject& object, int first);
     bool step(sqlite3_stmt* st);
 
     const ManagedObjectModel& m_model;
     sqlite3* m_db = nullptr;
+    QString m_error;
+    int m_errorCode = 0;
     std::vector<sqlite3_stmt*> m_insert, m_update, m_remove;
     std::vector<std::vector<sqlite3_stmt*>> m_clearLinks;
 };

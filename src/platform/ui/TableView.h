@@ -84,9 +84,10 @@ public:
     void deselectRowAtIndexPath(const IndexPath& path, bool animated);
 
     bool isEditing() const { return m_editing; }
-    void setEditing(bool editing, bool animated);
-    // Whether a tap on a row selects it while the table is editing.
+    // Whether a tap selects a row while the table is editing; off unless set.
+    bool allowsSelectionDuringEditing() const { return m_allowsSelectionDuringEditing; }
     void setAllowsSelectionDuringEditing(bool allows) { m_allowsSelectionDuringEditing = allows; }
+    void setEditing(bool editing, bool animated);
 
     int rowHeight() const { return m_rowHeight; }
     void setRowHeight(int height);

@@ -66,13 +66,16 @@ bool GestureRecognizer::eventFilter(QObject* watched, QEvent* event)
             return false;
         const QPointF location = inView(mouse->position());
         const auto time = static_cast<qint64>(mouse->timestamp());
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+        const bool taken = m_cancelsTouchesInView && isInProgress();
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             pointerPressed(location, time);
-        else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton))
+            return false;
+        }
+        if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton))
             pointerMoved(location, time);
         else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
             pointerReleased(location, time);
-        return false;
+        return taken;
     }
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:

@@ -15,7 +15,8 @@ namespace platform {
 // makes its input widget with the first page and a new one when a page moves
 // to another process. It only looks: every event goes on unchanged, so
 // neither a page's scripts nor other recognizers can keep it from seeing a
-// gesture, and it keeps nothing from them.
+// gesture, and it keeps nothing from them unless it cancels touches in the
+// view.
 class GestureRecognizer : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,11 @@ public:
     State state() const { return m_state; }
     // Where the pointer is, in the view's coordinates.
     QPointF locationInView() const { return m_location; }
+    // Whether the rest of a mouse press the gesture took over is kept from
+    // the view, so that letting go there is no click. False unless set.
+    // Touches need nothing: the engine makes no tap of a touch held long.
+    bool cancelsTouchesInView() const { return m_cancelsTouchesInView; }
+    void setCancelsTouchesInView(bool cancels) { m_cancelsTouchesInView = cancels; }
 
 signals:
     // The gesture began, changed, ended or was cancelled: see state().
@@ -57,6 +63,7 @@ private:
     QPointer<QWidget> m_view;
     State m_state = State::Possible;
     QPointF m_location;
+    bool m_cancelsTouchesInView = false;
     // The last event seen: an event a child leaves to its parent passes the
     // filter again, as a copy.
     int m_lastType = 0;

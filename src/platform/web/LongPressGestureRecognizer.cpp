@@ -16,8 +16,10 @@ LongPressGestureRecognizer::LongPressGestureRecognizer(QWidget* view)
 
 void LongPressGestureRecognizer::pointerPressed(QPointF location, qint64)
 {
+    // A press while a gesture still runs: its release went to a widget put
+    // up over the view meanwhile (the menu the gesture opened). It is over.
     if (isInProgress())
-        return;
+        setState(State::Cancelled);
     setState(State::Possible);
     m_pressedAt = location;
     setLocation(location);

@@ -22,4 +22,8 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
     return m_question && m_question(url, type, isMainFrame);
 }
 
+void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&)
+{
+}
+
 } // namespace platform

@@ -10,6 +10,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -76,6 +78,14 @@ void WebView::loadRequest(const QUrl& url)
         return;
     }
     tell(m_loads.begin(url));
+    // The engine folds a load asked while one still runs into the running
+    // one and tells only that one's end: the running one is stopped first
+    // and the new one goes once the engine has told its end.
+    if (m_page->isLoading()) {
+        m_queuedLoad = url;
+        m_page->triggerAction(QWebEnginePage::Stop);
+        return;
+    }
     m_page->load(url);
 }
 
@@ -101,6 +111,7 @@ void WebView::stopLoading()
     if (!isLoading())
         return;
     tell(m_loads.stop());
+    m_queuedLoad.clear();
     m_page->triggerAction(QWebEnginePage::Stop);
 }
 
@@ -153,6 +164,8 @@ bool WebView::navigationAsked(const QUrl& url, int engineType, bool isMainFrame)
 
 void WebView::engineStarted(const QUrl& url)
 {
+    if (!m_queuedLoad.isEmpty())
+        return;
     if (url == m_refused || m_loads.claimEngineStart(url))
         return;
     // A load the engine did not ask about (about:blank, another program's
@@ -167,6 +180,11 @@ void WebView::engineStarted(const QUrl& url)
 
 void WebView::engineEnded(const QWebEngineLoadingInfo& info)
 {
+    // The end of the load a queued one waited for: told as cancelled already.
+    if (!m_queuedLoad.isEmpty()) {
+        m_page->load(std::exchange(m_queuedLoad, QUrl()));
+        return;
+    }
     std::optional<URLError> error;
     if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus)
         error = URLError::withCode(URLError::Cancelled, info.url());

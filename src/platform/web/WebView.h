@@ -99,6 +99,7 @@ private:
     QWebEngineView* m_engineView = nullptr;
     WebPage* m_page = nullptr;
     LoadTracker m_loads;
+    QUrl m_queuedLoad;                        // asked while the engine still loaded another
     QUrl m_refused;                           // a main-frame load the delegate stopped
     std::deque<LoadTracker::Event> m_pending; // told to the delegate on a later turn
     bool m_deliveryScheduled = false;

@@ -1,5 +1,8 @@
 #include "CloudServiceTest.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 using platform::CloudDatastore;
@@ -309,4 +312,51 @@ TEST_F(CloudServiceTest, AStoppedServiceLeavesTheCopyAndSyncResumesAfter)
     ASSERT_TRUE(b.datastore);
     EXPECT_EQ(ids(b.datastore->table(name).query({{"uuid", "during"}})), QStringList{record->recordId()});
     EXPECT_EQ(ids(b.datastore->table(name).query({{"uuid", "offline"}})), QStringList{offline->recordId()});
+}
+
+// The service's answer to each device: every record another device changed
+// after the given revision, once, in key order; deleted ones only to a
+// device that already holds an earlier revision.
+TEST_F(CloudServiceTest, TheServiceAnswersWhatOtherDevicesChangedSinceARevision)
+{
+    const auto account = service.addAccount();
+    if (!account)
+        GTEST_SKIP() << "no control over the service";
+    platform::RecordServiceConnection sql;
+    ASSERT_TRUE(sql.open({service.address, account->name, account->password}, 2)) << sql.lastError().toStdString();
+    const auto sync = [&](const char* device, int since, const char* changes) {
+        const auto answer = sql.queryValue("SELECT cloud.sync($1, $2, $3::jsonb)",
+                                           {device, QByteArray::number(since), changes});
+        return answer ? QJsonDocument::fromJson(*answer).object() : QJsonObject{{"error", sql.lastError()}};
+    };
+    // Revision 1: r1 and r2; 2: r1 changed; 3: r2 deleted; 4: another device's r3.
+    ASSERT_EQ(sync("a", 0, R"([{"t": "x", "id": "r2", "op": "i", "f": {"n": {"t": "two"}}},
+                               {"t": "x", "id": "r1", "op": "i", "f": {"n": {"t": "one"}}}])").value("revision"), 1);
+    ASSERT_EQ(sync("a", 1, R"([{"t": "x", "id": "r1", "op": "u", "f": {"m": {"i": 7}}}])").value("revision"), 2);
+    ASSERT_EQ(sync("a", 2, R"([{"t": "x", "id": "r2", "op": "d"}])").value("revision"), 3);
+    ASSERT_EQ(sync("b", 3, R"([{"t": "w", "id": "r3", "op": "i", "f": {"n": {"d": 5}}}])").value("revision"), 4);
+
+    const QJsonValue r1 = QJsonArray{"x", "r1", false, QJsonObject{{"n", QJsonObject{{"t", "one"}}},
+                                                                  {"m", QJsonObject{{"i", 7}}}}};
+    const QJsonValue r2Deleted = QJsonArray{"x", "r2", true, QJsonObject{}};
+    const QJsonValue r3 = QJsonArray{"w", "r3", false, QJsonObject{{"n", QJsonObject{{"d", 5}}}}};
+    const struct
+    {
+        const char* device;
+        int since;
+        QJsonArray records;
+    } cases[] = {
+        {"c", 0, {r3, r1}},            // a new device: live records only, r1 once
+        {"c", 2, {r3, r2Deleted}},     // after revision 2: the deletion, not r1 again
+        {"a", 0, {r3}},                // a device's own changes do not come back
+        {"b", 0, {r1}},
+        {"c", 4, {}},                  // nothing after the head
+    };
+    for (const auto& c : cases) {
+        const QJsonObject answer = sync(c.device, c.since, "[]");
+        EXPECT_EQ(answer["revision"], 4) << c.device << " since " << c.since;
+        EXPECT_EQ(answer["records"].toArray(), c.records)
+            << c.device << " since " << c.since << ": "
+            << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString();
+    }
 }

@@ -116,6 +116,9 @@ TEST_F(MailProgramTest, XdgOpenGetsTheFileAndItsAnswerCounts)
     MailProgram::setLauncher({});
     const QString eml = folder.file("message.eml");
 
+    // Answers are waited for long enough that a loaded machine still
+    // sees the exit codes; the default wait comes back for the last cases.
+    MailProgram::setAnswerWait(30000);
     installXdgOpen("exit 0");
     EXPECT_TRUE(MailProgram::open(eml));
     EXPECT_EQ(readOpenedNote(), eml);
@@ -125,6 +128,7 @@ TEST_F(MailProgramTest, XdgOpenGetsTheFileAndItsAnswerCounts)
     EXPECT_FALSE(MailProgram::open(eml));
 
     // Still running a moment later: it runs the mail program itself.
+    MailProgram::setAnswerWait(1500);
     installXdgOpen("/bin/sleep 5");
     EXPECT_TRUE(MailProgram::open(eml));
 

@@ -110,6 +110,42 @@ TEST_F(GestureFixture, ALongPressIsSeenOnWidgetsMadeLater)
     EXPECT_EQ(locations.front(), QPointF(65, 55));
 }
 
+TEST(LongPressCancelsTest, ThePressATakenOverGestureHeldNeverLetsGoInTheView)
+{
+    struct Case
+    {
+        bool cancels;
+        int holdMs;
+        int moves;    // reaching the view
+        int releases; // reaching the view
+    };
+    const Case cases[] = {
+        {false, 400, 1, 1}, // only looking
+        {true, 400, 0, 0},  // taken over: no click in the view
+        {true, 50, 1, 1},   // let go before it began: an ordinary click
+    };
+    for (const Case& c : cases) {
+        QWidget view;
+        auto* inner = new CountingWidget(&view);
+        inner->resize(200, 200);
+        view.show();
+        auto* recognizer = new platform::LongPressGestureRecognizer(&view);
+        recognizer->setMinimumPressDuration(0.2);
+        recognizer->setCancelsTouchesInView(c.cancels);
+        PointerInput input(inner);
+
+        input.press({50, 50}, 1000);
+        QTest::qWait(c.holdMs);
+        input.move({52, 50}, 1000 + c.holdMs);
+        input.release({52, 50}, 1001 + c.holdMs);
+
+        EXPECT_EQ(inner->presses, 1) << c.cancels << " " << c.holdMs;
+        EXPECT_EQ(inner->moves, c.moves) << c.cancels << " " << c.holdMs;
+        EXPECT_EQ(inner->releases, c.releases) << c.cancels << " " << c.holdMs;
+        EXPECT_EQ(recognizer->state(), c.holdMs > 200 ? State::Ended : State::Failed);
+    }
+}
+
 struct Drag
 {
     const char* name;

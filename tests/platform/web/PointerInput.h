@@ -27,3 +27,21 @@ private:
 
     QWidget* m_target;
 };
+
+// A widget that counts the mouse steps reaching it.
+class CountingWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    int presses = 0;
+    int moves = 0;
+    int releases = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+    void mouseMoveEvent(QMouseEvent*) override { ++moves; }
+    void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
+};

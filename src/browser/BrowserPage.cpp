@@ -1,0 +1,249 @@
+#include "browser/BrowserPage.h"
+
+#include "browser/BrowserContext.h"
+#include "browser/BrowserRules.h"
+#include "browser/FillLogItemController.h"
+#include "browser/LinkHitTest.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "platform/web/LongPressGestureRecognizer.h"
+#include "platform/web/PrintInteractionController.h"
+#include "platform/web/WebView.h"
+#include "shared/AlertRegistry.h"
+
+#include <QVBoxLayout>
+
+BrowserPage::BrowserPage(BrowserContext& context, BrowserPresenter& presenter, platform::ViewController* screen,
+                         const BrowserControls& controls)
+    : QObject(screen)
+    , m_context(context)
+    , m_presenter(presenter)
+    , m_screen(screen)
+    , m_controls(controls)
+    , m_formFill(context.screens.core)
+    , m_hitTestScriptPath(LinkHitTest::defaultScriptPath())
+{
+    platform::TextField* address = m_controls.address;
+    address->setDelegate(this);
+    address->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoPredictiveText);
+    address->setClearButtonEnabled(true);
+    address->setText(QString());
+
+    platform::Button* stopReload = m_controls.stopReload;
+    stopReload->resize(26, 30);
+    stopReload->setImage(platform::Image::named(QStringLiteral("reload.png")));
+    stopReload->setImage(platform::Image::named(QStringLiteral("reload.png")), platform::Button::State::Highlighted);
+
+    connect(stopReload, &platform::Button::clicked, this, &BrowserPage::reloadOrStop);
+    connect(m_controls.back, &platform::Button::clicked, this, &BrowserPage::goBack);
+    connect(m_controls.forward, &platform::Button::clicked, this, &BrowserPage::goForward);
+    connect(m_controls.action, &platform::Button::clicked, this, &BrowserPage::actionButton);
+    connect(m_controls.fill, &platform::Button::clicked, this, &BrowserPage::fillLogitemBtn);
+    connect(m_controls.bookmarks, &platform::Button::clicked, this, &BrowserPage::viewBookmark);
+}
+
+BrowserPage::~BrowserPage() = default;
+
+platform::WebView* BrowserPage::webView()
+{
+    if (m_webView)
+        return m_webView;
+    m_webView = new platform::WebView(m_controls.webHolder);
+    auto* layout = new QVBoxLayout(m_controls.webHolder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_webView);
+    m_webView->setDelegate(this);
+
+    auto* longPress = new platform::LongPressGestureRecognizer(m_webView);
+    longPress->setMinimumPressDuration(longPressDuration);
+    longPress->setAllowableMovement(longPressMovement);
+    longPress->setCancelsTouchesInView(true); // a long press on a link does not follow it
+    connect(longPress, &platform::GestureRecognizer::recognized, this, &BrowserPage::longPressRecognized);
+    m_presenter.webViewMade(m_webView);
+    return m_webView;
+}
+
+void BrowserPage::setURL(const QUrl& url)
+{
+    if (const auto address = BrowserRules::handedAddress(url))
+        m_urlToLoad = *address;
+}
+
+void BrowserPage::setCurrent_logitem(const std::shared_ptr<Logitem>& item)
+{
+    m_fills.handOver(item, m_selectMode, m_urlToLoad);
+}
+
+void BrowserPage::initWeb()
+{
+    for (platform::ActionSheet* sheet : {m_actionSheet.data(), m_longPressSheet.data()}) {
+        if (sheet && sheet->isVisible())
+            sheet->dismissWithClickedButtonIndex(sheet->cancelButtonIndex(), false);
+    }
+    webView();
+    updateLoadingStatus();
+    if (!m_urlToLoad.isEmpty())
+        loadURL(m_urlToLoad);
+    else if (m_controls.address->text().isEmpty())
+        m_controls.address->becomeFirstResponder();
+}
+
+void BrowserPage::loadURL(const QUrl& url)
+{
+    m_controls.address->setText(url.toString());
+    webView()->loadRequest(url);
+}
+
+std::optional<QUrl> BrowserPage::url() const
+{
+    return BrowserRules::addressFromText(m_controls.address->text());
+}
+
+QString BrowserPage::pageTitle()
+{
+    if (!m_webView)
+        return {};
+    return m_webView->stringByEvaluatingJavaScriptFromString(QStringLiteral("document.title"),
+                                                             platform::ScriptWorld::Isolated);
+}
+
+void BrowserPage::goBack()
+{
+    m_presenter.willAct(BrowserPresenter::Action::Back);
+    webView()->goBack();
+    m_locationRefresh = platform::Timer::scheduled(refreshDelay, false, [this] { updateLocationField(); });
+}
+
+void BrowserPage::goForward()
+{
+    m_presenter.willAct(BrowserPresenter::Action::Forward);
+    webView()->goForward();
+    m_locationRefresh = platform::Timer::scheduled(refreshDelay, false, [this] { updateLocationField(); });
+}
+
+void BrowserPage::reloadOrStop()
+{
+    if (webView()->isLoading())
+        m_webView->stopLoading();
+    else
+        m_webView->reload();
+}
+
+void BrowserPage::fillLogitemBtn()
+{
+    m_presenter.willAct(BrowserPresenter::Action::Fill);
+    auto* picker = new FillLogItemController(m_context);
+    picker->setDelegate(this);
+    m_presenter.showPanel(BrowserPresenter::Panel::Fill, new platform::NavigationController(picker));
+}
+
+void BrowserPage::saveFillLogItem_indexMode(const std::shared_ptr<Logitem>& item, qint64 indexMode)
+{
+    m_selectMode = indexMode;
+    fill(item, m_selectMode, true);
+    m_fills.picked(item, m_selectMode, webView()->url());
+    m_presenter.closePanel(BrowserPresenter::Panel::Fill);
+}
+
+void BrowserPage::fill(const std::shared_ptr<Logitem>& item, qint64 mode, bool isSubmit)
+{
+    QPointer<BrowserPage> self(this);
+    m_formFill.doFill_Logitem_mode_doWebView_isSubmit(item, mode, webView(), isSubmit, [self] {
+        if (self)
+            emit self->pageFilled();
+    });
+}
+
+void BrowserPage::updateLoadingStatus()
+{
+    const bool loading = m_webView && m_webView->isLoading();
+    const platform::Image image = platform::Image::named(loading ? QStringLiteral("stop.png") : QStringLiteral("reload.png"));
+    m_controls.stopReload->setImage(image);
+    m_controls.stopReload->setImage(image, platform::Button::State::Highlighted);
+    const bool canGoBack = m_webView && m_webView->canGoBack();
+    const bool canGoForward = m_webView && m_webView->canGoForward();
+    m_controls.back->setEnabled(canGoBack);
+    m_controls.back->setSelected(!canGoBack);
+    m_controls.forward->setEnabled(canGoForward);
+    m_controls.forward->setSelected(!canGoForward);
+}
+
+void BrowserPage::updateLocationField()
+{
+    if (!m_webView)
+        return;
+    const QString shown = m_webView->url().toString();
+    if (!shown.isEmpty())
+        m_controls.address->setText(shown);
+}
+
+void BrowserPage::scheduleRefresh()
+{
+    m_locationRefresh = platform::Timer::scheduled(refreshDelay, false, [this] { updateLocationField(); });
+    m_statusRefresh = platform::Timer::scheduled(refreshDelay, false, [this] { updateLoadingStatus(); });
+}
+
+bool BrowserPage::webView_shouldStartLoadWithRequest_navigationType(platform::WebView*, const QUrl& request,
+                                                                    platform::WebViewNavigationType)
+{
+    return BrowserRules::shouldStartLoad(request);
+}
+
+void BrowserPage::webViewDidStartLoad(platform::WebView*)
+{
+    updateLoadingStatus();
+}
+
+void BrowserPage::webViewDidFinishLoad(platform::WebView* webView)
+{
+    scheduleRefresh();
+    m_urlToLoad = webView->url();
+    if (const auto step = m_fills.loadFinished(webView->url()))
+        fill(step->item, step->mode, step->isSubmit);
+}
+
+void BrowserPage::webView_didFailLoadWithError(platform::WebView*, const platform::URLError& error)
+{
+    if (const auto message = BrowserRules::failureMessage(error))
+        showAlert(QStringLiteral("Error"), *message);
+    scheduleRefresh();
+}
+
+void BrowserPage::showAlert(const QString& title, const QString& message)
+{
+    auto* alert = new platform::AlertView(title, message, nullptr, QStringLiteral("OK"));
+    alert->show();
+    m_context.screens.alerts.setClose_PopView(alert);
+}
+
+bool BrowserPage::textFieldShouldReturn(platform::TextField* textField)
+{
+    const auto address = BrowserRules::addressFromText(textField->text());
+    textField->resignFirstResponder();
+    if (address) {
+        loadURL(*address);
+    } else {
+        textField->setText(QString());
+        webView()->loadRequest(QUrl());
+    }
+    return true;
+}
+
+void BrowserPage::dissPrint()
+{
+    if (!m_printInteraction)
+        return;
+    platform::PrintInteractionController* print = m_printInteraction;
+    m_printInteraction = nullptr;
+    print->dismissAnimated(true);
+}
+
+void BrowserPage::printInteractionControllerDidDismissPrinterOptions(platform::PrintInteractionController* controller)
+{
+    if (controller == m_printInteraction)
+        m_printInteraction = nullptr;
+}

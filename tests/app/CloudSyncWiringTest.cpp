@@ -1,0 +1,100 @@
+// The cloud sync inside the launched app: the client installed at launch,
+// a link made from the record service's login panel through the URL entry
+// point, a change of another device shown with the sync alert, and the
+// service password following a master-password change.
+#include "LaunchedDevice.h"
+
+#include "RecordServiceAccess.h"
+#include "platform/cloudpanel/CloudLinkPanel.h"
+#include "sync/DropboxSyncHelper.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class CloudSyncWiring : public LaunchedDevice
+{
+protected:
+    void SetUp() override
+    {
+        const auto found = RecordService::fromEnvironment();
+        const auto fresh = found ? found->addAccount() : std::nullopt;
+        if (!fresh)
+            GTEST_SKIP() << "needs a record service that can make accounts: eval \"$(scripts/record-service up)\"";
+        service = *found;
+        account = *fresh;
+        LaunchedDevice::SetUp();
+    }
+
+    DropboxSyncHelper& keeper() { return *delegate->dropboxHelper(); }
+
+    // Fills the login panel over the window as a person would.
+    void linkFromPanel()
+    {
+        keeper().linkDropbox(true, window());
+        auto* panel = window()->findChild<platform::CloudLinkPanel*>();
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(panel->isVisible());
+        panel->addressField()->setText(service.address.toText());
+        QTest::keyClicks(panel->accountField(), account.name);
+        QTest::keyClicks(panel->passwordField(), account.password);
+        QTest::mouseClick(panel->linkButton(), Qt::LeftButton);
+    }
+
+    RecordService service;
+    RecordServiceAccount account;
+};
+
+TEST_P(CloudSyncWiring, ALinkMadeFromThePanelSyncsAndAnotherDevicesChangeShowsTheSyncAlert)
+{
+    launchWithSettings();
+    EXPECT_EQ(platform::CloudAccountManager::sharedManager(), keeper().dropbox_accountManager());
+    enterPassword(password);
+    ASSERT_EQ(shown(), "none");
+
+    linkFromPanel();
+    ASSERT_TRUE(delegate->isLinkDropbox());
+    ASSERT_TRUE(waitUntil([&] { return keeper().dropbox_store() && keeper().dropbox_store()->status().connected; }));
+    int reloads = 0;
+    QObject observer;
+    delegate->notifications().addObserver(&observer, "dropbox_notifiction_name", [&](const QVariant&) { ++reloads; });
+
+    // Another device of the account adds a group.
+    CloudDevice other;
+    const auto otherDatastore = other.connectedDatastore(other.link(service, account));
+    ASSERT_TRUE(otherDatastore);
+    otherDatastore->table("db_group_table").insert({{"group_uuid", "G-FROM-ELSEWHERE"}, {"group_Name", "Elsewhere"},
+                                                    {"group_syncStatus", 0}, {"group_accessDate", t0()}});
+    ASSERT_TRUE(otherDatastore->sync());
+
+    ASSERT_TRUE(waitUntil([&] { return reloads > 0; }, 10000));
+    bool tip = false;
+    for (platform::AlertView* alert : platform::AlertView::visibleAlerts())
+        tip = tip || alert->title() == "Dropbox sync successed.";
+    EXPECT_TRUE(tip);
+    EXPECT_EQ(delegate->core().groups().doGetAllGroup().size(), 1u);
+    advance(2.0);
+    EXPECT_TRUE(platform::AlertView::visibleAlerts().isEmpty()) << "the alert goes after two seconds";
+}
+
+TEST_P(CloudSyncWiring, TheServicePasswordFollowsAMasterPasswordChange)
+{
+    launchWithSettings();
+    enterPassword(password);
+    linkFromPanel();
+    ASSERT_TRUE(delegate->isLinkDropbox());
+
+    ASSERT_TRUE(delegate->lock().policy().resetPassword("a new master password", "new hint"));
+    launch();
+    enterPassword("a new master password");
+    ASSERT_EQ(shown(), "none");
+    EXPECT_TRUE(delegate->isLinkDropbox());
+    EXPECT_TRUE(waitUntil([&] { return keeper().dropbox_store() && keeper().dropbox_store()->status().connected; }))
+        << "the next process signs in with the password kept under the new master password";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, CloudSyncWiring,
+                         ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);
+
+} // namespace

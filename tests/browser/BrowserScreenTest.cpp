@@ -1,0 +1,201 @@
+// The browser twins on the offscreen platform against local pages: loads,
+// errors, the fill picker, the item hand-over and closing.
+#include "BrowserScreenFixture.h"
+
+#include "browser/FillLogItemController.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/TableView.h"
+#include "shared/ShowItemCell.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString kLogin = QStringLiteral(R"(<form action="/done" method=post>
+  <input type=text name=user id=u><input type=password name=password id=p></form>)");
+
+// The item whose values fill the page, and the address it is for.
+class BrowserHandOverTest : public BrowserScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        BrowserScreenTest::SetUp();
+        server.setPage("/login", html("Login", kLogin));
+        server.setPage("/done", html("Done", kLogin));
+        bank = addItem(website, "Bank", {{"Login", "ann"}, {"Password", "pw"}});
+    }
+
+    QString fieldValue(const QString& id) { return valueOf(page->webView(), id); }
+
+    std::shared_ptr<Logitem> bank;
+};
+
+TEST_P(BrowserScreenTest, TypedAddressLoadsWithHttpAndTheFieldFollowsThePage)
+{
+    server.setPage("/a", html("Page A", R"(<a id=next href="/b">next</a>)"));
+    server.setPage("/b", html("Page B", ""));
+    platform::TextField* field = page->controls().address;
+    page->initWeb();
+    EXPECT_TRUE(field->isFirstResponder()) << "an empty browser asks for an address";
+
+    const QString typed = server.url("/a").toString().mid(QStringLiteral("http://").size());
+    field->setText(typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->pageTitle() == "Page A"; }, kPageTimeout));
+    EXPECT_EQ(page->webView()->url(), server.url("/a"));
+
+    page->loadURL(server.url("/b"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->pageTitle() == "Page B"; }, kPageTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->urlToLoad() == server.url("/b"); }, kPageTimeout));
+    platform::Clock::advance(BrowserPage::refreshDelay);
+    EXPECT_TRUE(page->controls().back->isEnabled());
+    EXPECT_FALSE(page->controls().forward->isEnabled());
+
+    tap(page->controls().back);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->pageTitle() == "Page A"; }, kPageTimeout));
+    platform::Clock::advance(BrowserPage::refreshDelay);
+    EXPECT_EQ(field->text(), server.url("/a").toString());
+    EXPECT_TRUE(page->controls().forward->isEnabled());
+
+    page->loadURL(QUrl("about:blank"));
+    processEvents();
+    EXPECT_EQ(page->webView()->url(), server.url("/a")) << "the blank page is never loaded";
+}
+
+TEST_P(BrowserScreenTest, AnUnreachableAddressSaysSoAndKeepsTheTypedText)
+{
+    const QUrl closed = LoopbackHttpServer::closedPortUrl();
+    page->initWeb();
+    page->controls().address->setText(closed.toString());
+    QTest::keyClick(page->controls().address, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alertMessages().isEmpty(); }, kPageTimeout));
+    EXPECT_EQ(alertMessages(), QStringList{"Error|The URL is illegal."});
+    platform::Clock::advance(BrowserPage::refreshDelay);
+    EXPECT_EQ(page->controls().address->text(), closed.toString());
+}
+
+TEST_P(BrowserScreenTest, FillPickerListsThreeSectionsWithoutSecretsAndAPickFillsAndSubmits)
+{
+    server.setPage("/login", html("Login", kLogin));
+    server.setPage("/done", html("Done", ""));
+    addItem(website, "alpha", {{"Password", "hunter2", 4}, {"Login", "al"}});
+    addItem(website, "Zeta", {{"Login", "zed"}, {"Password", "zpw", 4}});
+    addItem(card, "Visa", {{"Card No.", "4111", 3}, {"Name on Card", "Ann"}});
+    page->initWeb();
+    ASSERT_TRUE(open(server.url("/login")));
+
+    tap(page->controls().fill);
+    processEvents();
+    auto* picker = window->findChild<FillLogItemController*>();
+    ASSERT_TRUE(picker);
+    platform::TableView* table = picker->myTableView();
+    ASSERT_EQ(table->numberOfSections(), 3);
+    QStringList headers;
+    for (int section = 0; section < 3; ++section)
+        headers << table->headerViewForSection(section)->findChild<QLabel*>("sectionName")->text();
+    EXPECT_EQ(headers, (QStringList{"WEBSITE", "CREDIT CARD", "CONTACT"}));
+    EXPECT_EQ(table->numberOfRowsInSection(2), 0);
+
+    QStringList rows;
+    for (const auto& [section, row] : QList<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}}) {
+        auto* cell = qobject_cast<ShowItemCell*>(table->cellForRowAtIndexPath({section, row}));
+        ASSERT_TRUE(cell);
+        rows << cell->mainLbel()->text() + ":" + cell->tipLbel()->text();
+    }
+    EXPECT_EQ(rows, (QStringList{"Zeta:zed", "alpha:al", "Visa:Ann"})) << "plain text order; secrets never shown";
+
+    picker->tableView_didSelectRowAtIndexPath(table, {0, 0});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits("/done") == 1; }, kPageTimeout));
+    EXPECT_EQ(server.lastBody("/done"), "user=zed&password=zpw");
+    processEvents();
+    if (isTablet())
+        EXPECT_FALSE(tablet->itemFillPopoverController()->isPopoverVisible());
+    else
+        EXPECT_EQ(phone->presentedViewController(), nullptr);
+}
+
+TEST_P(BrowserScreenTest, TwoStepLoginFillsTheSecondPageWithoutSubmitting)
+{
+    server.setPage("/step1", html("Step 1", R"(<form action="/step2" method=get><input type=text name=login id=u></form>)"));
+    server.setPage("/step2?login=ann", html("Step 2", R"(<form action="/end" method=post>
+        <input type=password name=password id=p></form>)"));
+    auto item = addItem(website, "Two step", {{"Login", "ann"}, {"Password", "pw2"}});
+    page->initWeb();
+    ASSERT_TRUE(open(server.url("/step1")));
+
+    page->saveFillLogItem_indexMode(item, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return valueOf(page->webView(), "p") == "pw2"; }, kPageTimeout));
+    EXPECT_EQ(page->tempLogItem(), nullptr);
+    QTest::qWait(300);
+    EXPECT_EQ(server.hits("/end"), 0) << "the second step does not submit";
+}
+
+TEST_P(BrowserHandOverTest, AHandedOverItemFillsThePageOfItsAddressThenWaitsForTheSecondStep)
+{
+    handOver(server.url("/login"), bank, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits("/done") == 1; }, kPageTimeout));
+    EXPECT_EQ(server.lastBody("/done"), "user=ann&password=pw");
+    // The page after the submit is the second step: filled, not submitted.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->pageTitle() == "Done" && fieldValue("p") == "pw"; }, kPageTimeout));
+    EXPECT_EQ(page->current_logitem(), nullptr);
+    EXPECT_EQ(page->tempLogItem(), nullptr);
+}
+
+TEST_P(BrowserHandOverTest, APageOfAnotherHostIsNeverFilled)
+{
+    LoopbackHttpServer other(QHostAddress("127.0.0.2"));
+    other.setPage("/login", html("Other", kLogin));
+    other.setPage("/done", html("Other done", ""));
+    server.setPage("/go", html("Moving", QStringLiteral("<script>location.href = '%1';</script>")
+                                             .arg(other.url("/login").toString())));
+
+    handOver(server.url("/go"), bank, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.hits("/login") == 1; }, kPageTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->urlToLoad() == other.url("/login"); }, kPageTimeout));
+    EXPECT_EQ(fieldValue("u"), "");
+    EXPECT_EQ(fieldValue("p"), "");
+    EXPECT_EQ(other.hits("/done"), 0);
+    EXPECT_EQ(page->current_logitem(), nullptr);
+    EXPECT_EQ(page->tempLogItem(), nullptr);
+}
+
+TEST_P(BrowserHandOverTest, ClosingTheBrowserDropsEveryPendingFill)
+{
+    handOver(server.url("/login"), bank, 0);
+    if (isTablet())
+        tablet->closeDown();
+    else
+        phone->dismiss();
+    EXPECT_EQ(page->current_logitem(), nullptr);
+
+    page->initWeb();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->urlToLoad() == server.url("/login") && page->pageTitle() == "Login"; },
+                                kPageTimeout));
+    QTest::qWait(300);
+    EXPECT_EQ(fieldValue("u"), "");
+    EXPECT_EQ(server.hits("/done"), 0);
+}
+
+TEST_P(BrowserHandOverTest, AHandOverKeepsTheModeItCameWithWhenAPickComesBetween)
+{
+    server.setPage("/pay", html("Pay", R"(<input type=text name=cardnumber id=c><input type=text name=user id=u2>)"));
+    auto visa = addItem(card, "Visa", {{"Card No.", "4111"}});
+    page->initWeb();
+    ASSERT_TRUE(open(server.url("/pay")));
+
+    page->setSelectMode(1);
+    page->setURL(server.url("/pay"));
+    page->setCurrent_logitem(visa);
+    page->saveFillLogItem_indexMode(bank, 0); // a login pick meanwhile
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fieldValue("u2") == "ann"; }, kPageTimeout));
+    page->initWeb();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fieldValue("c") == "4111"; }, kPageTimeout));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, BrowserScreenTest,
+                         ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);
+INSTANTIATE_TEST_SUITE_P(Devices, BrowserHandOverTest,
+                         ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);
+
+} // namespace

@@ -1,0 +1,151 @@
+#pragma once
+
+// Reaching the test record service that scripts/record-service starts, and
+// linking throwaway devices to its accounts.
+
+#include "platform/app/UserDefaults.h"
+#include "platform/cloud/CloudAccountManager.h"
+#include "platform/cloud/CredentialStore.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+
+struct RecordServiceAccount
+{
+    QString name;
+    QString password;
+};
+
+struct RecordService
+{
+    platform::RecordServiceAddress address;
+    RecordServiceAccount first;
+    RecordServiceAccount second;
+    QString folder;   // the cluster's folder
+    QString control;  // scripts/record-service
+
+    // Absent when the variables scripts/record-service prints are not set.
+    static std::optional<RecordService> fromEnvironment()
+    {
+        const auto address = platform::RecordServiceAddress::fromText(qEnvironmentVariable("VELKIN_RECORD_SERVICE"));
+        const RecordServiceAccount first{qEnvironmentVariable("VELKIN_RECORD_ACCOUNT_A"),
+                                         qEnvironmentVariable("VELKIN_RECORD_PASSWORD_A")};
+        const RecordServiceAccount second{qEnvironmentVariable("VELKIN_RECORD_ACCOUNT_B"),
+                                          qEnvironmentVariable("VELKIN_RECORD_PASSWORD_B")};
+        if (!address || first.name.isEmpty() || second.name.isEmpty())
+            return std::nullopt;
+        return RecordService{*address, first, second, qEnvironmentVariable("VELKIN_RECORD_SERVICE_DIR"),
+                             qEnvironmentVariable("VELKIN_RECORD_SERVICE_CONTROL")};
+    }
+
+    bool isControllable() const { return !control.isEmpty() && !folder.isEmpty(); }
+
+    // Runs a command of scripts/record-service on the service's folder.
+    bool run(const QString& command, const QStringList& arguments = {}, QByteArray* output = nullptr) const
+    {
+        QProcess process;
+        process.start("bash", QStringList{control, command, folder} + arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return false;
+        if (output)
+            *output = process.readAllStandardOutput().trimmed();
+        return true;
+    }
+
+    // A new account of its own, with an empty datastore; absent when the
+    // service cannot be controlled.
+    std::optional<RecordServiceAccount> addAccount() const
+    {
+        const QString name = "t" + QUuid::createUuid().toString(QUuid::Id128);
+        QByteArray password;
+        if (!isControllable() || !run("add-account", {name, name}, &password) || password.isEmpty())
+            return std::nullopt;
+        return RecordServiceAccount{name, QString::fromUtf8(password)};
+    }
+};
+
+// Secrets in memory, for tests that are not about keeping them.
+class MemoryCredentialStore : public platform::CredentialStore
+{
+public:
+    bool storeSecret(const QString& account, const QString& secret) override
+    {
+        m_secrets.insert(account, secret);
+        return true;
+    }
+    std::optional<QString> loadSecret(const QString& account) const override
+    {
+        const auto it = m_secrets.constFind(account);
+        return it == m_secrets.constEnd() ? std::nullopt : std::optional(*it);
+    }
+    void forgetSecret(const QString& account) override { m_secrets.remove(account); }
+
+private:
+    QHash<QString, QString> m_secrets;
+};
+
+// Runs the event loop until the condition holds or the time is up.
+template <typename Condition>
+bool waitUntil(Condition condition, int timeoutMs = 5000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// One device of the cloud client: its own settings file and local folder.
+class CloudDevice
+{
+public:
+    CloudDevice()
+        : m_defaults(m_folder.filePath("UserDefaults.ini"))
+        , m_credentials(std::make_shared<MemoryCredentialStore>())
+    {
+        platform::CloudClientOptions options;
+        options.localFolder = m_folder.filePath("cloud");
+        options.retryIntervalMs = 100;
+        options.connectTimeoutSeconds = 2;
+        manager = std::make_shared<platform::CloudAccountManager>("vk3n8q2w7r5t1xa", "m4p9z6c2h8j0s5e", m_defaults,
+                                                                  m_credentials, options);
+    }
+
+    // Links the account as the link panel would.
+    std::shared_ptr<platform::CloudAccount> link(const RecordService& service, const RecordServiceAccount& account)
+    {
+        QString error;
+        const auto url = manager->authorize(service.address, account.name, account.password, &error);
+        return url ? manager->handleOpenURL(*url) : nullptr;
+    }
+
+    // The account's datastore once it reports connected, else none.
+    std::shared_ptr<platform::CloudDatastore> connectedDatastore(const std::shared_ptr<platform::CloudAccount>& account)
+    {
+        auto datastore = manager->openDefaultDatastore(account);
+        if (!datastore || !waitUntil([&] { return datastore->status().connected; }))
+            return nullptr;
+        return datastore;
+    }
+
+    QString folder() const { return m_folder.path(); }
+    platform::UserDefaults& defaults() { return m_defaults; }
+
+    std::shared_ptr<platform::CloudAccountManager> manager;
+
+private:
+    QTemporaryDir m_folder;
+    platform::UserDefaults m_defaults;
+    std::shared_ptr<MemoryCredentialStore> m_credentials;
+};
