@@ -5,6 +5,7 @@
 #include "core/model/Category_Plinvo.h"
 #include "edit/ItemMail.h"
 #include "edit/ValueMenu.h"
+#include "edit/WebAddress.h"
 #include "shared/AlertRegistry.h"
 #include "platform/app/Analytics.h"
 #include "platform/mail/MailComposeViewController.h"
@@ -67,13 +68,17 @@ void EditLogItemControllerBase::openBrowser(const QUrl& url, const std::shared_p
         m_edit.openInBrowser(url, item, selectMode);
 }
 
+// Only web addresses go to the built-in browser, with the item when its
+// category is one the browser fills.
 void EditLogItemControllerBase::Open()
 {
     if (!m_actionLbel)
         return;
-    const QUrl url(m_actionLbel->text().trimmed());
+    const std::optional<QUrl> url = webAddress(m_actionLbel->text());
+    if (!url)
+        return;
     const int mode = selectModeOf(m_logic.editCategory);
-    openBrowser(url.isValid() ? url : QUrl(), mode >= 0 ? m_logic.editLogItem : nullptr, mode);
+    openBrowser(*url, mode >= 0 ? m_logic.editLogItem : nullptr, mode);
 }
 
 // Only web addresses leave the app for the system browser.
@@ -81,14 +86,8 @@ void EditLogItemControllerBase::OpenInSafari()
 {
     if (!m_actionLbel)
         return;
-    const QString text = m_actionLbel->text().trimmed();
-    QUrl url(text, QUrl::StrictMode);
-    if (url.scheme().isEmpty())
-        url = QUrl(QStringLiteral("http://") + text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https"))
-        return;
-    platform::SchemeHandlers::openURL(url);
+    if (const std::optional<QUrl> url = webAddress(m_actionLbel->text()))
+        platform::SchemeHandlers::openURL(*url);
 }
 
 void EditLogItemControllerBase::doMail()

@@ -114,7 +114,7 @@ TEST_P(ItemActions, OpenHandsTheItemOverOnlyForTheFilledCategories)
         EXPECT_EQ(menu->items(), (QStringList{"Copy", "Open", "Open in safari"}));
         tap(menu->button(1));
         ASSERT_EQ(browserOpened.size(), 1u) << c.name.toStdString();
-        EXPECT_EQ(browserOpened[0].url.toString(), "www.example.org/login");
+        EXPECT_EQ(browserOpened[0].url.toString(), "http://www.example.org/login");
         EXPECT_EQ(browserOpened[0].item, c.mode >= 0 ? store.item : nullptr) << c.name.toStdString();
         EXPECT_EQ(browserOpened[0].mode, c.mode);
         store.context().deleteObject(address);
@@ -123,29 +123,44 @@ TEST_P(ItemActions, OpenHandsTheItemOverOnlyForTheFilledCategories)
         EXPECT_TRUE(keptFull) << "the phone keeps the full height when the browser slides back";
 }
 
-TEST_P(ItemActions, OpenInTheSystemBrowserTakesOnlyWebAddresses)
+// "Open" (the built-in browser) and "Open in safari" (the system browser)
+// take the same addresses.
+TEST_P(ItemActions, BothOpensTakeOnlyWebAddresses)
 {
     UrlCatcher catcher;
     const std::vector<std::pair<QString, QString>> cases{
         {"https://bank.example.com/login", "https://bank.example.com/login"},
+        {"HTTP://bank.example.com", "http://bank.example.com"},
         {"www.example.org", "http://www.example.org"},
+        {"  www.example.org/a b", ""},
         {"javascript:alert(1)", ""},
         {"file:///etc/passwd", ""},
         {"ftp://files.example.org", ""},
+        {"data:text/html,<b>x</b>", ""},
     };
+    store.category->setCategoryName("Website");
+    store.category->setIsDefault(1);
     auto address = store.field("address", "", 3, false);
     address->setFieldType(2);
     for (const auto& [text, expected] : cases) {
         catcher.opened.clear();
+        browserOpened.clear();
         address->setPropertyValue(Sarvex::encrypt(text, EditStore::password));
         open(store.item);
         ValueMenu* menu = menuOn(3);
         ASSERT_TRUE(menu);
         tap(menu->button(2));
-        if (expected.isEmpty())
+        menu = menuOn(3);
+        ASSERT_TRUE(menu);
+        tap(menu->button(1));
+        if (expected.isEmpty()) {
             EXPECT_TRUE(catcher.opened.isEmpty()) << text.toStdString();
-        else
-            EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl(expected)}) << text.toStdString();
+            EXPECT_TRUE(browserOpened.empty()) << text.toStdString();
+            continue;
+        }
+        EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl(expected)}) << text.toStdString();
+        ASSERT_EQ(browserOpened.size(), 1u) << text.toStdString();
+        EXPECT_EQ(browserOpened[0].url, QUrl(expected));
     }
 }
 
