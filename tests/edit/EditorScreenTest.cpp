@@ -1,6 +1,7 @@
 // The item editor on both devices: view, edit and add, rows, fields and
 // pictures, the group and note answers, cancel and the bottom buttons.
 #include "EditScreenFixture.h"
+#include "StoreFaults.h"
 
 #include "core/DeletionRule.h"
 #include "edit/CustomDatePicker.h"
@@ -57,6 +58,38 @@ TEST_P(ItemEditor, EditsReordersAndDeletesThenSavesInListOrder)
     EXPECT_FALSE(editor->m_isEdit());
     EXPECT_EQ(rows(), (QStringList{"pin: 1234", "login: anna", "email: anna@example.org", "groupCell", "noteCell"}));
     EXPECT_EQ(cloud.pushes, QStringList{"all"});
+}
+
+// A save the store refuses: told once, nothing stored or pushed, and the
+// edit stays on screen to be saved again.
+TEST_P(ItemEditor, AFailedSaveIsToldOnceAndKeepsTheEdit)
+{
+    QStringList told;
+    store->store().setFailureHandler([&](const QString& title, const QString&) { told << title; });
+    open(store.item);
+    tap(editor->rightBtn());
+    valueField(0)->becomeFirstResponder();
+    QTest::keyClicks(valueField(0), "!");
+    addField("Email", "email");
+    QTest::keyClicks(editor->currentField(), "bob@example.org");
+    StoreFaults::refuseWrites(store.storePath(), "INSERT", "Logproperty");
+    tap(editor->rightBtn());
+
+    EXPECT_EQ(told, QStringList{"Not Saved"});
+    EXPECT_EQ(store.storedEntries(), (QStringList{"F-login:0:anna", "P-1:1:picture", "F-pin:2:1234"}));
+    EXPECT_FALSE(store.context().hasChanges());
+    EXPECT_TRUE(cloud.pushes.isEmpty());
+    EXPECT_TRUE(editor->m_isEdit());
+    EXPECT_EQ(rows(), (QStringList{"login=anna!", "picture", "pin=1234", "email=bob@example.org", "addCell"}));
+
+    StoreFaults::allowWrites(store.storePath());
+    tap(editor->rightBtn());
+    EXPECT_FALSE(editor->m_isEdit());
+    const QStringList stored = store.storedEntries();
+    ASSERT_EQ(stored.size(), 4);
+    EXPECT_EQ(stored.mid(0, 3), (QStringList{"F-login:0:anna!", "P-1:1:picture", "F-pin:2:1234"}));
+    EXPECT_TRUE(stored[3].endsWith(":3:bob@example.org")) << stored[3].toStdString();
+    EXPECT_EQ(told.size(), 1);
 }
 
 TEST_P(ItemEditor, CancelThrowsTheEditAwayAndShowsWhatIsStored)
