@@ -234,3 +234,41 @@ INSTANTIATE_TEST_SUITE_P(
                        return [](AppCore& core) { return core.seeding().App_FirstEnter_init("pw", "") != nullptr; };
                    }}),
     [](const ::testing::TestParamInfo<FailedSave>& info) { return std::string(info.param.name); });
+
+// An editor's drafts adopted inside a change that cannot be written go back
+// to their set as they were when adopted; what was pending before the change
+// stays pending, and the drafts stay out of every later save.
+TEST(OneChange, DraftsAdoptedByAFailedChangeGoBackToTheirEditor)
+{
+    StoreFixture f;
+    auto item = f.addItem("I-1", f.addCategory("C-1", "Cards"));
+    ASSERT_TRUE(f.context().save());
+    platform::ManagedObjectContext& context = f.context();
+    platform::DraftSet drafts(context);
+    auto draft = drafts.insert<Logproperty>();
+    draft->setUuid("F-draft");
+    draft->setPropertyName("login");
+    item->setItemNote("pending before the change");
+    StoreFaults::refuseWrites(f.storePath(), "INSERT", "Logproperty");
+
+    const bool saved = context.performChange([&] {
+        ASSERT_TRUE(drafts.adopt(draft));
+        draft->setPropertyName("named inside the change");
+        draft->setLogitem(item);
+    });
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(draft->isDraft());
+    EXPECT_TRUE(drafts.contains(draft.get()));
+    EXPECT_EQ(draft->propertyName(), "login");
+    EXPECT_EQ(draft->logitem(), nullptr);
+    EXPECT_TRUE(item->logpropertys().empty()) << "no fetch or child list sees the draft";
+    EXPECT_EQ(f.byUuid<Logproperty>("F-draft"), nullptr);
+    EXPECT_TRUE(context.hasChanges());
+
+    StoreFaults::allowWrites(f.storePath());
+    ASSERT_TRUE(context.save());
+    EXPECT_TRUE(draft->isDraft()) << "a later save leaves the draft to its editor";
+    f.reopen();
+    EXPECT_EQ(f.byUuid<Logproperty>("F-draft"), nullptr);
+    EXPECT_EQ(f.byUuid<Logitem>("I-1")->itemNote(), "pending before the change");
+}
