@@ -2,6 +2,7 @@
 
 // What the web view benchmarks share: waiting for a load's end, and a main
 // that sets the web engine up before the application starts.
+#include "BenchmarkMain.h"
 #include "platform/web/WebView.h"
 #include "platform/web/WebViewDelegate.h"
 #include "platform/websetup/WebEngineSetup.h"
@@ -30,12 +31,6 @@ private:
 
 inline int runWebBenchmarks(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::prepareWebEngine();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The item list over a store of 10,000 items with 6 fields each: building it
 // (fetch, decrypt every name, sort, cut into letter sections), readying the
 // search texts, and one search keystroke. One frame is 16 ms.
+#include "BenchmarkMain.h"
 #include "TempDocuments.h"
 #include "browse/LogShowLogic.h"
 #include "core/AppCore.h"
@@ -145,11 +146,5 @@ BENCHMARK(BM_SearchTypingOn)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv);
 }

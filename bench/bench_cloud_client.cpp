@@ -1,6 +1,7 @@
 // The cloud client against the test record service (scripts/record-service):
 // one sync that uploads 1,000 new records of 8 fields, and a sync with
 // nothing to send or fetch.
+#include "BenchmarkMain.h"
 #include "RecordServiceAccess.h"
 
 #include <QUuid>
@@ -78,9 +79,5 @@ BENCHMARK(BM_SyncWithNothingChanged)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Upload throughput of the embedded HTTP server on 127.0.0.1, end to end
 // into the stored file, and the longest stall of the main loop meanwhile.
+#include "BenchmarkMain.h"
 #include "TimedUpload.h"
 
 #include "platform/http/HttpConnection.h"
@@ -59,9 +60,5 @@ BENCHMARK(BM_Upload50MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

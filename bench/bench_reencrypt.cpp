@@ -1,5 +1,6 @@
 // Changing the master password of a store of 10,000 items with 6 fields each
 // and a 50 KB picture on every tenth item: every value re-encrypted and saved.
+#include "BenchmarkMain.h"
 #include "core/Sarvex.h"
 #include "core/model/Logimage.h"
 #include "core/model/Logitem.h"
@@ -100,8 +101,5 @@ BENCHMARK(BM_ChangeMasterPassword10kItems)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

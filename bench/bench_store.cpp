@@ -1,4 +1,5 @@
 // Opening a store of 10,000 items with 6 fields each.
+#include "BenchmarkMain.h"
 #include "core/Sarvex.h"
 #include "core/model/Logitem.h"
 #include "core/model/Logproperty.h"
@@ -56,8 +57,5 @@ BENCHMARK(BM_OpenStore10kItems)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

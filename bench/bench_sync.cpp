@@ -2,6 +2,7 @@
 // the first full pass of a store of 1,000 items with 5 fields each into an
 // empty account (alone, and with the upload that sends its records), and a
 // full pass with nothing changed.
+#include "BenchmarkMain.h"
 #include "RecordServiceAccess.h"
 #include "core/AppCore.h"
 #include "core/Sarvex.h"
@@ -158,9 +159,5 @@ BENCHMARK(BM_FullPassWithNothingChanged)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

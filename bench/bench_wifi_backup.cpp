@@ -1,6 +1,7 @@
 // The Wi-Fi backup's figures: building the archive of a 10 MB store and
 // uploading a 50 MB archive on 127.0.0.1, each with the longest stall of the
 // main loop meanwhile.
+#include "BenchmarkMain.h"
 #include "StallProbe.h"
 #include "TimedUpload.h"
 
@@ -152,11 +153,5 @@ BENCHMARK(BM_Upload50MBArchive)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -17,6 +17,14 @@
 
 #include <QVBoxLayout>
 
+platform::Button* BrowserControls::barButton(const QString& image, const QString& name, QWidget* parent)
+{
+    auto* button = new platform::Button(parent);
+    button->setObjectName(name);
+    button->setImage(platform::Image::named(image));
+    return button;
+}
+
 BrowserPage::BrowserPage(BrowserContext& context, BrowserPresenter& presenter, platform::ViewController* screen,
                          const BrowserControls& controls)
     : QObject(screen)
@@ -115,14 +123,14 @@ void BrowserPage::goBack()
 {
     m_presenter.willAct(BrowserPresenter::Action::Back);
     webView()->goBack();
-    m_locationRefresh = platform::Timer::scheduled(refreshDelay, false, [this] { updateLocationField(); });
+    scheduleLocationRefresh();
 }
 
 void BrowserPage::goForward()
 {
     m_presenter.willAct(BrowserPresenter::Action::Forward);
     webView()->goForward();
-    m_locationRefresh = platform::Timer::scheduled(refreshDelay, false, [this] { updateLocationField(); });
+    scheduleLocationRefresh();
 }
 
 void BrowserPage::reloadOrStop()
@@ -181,9 +189,14 @@ void BrowserPage::updateLocationField()
         m_controls.address->setText(shown);
 }
 
-void BrowserPage::scheduleRefresh()
+void BrowserPage::scheduleLocationRefresh()
 {
     m_locationRefresh = platform::Timer::scheduled(refreshDelay, false, [this] { updateLocationField(); });
+}
+
+void BrowserPage::scheduleRefresh()
+{
+    scheduleLocationRefresh();
     m_statusRefresh = platform::Timer::scheduled(refreshDelay, false, [this] { updateLoadingStatus(); });
 }
 

@@ -42,6 +42,9 @@ struct BrowserControls
     platform::Button* action = nullptr;
     platform::Button* fill = nullptr;
     platform::Button* bookmarks = nullptr;
+
+    // A bar button showing the named picture.
+    static platform::Button* barButton(const QString& image, const QString& name, QWidget* parent);
 };
 
 // What both browser twins do with their page: loads and the address field,
@@ -146,6 +149,7 @@ private:
     enum class Sheet { Action, LongPress };
 
     void scheduleRefresh();
+    void scheduleLocationRefresh();
     void showAlert(const QString& title, const QString& message);
     void buildActionSheet();
     void doActionSheet(Sheet sheet, int buttonIndex);

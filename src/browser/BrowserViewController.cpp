@@ -15,14 +15,6 @@ namespace {
 constexpr int kBarHeight = 44;
 constexpr int kFieldHeight = 30;
 
-platform::Button* barButton(const QString& image, const QString& name, QWidget* parent)
-{
-    auto* button = new platform::Button(parent);
-    button->setObjectName(name);
-    button->setImage(platform::Image::named(image));
-    return button;
-}
-
 } // namespace
 
 BrowserViewController::BrowserViewController(BrowserContext& context, QObject* parent)
@@ -40,7 +32,7 @@ void BrowserViewController::loadView()
     root->resize(window ? window->pointSize() : platform::Window::phoneSize(false));
 
     naviView = platform::Color::filledView(root, platform::Color::grey(38));
-    closeBtn = barButton(QStringLiteral("web_close.png"), QStringLiteral("closeBtn"), naviView);
+    closeBtn = BrowserControls::barButton(QStringLiteral("web_close.png"), QStringLiteral("closeBtn"), naviView);
     goField = new platform::TextField(naviView);
     goField->setObjectName(QStringLiteral("goField"));
     stopReloadButton = new platform::Button(goField);
@@ -48,11 +40,11 @@ void BrowserViewController::loadView()
 
     m_webHolder = platform::Color::filledView(root, platform::Color::white());
     m_toolbar = platform::Color::filledView(root, platform::Color::grey(38));
-    backWebBtn = barButton(QStringLiteral("web_back.png"), QStringLiteral("backWebBtn"), m_toolbar);
-    forwardWebBtn = barButton(QStringLiteral("web_forward.png"), QStringLiteral("forwardWebBtn"), m_toolbar);
-    bookmarkBtn = barButton(QStringLiteral("web_bookmarks.png"), QStringLiteral("bookmarkBtn"), m_toolbar);
-    editFillBtn = barButton(QStringLiteral("web_fill.png"), QStringLiteral("editFillBtn"), m_toolbar);
-    actionBtn = barButton(QStringLiteral("web_action.png"), QStringLiteral("actionBtn"), m_toolbar);
+    backWebBtn = BrowserControls::barButton(QStringLiteral("web_back.png"), QStringLiteral("backWebBtn"), m_toolbar);
+    forwardWebBtn = BrowserControls::barButton(QStringLiteral("web_forward.png"), QStringLiteral("forwardWebBtn"), m_toolbar);
+    bookmarkBtn = BrowserControls::barButton(QStringLiteral("web_bookmarks.png"), QStringLiteral("bookmarkBtn"), m_toolbar);
+    editFillBtn = BrowserControls::barButton(QStringLiteral("web_fill.png"), QStringLiteral("editFillBtn"), m_toolbar);
+    actionBtn = BrowserControls::barButton(QStringLiteral("web_action.png"), QStringLiteral("actionBtn"), m_toolbar);
     connect(closeBtn, &platform::Button::clicked, this, &BrowserViewController::dismiss);
     setView(root);
     layOut();

@@ -50,14 +50,6 @@ QSize contentSize(BrowserPresenter::Panel panel)
     return {320, 480};
 }
 
-platform::Button* barButton(const QString& image, const QString& name, QWidget* parent)
-{
-    auto* button = new platform::Button(parent);
-    button->setObjectName(name);
-    button->setImage(platform::Image::named(image));
-    return button;
-}
-
 constexpr int kArrows = platform::Popover::ArrowDirectionUp | platform::Popover::ArrowDirectionDown;
 
 } // namespace
@@ -74,9 +66,9 @@ void BrowserViewController_ipad::loadView()
 {
     auto* root = platform::Color::filledView(nullptr, platform::Color::grey(28));
     naviView = platform::Color::filledView(root, platform::Color::grey(38));
-    homeBtn = barButton(QStringLiteral("web_close.png"), QStringLiteral("homeBtn"), naviView);
-    backBtn = barButton(QStringLiteral("web_back.png"), QStringLiteral("backBtn"), naviView);
-    forwardBtn = barButton(QStringLiteral("web_forward.png"), QStringLiteral("forwardBtn"), naviView);
+    homeBtn = BrowserControls::barButton(QStringLiteral("web_close.png"), QStringLiteral("homeBtn"), naviView);
+    backBtn = BrowserControls::barButton(QStringLiteral("web_back.png"), QStringLiteral("backBtn"), naviView);
+    forwardBtn = BrowserControls::barButton(QStringLiteral("web_forward.png"), QStringLiteral("forwardBtn"), naviView);
     webImageV = new platform::ImageView(
         platform::Image::named(QStringLiteral("search_210_29.png")).stretchableImage(20, 10), naviView);
     webTextFiled = new platform::TextField(naviView);
@@ -84,9 +76,9 @@ void BrowserViewController_ipad::loadView()
     webTextFiled->setFrame(false);
     stopReloadButton = new platform::Button(webTextFiled);
     stopReloadButton->setObjectName(QStringLiteral("stopReloadButton"));
-    fillItemBtn = barButton(QStringLiteral("web_fill.png"), QStringLiteral("fillItemBtn"), naviView);
-    editBookMarkBtn = barButton(QStringLiteral("web_bookmarks.png"), QStringLiteral("editBookMarkBtn"), naviView);
-    actionBtn = barButton(QStringLiteral("web_action.png"), QStringLiteral("actionBtn"), naviView);
+    fillItemBtn = BrowserControls::barButton(QStringLiteral("web_fill.png"), QStringLiteral("fillItemBtn"), naviView);
+    editBookMarkBtn = BrowserControls::barButton(QStringLiteral("web_bookmarks.png"), QStringLiteral("editBookMarkBtn"), naviView);
+    actionBtn = BrowserControls::barButton(QStringLiteral("web_action.png"), QStringLiteral("actionBtn"), naviView);
     m_webHolder = platform::Color::filledView(root, platform::Color::white());
     connect(homeBtn, &platform::Button::clicked, this, &BrowserViewController_ipad::doCloseWebView);
     setView(root);

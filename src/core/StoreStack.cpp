@@ -21,7 +21,7 @@ StoreStack::~StoreStack() = default;
 
 QString StoreStack::storeFilePath() const
 {
-    return QDir(m_documents).filePath(QStringLiteral("Tarnel.sqlite"));
+    return QDir(m_documents).filePath(storeFileName());
 }
 
 const platform::ManagedObjectModel& StoreStack::managedObjectModel()
@@ -105,9 +105,10 @@ bool StoreStack::eraseAllDate()
 bool StoreStack::removeStoreFiles()
 {
     m_context.reset();
-    const QString path = storeFilePath();
+    const QDir documents(m_documents);
     bool removed = true;
-    for (const QString& file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+    for (const QString& name : QStringList{storeFileName()} + storeCompanionNames()) {
+        const QString file = documents.filePath(name);
         QFile::remove(file);
         removed = removed && !QFile::exists(file);
     }

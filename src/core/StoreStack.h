@@ -3,6 +3,7 @@
 #include "platform/store/ManagedObjectContext.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,10 @@ public:
     ~StoreStack();
 
     QString storeFilePath() const;
+    // The store's file name in Documents, and the names of its companions
+    // (write-ahead log, shared memory).
+    static QString storeFileName() { return QStringLiteral("Tarnel.sqlite"); }
+    static QStringList storeCompanionNames() { return {storeFileName() + "-wal", storeFileName() + "-shm"}; }
 
     platform::ManagedObjectContext* managedObjectContext();
     static const platform::ManagedObjectModel& managedObjectModel();

@@ -1,9 +1,11 @@
 #include "sync/BackupNames.h"
 
+#include "core/StoreStack.h"
+
 const QString BackupNames::ArchiveName = QStringLiteral("TarnelBak.zip");
-const QString BackupNames::StoreName = QStringLiteral("Tarnel.sqlite");
-const QString BackupNames::StoreLogName = QStringLiteral("Tarnel.sqlite-wal");
-const QString BackupNames::StoreShmName = QStringLiteral("Tarnel.sqlite-shm");
+const QString BackupNames::StoreName = StoreStack::storeFileName();
+const QString BackupNames::StoreLogName = StoreStack::storeCompanionNames().at(0);
+const QString BackupNames::StoreShmName = StoreStack::storeCompanionNames().at(1);
 
 namespace {
 const QString kEntrySuffix = QStringLiteral(".p");

@@ -17,14 +17,6 @@
 #include <memory>
 #include <ostream>
 
-struct FieldSpec
-{
-    QString name;
-    QString value;
-    qint64 type = 0;
-    qint64 status = 0;
-};
-
 class BrowseStore : public StoreFixture
 {
 public:
@@ -66,7 +58,7 @@ public:
 
     std::shared_ptr<Logitem> addItem(const QString& name, const std::shared_ptr<Category_Plinvo>& category,
                                      const std::shared_ptr<Group>& group = nullptr,
-                                     const QList<FieldSpec>& fields = {}, const QString& note = QString())
+                                     const QList<NewField>& fields = {}, const QString& note = QString())
     {
         auto item = context().insert<Logitem>();
         item->setUuid(StoreStack::getAppUuid());
@@ -81,18 +73,7 @@ public:
             item->setGroup(group);
             item->setParentUuid2(group->uuid());
         }
-        qint64 order = 0;
-        for (const FieldSpec& wanted : fields) {
-            auto field = context().insert<Logproperty>();
-            field->setUuid(StoreStack::getAppUuid());
-            field->setPropertyName(wanted.name);
-            field->setPropertyValue(Sarvex::encrypt(wanted.value, password()));
-            field->setFieldType(wanted.type);
-            field->setStatus(wanted.status);
-            field->setOrderNum(order++);
-            field->setLogitem(item);
-            field->setParentUuid(item->uuid());
-        }
+        addFields(item, fields, password());
         return item;
     }
 

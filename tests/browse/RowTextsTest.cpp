@@ -48,7 +48,7 @@ TEST(RowTexts, SubtitleFollowsTheCategorysPreferredFields)
     BrowseStore store;
     auto templateUuid = store.app().defaultWebHelper().defualtcateUuid().value(3);
     auto userMade = store.addUserCategory(QStringLiteral("Lockers"), 40);
-    const struct { const char* what; std::shared_ptr<Category_Plinvo> category; QList<FieldSpec> fields; QString subtitle; } cases[] = {
+    const struct { const char* what; std::shared_ptr<Category_Plinvo> category; QList<NewField> fields; QString subtitle; } cases[] = {
         {"username beats an earlier email", store.category(app),
          {{"email", "a@b.c", 5}, {"username", "alice", 0}}, "alice"},
         {"the later of two emails", store.category(app), {{"email", "first@x", 5}, {"email", "second@x", 5}}, "second@x"},

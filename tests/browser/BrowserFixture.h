@@ -17,14 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
-struct FieldSpec
-{
-    QString name;
-    QString value;
-    qint64 fieldType = 0;
-};
 
 // Counts the loads a web view finished and failed.
 class LoadCounter : public platform::WebViewDelegate
@@ -53,16 +45,11 @@ protected:
 
     // A live listed item of the category with its fields in order.
     std::shared_ptr<Logitem> addItem(const std::shared_ptr<Category_Plinvo>& category, const QString& title,
-                                     std::initializer_list<FieldSpec> fields)
+                                     const QList<NewField>& fields)
     {
         auto item = store.addItem(StoreStack::getAppUuid(), category);
         item->setItemValue(Sarvex::encrypt(title, kPassword));
-        qint64 order = 0;
-        for (const FieldSpec& spec : fields) {
-            auto field = store.addField(item, spec.name, order++);
-            field->setPropertyValue(Sarvex::encrypt(spec.value, kPassword));
-            field->setFieldType(spec.fieldType);
-        }
+        store.addFields(item, fields, kPassword);
         return item;
     }
 

@@ -42,7 +42,7 @@ TEST_F(FillValuesTest, NothingToFillWithoutValues)
     {
         const char* what;
         FillMode mode;
-        std::initializer_list<FieldSpec> fields;
+        QList<NewField> fields;
     };
     const Case cases[] = {
         {"login without user name and password", FillMode::Login, {{"website", "bank.example"}}},

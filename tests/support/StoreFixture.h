@@ -4,6 +4,7 @@
 // data folder, with its user defaults beside it and the clock held still.
 #include "TempDocuments.h"
 #include "core/AppCore.h"
+#include "core/Sarvex.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Categoryproperty.h"
 #include "core/model/Group.h"
@@ -32,6 +33,15 @@ std::shared_ptr<Row> rowByUuid(platform::ManagedObjectContext& context, const QS
             return row;
     return nullptr;
 }
+
+// A field to give an item: its name, its plain value and its kind.
+struct NewField
+{
+    QString name;
+    QString value;
+    qint64 type = 0;
+    qint64 status = 0;
+};
 
 class StoreFixture
 {
@@ -164,6 +174,18 @@ public:
         if (tracked)
             f->setAccessDate(t0().addDays(-1));
         return f;
+    }
+
+    // The fields in their order under item, values encrypted under password.
+    void addFields(const std::shared_ptr<Logitem>& item, const QList<NewField>& fields, const QString& password)
+    {
+        qint64 order = 0;
+        for (const NewField& wanted : fields) {
+            auto field = addField(item, wanted.name, order++);
+            field->setPropertyValue(Sarvex::encrypt(wanted.value, password));
+            field->setFieldType(wanted.type);
+            field->setStatus(wanted.status);
+        }
     }
     std::shared_ptr<Logimage> addImage(const std::shared_ptr<Logitem>& item, qint64 orderNum, bool tracked = false)
     {

@@ -1,5 +1,7 @@
 #include "core/archive/ArchiveStaging.h"
 
+#include "core/StoreStack.h"
+
 #include "core/model/TarnelModel.h"
 #include "platform/store/ManagedObjectContext.h"
 
@@ -14,11 +16,11 @@
 #include <utility>
 #include <vector>
 
-const QString ArchiveStaging::StoreFileName = QStringLiteral("Tarnel.sqlite");
+const QString ArchiveStaging::StoreFileName = StoreStack::storeFileName();
 
 namespace {
 
-const QStringList kStoreCompanions{QStringLiteral("Tarnel.sqlite-wal"), QStringLiteral("Tarnel.sqlite-shm")};
+const QStringList kStoreCompanions = StoreStack::storeCompanionNames();
 
 bool fail(QString* error, const QString& why)
 {

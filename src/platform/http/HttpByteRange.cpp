@@ -24,10 +24,10 @@ std::optional<quint64> number(const QByteArray& text)
 HttpByteRange HttpByteRange::parse(const QByteArray& header, quint64 size)
 {
     HttpByteRange range;
-    const QByteArray spec = header.trimmed();
-    if (!spec.startsWith("bytes="))
+    const QByteArray value = header.trimmed();
+    if (!value.startsWith("bytes="))
         return range;
-    const QByteArray set = spec.mid(6).trimmed();
+    const QByteArray set = value.mid(6).trimmed();
     const qsizetype dash = set.indexOf('-');
     if (dash < 0 || set.contains(','))
         return range;

@@ -78,7 +78,10 @@ void EventHook::remember(const QEvent* event)
         m_lastGlobal = mouse->globalPosition();
 }
 
-bool EventHook::eventFilter(QObject* receiver, QEvent* event)
+// An application-wide filter also sees objects of Qt WebEngine, which is
+// built without type information: the sanitizer's dynamic-type check cannot
+// tell them apart from bad pointers, so it is off for this one function.
+__attribute__((no_sanitize("vptr"))) bool EventHook::eventFilter(QObject* receiver, QEvent* event)
 {
     if (receiver->isWidgetType() && isUserInput(event) && !isPassedOn(event)) {
         remember(event);
