@@ -314,16 +314,30 @@ TEST_F(CloudServiceTest, AStoppedServiceLeavesTheCopyAndSyncResumesAfter)
     EXPECT_EQ(ids(b.datastore->table(name).query({{"uuid", "offline"}})), QStringList{offline->recordId()});
 }
 
+// Straight SQL as an account of its own, made for the case.
+class NewAccountTest : public CloudServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        CloudServiceTest::SetUp();
+        if (IsSkipped())
+            return;
+        const auto account = service.addAccount();
+        if (!account)
+            GTEST_SKIP() << "no control over the service";
+        ASSERT_TRUE(sql.open({service.address, account->name, account->password}, 2))
+            << sql.lastError().toStdString();
+    }
+
+    platform::RecordServiceConnection sql;
+};
+
 // The service's answer to each device: every record another device changed
 // after the given revision, once, in key order; deleted ones only to a
 // device that already holds an earlier revision.
-TEST_F(CloudServiceTest, TheServiceAnswersWhatOtherDevicesChangedSinceARevision)
+TEST_F(NewAccountTest, TheServiceAnswersWhatOtherDevicesChangedSinceARevision)
 {
-    const auto account = service.addAccount();
-    if (!account)
-        GTEST_SKIP() << "no control over the service";
-    platform::RecordServiceConnection sql;
-    ASSERT_TRUE(sql.open({service.address, account->name, account->password}, 2)) << sql.lastError().toStdString();
     const auto sync = [&](const char* device, int since, const char* changes) {
         // The changes are written here as JSON and go up as the service's arrays.
         const auto answer = sql.queryValue(
@@ -366,11 +380,8 @@ TEST_F(CloudServiceTest, TheServiceAnswersWhatOtherDevicesChangedSinceARevision)
 
 // Text arrays go to the service in the binary form: each element arrives
 // byte for byte, whatever quoting or separators it holds.
-TEST_F(CloudServiceTest, TextArraysReachTheServiceUnchanged)
+TEST_F(NewAccountTest, TextArraysReachTheServiceUnchanged)
 {
-    platform::RecordServiceConnection sql;
-    ASSERT_TRUE(sql.open({service.address, service.first.name, service.first.password}, 2))
-        << sql.lastError().toStdString();
     using Parameter = platform::RecordServiceConnection::Parameter;
     const QList<QList<QByteArray>> cases{
         {},
@@ -389,13 +400,8 @@ TEST_F(CloudServiceTest, TextArraysReachTheServiceUnchanged)
 }
 
 // A sync whose change arrays differ in length is refused and changes nothing.
-TEST_F(CloudServiceTest, ChangeArraysOfDifferentLengthsAreRefused)
+TEST_F(NewAccountTest, ChangeArraysOfDifferentLengthsAreRefused)
 {
-    const auto account = service.addAccount();
-    if (!account)
-        GTEST_SKIP() << "no control over the service";
-    platform::RecordServiceConnection sql;
-    ASSERT_TRUE(sql.open({service.address, account->name, account->password}, 2)) << sql.lastError().toStdString();
     using Parameter = platform::RecordServiceConnection::Parameter;
     const auto sync = [&](const QList<QByteArray>& fields) {
         return sql.queryValue("SELECT cloud.sync('a', 0, $1, $2, $3, $4)",
