@@ -71,22 +71,30 @@ GRANT SELECT, INSERT ON cloud.changes TO velkin_account;
 CREATE FUNCTION cloud.channel() RETURNS text
 LANGUAGE sql STABLE AS $$ SELECT 'velkin_' || md5(current_user::text) $$;
 
--- One sync of a device: applies its changes (a JSON array of
--- {"t": table, "id": record, "op": "i" | "u" | "d", "f": fields}) as one
--- revision, field by field, the last arrival winning; a write to a deleted
--- record is dropped and a write that changes nothing makes no revision. Then
--- returns {"revision": head, "records": [[table, id, deleted, fields], ...]}
+-- One sync of a device: applies its changes as one revision, field by field,
+-- the last arrival winning; a write to a deleted record is dropped and a write
+-- that changes nothing makes no revision. The changes come as four arrays of
+-- one length: table, record id, operation ("i" | "u" | "d") and the written
+-- fields as the text of a field map (ignored for "d"). Each field map is read
+-- on its own, so a large first upload is never held as one JSON document.
+-- Then returns {"revision": head, "records": [[table, id, deleted, fields], ...]}
 -- holding every record other devices changed after revision p_since.
 -- The working memory holds a large first upload (thousands of records) in
 -- memory instead of spilling it to temporary files.
-CREATE FUNCTION cloud.sync(p_device text, p_since bigint, p_changes jsonb) RETURNS jsonb
+CREATE FUNCTION cloud.sync(p_device text, p_since bigint, p_tables text[], p_ids text[], p_ops text[],
+                           p_fields text[]) RETURNS jsonb
 LANGUAGE plpgsql SET work_mem = '32MB' AS $$
 DECLARE
     head    bigint;
     touched bigint := 0;
+    batch   integer := coalesce(cardinality(p_tables), 0);
 BEGIN
     IF p_device IS NULL OR p_device = '' THEN
         RAISE EXCEPTION 'a device is required';
+    END IF;
+    IF coalesce(cardinality(p_ids), 0) <> batch OR coalesce(cardinality(p_ops), 0) <> batch
+       OR coalesce(cardinality(p_fields), 0) <> batch THEN
+        RAISE EXCEPTION 'the change arrays differ in length';
     END IF;
     -- The account row's lock orders every sync of one datastore.
     SELECT a.revision INTO head FROM cloud.accounts a WHERE a.owner = current_user FOR UPDATE;
@@ -94,10 +102,10 @@ BEGIN
         RAISE EXCEPTION 'no datastore for account %', current_user;
     END IF;
 
-    IF jsonb_array_length(p_changes) > 0 THEN
+    IF batch > 0 THEN
         WITH c AS (
-            SELECT x.t, x.id, x.op, coalesce(x.f, '{}') AS f
-            FROM jsonb_to_recordset(p_changes) AS x(t text, id text, op text, f jsonb)
+            SELECT x.t, x.id, x.op, coalesce(x.f::jsonb, '{}') AS f
+            FROM unnest(p_tables, p_ids, p_ops, p_fields) AS x(t, id, op, f)
         ), ins AS (
             INSERT INTO cloud.records AS r (table_name, record_id, fields, revision)
             SELECT c.t, c.id, c.f, head + 1 FROM c WHERE c.op = 'i'
@@ -148,4 +156,5 @@ BEGIN
 END
 $$;
 
-GRANT EXECUTE ON FUNCTION cloud.sync(text, bigint, jsonb), cloud.channel() TO velkin_account;
+GRANT EXECUTE ON FUNCTION cloud.sync(text, bigint, text[], text[], text[], text[]), cloud.channel()
+    TO velkin_account;

@@ -1,5 +1,6 @@
 #include "platform/cloud/CloudDatastore.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
@@ -9,7 +10,28 @@ namespace platform {
 
 namespace {
 
-const char* const kSyncCall = "SELECT cloud.sync($1, $2, $3::jsonb)";
+const char* const kSyncCall = "SELECT cloud.sync($1, $2, $3, $4, $5, $6)";
+
+// The waiting changes as the service's four arrays: tables, record ids,
+// operations and field maps, one element per change.
+QList<RecordServiceConnection::Parameter> changeArrays(const QList<LocalRecordCopy::PendingChange>& changes)
+{
+    QList<QByteArray> tables;
+    QList<QByteArray> ids;
+    QList<QByteArray> ops;
+    QList<QByteArray> fields;
+    for (QList<QByteArray>* list : {&tables, &ids, &ops, &fields})
+        list->reserve(changes.size());
+    for (const LocalRecordCopy::PendingChange& change : changes) {
+        tables.append(change.key.table.toUtf8());
+        ids.append(change.key.id.toUtf8());
+        ops.append(LocalRecordCopy::opCode(change.op));
+        fields.append(QJsonDocument(fieldsToJson(change.fields)).toJson(QJsonDocument::Compact));
+    }
+    using Parameter = RecordServiceConnection::Parameter;
+    return {Parameter::textArray(tables), Parameter::textArray(ids), Parameter::textArray(ops),
+            Parameter::textArray(fields)};
+}
 
 } // namespace
 
@@ -100,10 +122,11 @@ std::optional<CloudDatastore::Changes> CloudDatastore::sync()
 // moves the revision.
 bool CloudDatastore::exchange(SendPending send, QSet<RecordKey>* otherDevices)
 {
-    const QJsonArray changes = send == SendPending::Yes ? m_copy.pendingChanges() : QJsonArray();
-    const QByteArray body = QJsonDocument(changes).toJson(QJsonDocument::Compact);
-    const auto reply = m_connection.queryValue(
-        kSyncCall, {m_file.deviceId().toUtf8(), QByteArray::number(qMax<qint64>(m_revision, 0)), body});
+    QList<RecordServiceConnection::Parameter> parameters{m_file.deviceId().toUtf8(),
+                                                         QByteArray::number(qMax<qint64>(m_revision, 0))};
+    parameters += changeArrays(send == SendPending::Yes ? m_copy.pendingChanges()
+                                                        : QList<LocalRecordCopy::PendingChange>());
+    const auto reply = m_connection.queryValue(kSyncCall, parameters);
     if (!reply) {
         qWarning("record service: sync failed: %s", qPrintable(m_connection.lastError()));
         return false;

@@ -1,27 +1,10 @@
 #include "platform/cloud/LocalRecordCopy.h"
 
-#include <QJsonObject>
-
 #include <algorithm>
 
 namespace platform {
 
 namespace {
-
-const char* opName(LocalRecordCopy::Pending pending)
-{
-    switch (pending) {
-    case LocalRecordCopy::Pending::Insert:
-        return "i";
-    case LocalRecordCopy::Pending::Update:
-        return "u";
-    case LocalRecordCopy::Pending::Delete:
-        return "d";
-    case LocalRecordCopy::Pending::None:
-        break;
-    }
-    return "";
-}
 
 void overlay(CloudFields& fields, const CloudFields& changes)
 {
@@ -30,6 +13,21 @@ void overlay(CloudFields& fields, const CloudFields& changes)
 }
 
 } // namespace
+
+const char* LocalRecordCopy::opCode(Pending pending)
+{
+    switch (pending) {
+    case Pending::Insert:
+        return "i";
+    case Pending::Update:
+        return "u";
+    case Pending::Delete:
+        return "d";
+    case Pending::None:
+        break;
+    }
+    return "";
+}
 
 bool LocalRecordCopy::Entry::isLive() const
 {
@@ -140,17 +138,15 @@ bool LocalRecordCopy::remove(const RecordKey& key)
     return true;
 }
 
-QJsonArray LocalRecordCopy::pendingChanges() const
+QList<LocalRecordCopy::PendingChange> LocalRecordCopy::pendingChanges() const
 {
-    QJsonArray changes;
+    QList<PendingChange> changes;
+    changes.reserve(m_pending.size());
     for (const RecordKey& key : m_pending) {
         const Entry* e = find(key);
         if (!e || e->deletedOnServer)
             continue; // the service would drop it
-        QJsonObject change{{"t", key.table}, {"id", key.id}, {"op", QLatin1String(opName(e->pending))}};
-        if (e->pending != Pending::Delete)
-            change.insert("f", fieldsToJson(e->changes));
-        changes.append(change);
+        changes.append({key, e->pending, e->pending == Pending::Delete ? CloudFields() : e->changes});
     }
     return changes;
 }

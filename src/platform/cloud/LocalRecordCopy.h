@@ -4,7 +4,7 @@
 #include "platform/cloud/RecordKey.h"
 
 #include <QHash>
-#include <QJsonArray>
+#include <QList>
 #include <QSet>
 #include <QStringList>
 
@@ -33,6 +33,17 @@ public:
         CloudFields fields() const;
     };
 
+    // A waiting change as it goes to the service: the fields are those
+    // written since the last sync, or all of them for an insert.
+    struct PendingChange
+    {
+        RecordKey key;
+        Pending op = Pending::None;
+        CloudFields fields;
+    };
+    // The service's name of an operation: "i", "u" or "d".
+    static const char* opCode(Pending pending);
+
     const Entry* find(const RecordKey& key) const;
     // Absent when the record is deleted or unknown.
     std::optional<CloudFields> fields(const RecordKey& key) const;
@@ -46,8 +57,8 @@ public:
     bool remove(const RecordKey& key);
 
     bool hasPending() const { return !m_pending.isEmpty(); }
-    // The waiting changes in the form the service takes.
-    QJsonArray pendingChanges() const;
+    // The waiting changes the service would not drop.
+    QList<PendingChange> pendingChanges() const;
     // The service took the waiting changes: they become the server state.
     void commitPending();
     // A record as the server holds it now; local changes to it stay on top.

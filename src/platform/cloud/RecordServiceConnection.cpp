@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QSocketNotifier>
+#include <QtEndian>
 
 #include <libpq-fe.h>
 
@@ -21,7 +22,48 @@ struct ResultDeleter
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
+// The service's type ids of text and of an array of texts.
+constexpr quint32 kTextType = 25;
+constexpr quint32 kTextArrayType = 1009;
+
+void appendInt32(QByteArray& bytes, quint32 value)
+{
+    const quint32 big = qToBigEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&big), sizeof big);
+}
+
 } // namespace
+
+RecordServiceConnection::Parameter::Parameter(QByteArray text) : value(std::move(text)) {}
+
+RecordServiceConnection::Parameter::Parameter(const char* text) : value(text) {}
+
+// The binary array form: dimensions, a no-nulls flag, the element type, the
+// length and lower bound of the one dimension, then each element as its
+// length and bytes.
+RecordServiceConnection::Parameter RecordServiceConnection::Parameter::textArray(const QList<QByteArray>& elements)
+{
+    qsizetype size = 20;
+    for (const QByteArray& element : elements)
+        size += 4 + element.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    appendInt32(bytes, elements.isEmpty() ? 0 : 1);
+    appendInt32(bytes, 0);
+    appendInt32(bytes, kTextType);
+    if (!elements.isEmpty()) {
+        appendInt32(bytes, quint32(elements.size()));
+        appendInt32(bytes, 1);
+    }
+    for (const QByteArray& element : elements) {
+        appendInt32(bytes, quint32(element.size()));
+        bytes.append(element);
+    }
+    Parameter parameter(std::move(bytes));
+    parameter.type = kTextArrayType;
+    parameter.format = 1;
+    return parameter;
+}
 
 RecordServiceConnection::RecordServiceConnection(QObject* parent) : QObject(parent) {}
 
@@ -72,14 +114,22 @@ void RecordServiceConnection::close()
     }
 }
 
-std::optional<QByteArray> RecordServiceConnection::queryValue(const char* sql, const QList<QByteArray>& parameters)
+std::optional<QByteArray> RecordServiceConnection::queryValue(const char* sql, const QList<Parameter>& parameters)
 {
     if (!m_connection)
         return std::nullopt;
+    std::vector<Oid> types;
     std::vector<const char*> values;
-    for (const QByteArray& parameter : parameters)
-        values.push_back(parameter.constData());
-    Result result(PQexecParams(m_connection, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    for (const Parameter& parameter : parameters) {
+        types.push_back(parameter.type);
+        values.push_back(parameter.value.constData());
+        lengths.push_back(int(parameter.value.size()));
+        formats.push_back(parameter.format);
+    }
+    Result result(PQexecParams(m_connection, sql, int(values.size()), types.data(), values.data(), lengths.data(),
+                               formats.data(), 0));
     // Notifications read along with the result wait for the event loop.
     postDelivery();
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;

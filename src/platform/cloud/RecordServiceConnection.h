@@ -32,6 +32,19 @@ public:
         QString password;
     };
 
+    // A statement parameter: a text, or a one-dimensional array of texts in
+    // the binary form, which the service takes without quoting or parsing.
+    struct Parameter
+    {
+        Parameter(QByteArray text);
+        Parameter(const char* text);
+        static Parameter textArray(const QList<QByteArray>& elements);
+
+        QByteArray value;
+        unsigned int type = 0; // 0: the statement decides
+        int format = 0;        // 0: text, 1: binary
+    };
+
     explicit RecordServiceConnection(QObject* parent = nullptr);
     ~RecordServiceConnection() override;
 
@@ -41,10 +54,10 @@ public:
     void close();
     QString lastError() const { return m_lastError; }
 
-    // Runs one statement with text parameters and returns the first column
+    // Runs one statement and returns the first column
     // of its first row (empty when it has no row); absent on failure. A
     // connection found broken is closed and `lost` is emitted.
-    std::optional<QByteArray> queryValue(const char* sql, const QList<QByteArray>& parameters = {});
+    std::optional<QByteArray> queryValue(const char* sql, const QList<Parameter>& parameters = {});
     // LISTEN on the given channel name.
     bool listen(const QString& channel);
 

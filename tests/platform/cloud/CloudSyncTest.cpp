@@ -314,19 +314,36 @@ TEST_F(CloudServiceTest, AStoppedServiceLeavesTheCopyAndSyncResumesAfter)
     EXPECT_EQ(ids(b.datastore->table(name).query({{"uuid", "offline"}})), QStringList{offline->recordId()});
 }
 
+// Straight SQL as an account of its own, made for the case.
+class NewAccountTest : public CloudServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        CloudServiceTest::SetUp();
+        if (IsSkipped())
+            return;
+        const auto account = service.addAccount();
+        if (!account)
+            GTEST_SKIP() << "no control over the service";
+        ASSERT_TRUE(sql.open({service.address, account->name, account->password}, 2))
+            << sql.lastError().toStdString();
+    }
+
+    platform::RecordServiceConnection sql;
+};
+
 // The service's answer to each device: every record another device changed
 // after the given revision, once, in key order; deleted ones only to a
 // device that already holds an earlier revision.
-TEST_F(CloudServiceTest, TheServiceAnswersWhatOtherDevicesChangedSinceARevision)
+TEST_F(NewAccountTest, TheServiceAnswersWhatOtherDevicesChangedSinceARevision)
 {
-    const auto account = service.addAccount();
-    if (!account)
-        GTEST_SKIP() << "no control over the service";
-    platform::RecordServiceConnection sql;
-    ASSERT_TRUE(sql.open({service.address, account->name, account->password}, 2)) << sql.lastError().toStdString();
     const auto sync = [&](const char* device, int since, const char* changes) {
-        const auto answer = sql.queryValue("SELECT cloud.sync($1, $2, $3::jsonb)",
-                                           {device, QByteArray::number(since), changes});
+        // The changes are written here as JSON and go up as the service's arrays.
+        const auto answer = sql.queryValue(
+            "SELECT cloud.sync($1, $2, array_agg(c.t), array_agg(c.id), array_agg(c.op), array_agg(c.f::text))"
+            " FROM jsonb_to_recordset($3::jsonb) AS c(t text, id text, op text, f jsonb)",
+            {device, QByteArray::number(since), changes});
         return answer ? QJsonDocument::fromJson(*answer).object() : QJsonObject{{"error", sql.lastError()}};
     };
     // Revision 1: r1 and r2; 2: r1 changed; 3: r2 deleted; 4: another device's r3.
@@ -359,4 +376,45 @@ TEST_F(CloudServiceTest, TheServiceAnswersWhatOtherDevicesChangedSinceARevision)
             << c.device << " since " << c.since << ": "
             << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString();
     }
+}
+
+// Text arrays go to the service in the binary form: each element arrives
+// byte for byte, whatever quoting or separators it holds.
+TEST_F(NewAccountTest, TextArraysReachTheServiceUnchanged)
+{
+    using Parameter = platform::RecordServiceConnection::Parameter;
+    const QList<QList<QByteArray>> cases{
+        {},
+        {""},
+        {"plain", "with \"quotes\"", "back\\slash", "{braces}", "a,b", "NULL", " spaced ", "ümlaut ✓"},
+        {QByteArray(70000, 'x'), "after a long one"},
+    };
+    for (const QList<QByteArray>& texts : cases) {
+        QJsonArray expected;
+        for (const QByteArray& text : texts)
+            expected.append(QString::fromUtf8(text));
+        const auto answer = sql.queryValue("SELECT to_jsonb($1::text[])", {Parameter::textArray(texts)});
+        ASSERT_TRUE(answer) << sql.lastError().toStdString();
+        EXPECT_EQ(QJsonDocument::fromJson(*answer).array(), expected) << answer->left(200).toStdString();
+    }
+}
+
+// A sync whose change arrays differ in length is refused and changes nothing.
+TEST_F(NewAccountTest, ChangeArraysOfDifferentLengthsAreRefused)
+{
+    using Parameter = platform::RecordServiceConnection::Parameter;
+    const auto sync = [&](const QList<QByteArray>& fields) {
+        return sql.queryValue("SELECT cloud.sync('a', 0, $1, $2, $3, $4)",
+                              {Parameter::textArray({"x", "x"}), Parameter::textArray({"r1", "r2"}),
+                               Parameter::textArray({"i", "i"}), Parameter::textArray(fields)});
+    };
+    EXPECT_FALSE(sync({R"({"n": {"t": "one"}})"}));
+    EXPECT_TRUE(sql.lastError().contains("differ in length")) << sql.lastError().toStdString();
+    EXPECT_EQ(sql.queryValue("SELECT count(*) FROM cloud.records"), QByteArray("0"));
+
+    const auto answer = sync({R"({"n": {"t": "one"}})", R"({"n": {"i": 2}})"});
+    ASSERT_TRUE(answer) << sql.lastError().toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(*answer).object().value("revision"), 1);
+    EXPECT_EQ(sql.queryValue("SELECT string_agg(record_id || fields::text, ';' ORDER BY record_id) FROM cloud.records"),
+              QByteArray(R"(r1{"n": {"t": "one"}};r2{"n": {"i": 2}})"));
 }

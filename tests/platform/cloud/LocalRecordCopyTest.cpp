@@ -31,8 +31,8 @@ LocalRecordCopy sample()
 QStringList ops(const LocalRecordCopy& copy)
 {
     QStringList result;
-    for (const QJsonValue& change : copy.pendingChanges())
-        result << change["id"].toString() + ":" + change["op"].toString();
+    for (const LocalRecordCopy::PendingChange& change : copy.pendingChanges())
+        result << change.key.id + ":" + LocalRecordCopy::opCode(change.op);
     result.sort();
     return result;
 }
@@ -69,11 +69,13 @@ TEST(LocalRecordCopy, PendingChangesFoldPerRecord)
     copy.setField(a, "name", "y");
     copy.remove(b);
     EXPECT_EQ(ops(copy), (QStringList{"a:u", "b:d", "c:i"}));
-    for (const QJsonValue& change : copy.pendingChanges()) {
-        if (change["id"] == "a")
-            EXPECT_EQ(change["f"].toObject().keys(), QStringList{"name"}) << "only the written field travels";
-        if (change["id"] == "c")
-            EXPECT_EQ(change["f"].toObject().keys(), (QStringList{"name", "status", "uuid"}));
+    for (const LocalRecordCopy::PendingChange& change : copy.pendingChanges()) {
+        if (change.key == a)
+            EXPECT_EQ(change.fields.keys(), QStringList{"name"}) << "only the written field travels";
+        if (change.key == c)
+            EXPECT_EQ(change.fields.keys(), (QStringList{"name", "status", "uuid"}));
+        if (change.key == b)
+            EXPECT_TRUE(change.fields.isEmpty()) << "a deletion carries no fields";
     }
 
     // A record inserted and deleted before any sync never reaches the service.
