@@ -7,14 +7,9 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
 
-namespace {
-constexpr int kPhoneKeyboardInset = 246;
-}
-
 EditCateController::EditCateController(const ScreenContext& screens, const RootHooks& root, QObject* parent)
     : EditCateScreen(screens, root, parent)
 {
-    m_keyHigh = kPhoneKeyboardInset;
 }
 
 void EditCateController::layoutViews(QWidget*)

@@ -12,8 +12,6 @@
 
 namespace {
 constexpr int kHeadHeight = 50;
-constexpr int kLandscapeInset = 430;
-constexpr int kPortraitInset = 360;
 constexpr int kRowWidth = 480;
 constexpr int kFieldX = 5;
 constexpr int kFieldWidth = 385;
@@ -63,8 +61,6 @@ void EditCateController_ipad::viewDidLoad()
 void EditCateController_ipad::initData(bool fresh)
 {
     view();
-    const bool horizontal = m_root.isHorizontal && m_root.isHorizontal();
-    m_keyHigh = horizontal ? kLandscapeInset : kPortraitInset;
     if (fresh && !m_logic.isNew())
         m_logic.reloadTemplate();
     viewDidLayoutSubviews();

@@ -21,9 +21,8 @@ public:
     QLabel* naviTittleLbel() { view(); return m_naviTittleLbel; }
     platform::Button* cancelBtn() { view(); return m_cancelBtn; }
     platform::Button* saveBtn() { view(); return m_saveBtn; }
-    int keyHigh() const { return m_keyHigh; }
 
-    // Lays the screen out for the orientation; with fresh, the working
+    // Lays the screen out again (after a rotation); with fresh, the working
     // template is copied anew (unsaved template work is dropped).
     void initData(bool fresh);
 

@@ -148,12 +148,6 @@ void EditCateScreen::viewWillDisappear(bool animated)
         field->resignFirstResponder();
 }
 
-void EditCateScreen::setBottomInset(int height)
-{
-    m_bottomInset = height;
-    m_tableView->setTableFooterView(height > 0 ? clearView(height) : nullptr);
-}
-
 void EditCateScreen::close()
 {
     if (platform::NavigationController* navigation = navigationController())
@@ -344,10 +338,7 @@ void EditCateScreen::tableView_moveRowAtIndexPath_toIndexPath(TableView*, const 
     if (from.section == kTemplateSection && to.section == kTemplateSection)
         m_logic.workingTemplate().move(from.row, to.row);
     // The table shows the working order whatever was dropped where.
-    platform::Timer::performAfterDelay(0, this, [this] {
-        m_tableView->reloadData();
-        setBottomInset(0);
-    });
+    platform::Timer::performAfterDelay(0, this, [this] { m_tableView->reloadData(); });
 }
 
 int EditCateScreen::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
@@ -368,7 +359,6 @@ QWidget* EditCateScreen::tableView_viewForHeaderInSection(TableView*, int)
 void EditCateScreen::textFieldDidBeginEditing(platform::TextField* textField)
 {
     m_currentField = textField;
-    setBottomInset(m_keyHigh);
     const IndexPath path = isTemplateField(textField) ? IndexPath{kTemplateSection, textField->property("tag").toInt()}
                                                       : IndexPath{kHeaderSection, 0};
     m_tableView->selectRowAtIndexPath(path, true, TableView::ScrollPosition::Bottom);
@@ -386,6 +376,5 @@ void EditCateScreen::textFieldDidEndEditing(platform::TextField* textField)
 bool EditCateScreen::textFieldShouldReturn(platform::TextField* textField)
 {
     textField->resignFirstResponder();
-    setBottomInset(0);
     return true;
 }

@@ -9,6 +9,8 @@
 #include "platform/ui/DelegatePointer.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TextFieldDelegate.h"
 #include "platform/ui/ViewController.h"
 
@@ -50,7 +52,6 @@ public:
     platform::TextField* currentField() const { return m_currentField; }
     // The name field of the template row at index, while it is in sight.
     platform::TextField* propertyField(int index);
-    int bottomInset() const { return m_bottomInset; }
 
     void save();
     void cancel();
@@ -95,7 +96,6 @@ protected:
 
     // Fills the screen afresh: the name, the icon and the working template.
     void initData();
-    void setBottomInset(int height);
     void showTitle() { setTitleText(m_logic.title()); }
 
     // Device parts.
@@ -103,13 +103,11 @@ protected:
     virtual void setTitleText(const QString& title) = 0;
     virtual SelectIconScreen* makeIconPicker() = 0;
     virtual void afterSave() {}
-    virtual void styleTemplateRow(platform::TableViewCell* cell) { Q_UNUSED(cell) }
+    virtual void styleTemplateRow(platform::TableViewCell*) {}
 
     ScreenContext m_screens;
     RootHooks m_root;
     EditCateLogic m_logic;
-    // The table's bottom inset while a field is edited.
-    int m_keyHigh = 246;
 
 private:
     void close();
@@ -129,5 +127,4 @@ private:
     std::shared_ptr<Categoryproperty> m_editProty;
     bool m_isDonwKey = false;
     bool m_isFirst = true;
-    int m_bottomInset = 0;
 };

@@ -74,7 +74,7 @@ protected:
     virtual SelCategoryDelegate_ipad* selector() const = 0;
     virtual EditCateScreen* makeEditor() = 0;
     // A row of a section before the category section (the phone header).
-    virtual platform::TableViewCell* leadingRow(int section) { Q_UNUSED(section) return nullptr; }
+    virtual platform::TableViewCell* leadingRow(int) { return nullptr; }
     virtual platform::TableViewCell* categoryRow(platform::TableView* tableView, int index) = 0;
     virtual void styleAddRow(platform::TableViewCell* cell) = 0;
     virtual void afterDelete() {}

@@ -1,11 +1,14 @@
 #include "categories/SelectIconViewController.h"
 
-#include "shared/Theme.h"
 #include "shared/ViewSnapshot.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/BlurView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationItem.h"
+
+namespace {
+constexpr qreal kBlurRadius = 20;
+}
 
 SelectIconViewController::SelectIconViewController(const ScreenContext& screens, QObject* parent)
     : SelectIconScreen(screens, false, parent)
@@ -14,13 +17,13 @@ SelectIconViewController::SelectIconViewController(const ScreenContext& screens,
 
 void SelectIconViewController::layoutViews(QWidget* view)
 {
-    auto* picture = new platform::ImageView(m_screens.snapshot.m_cropViewImage(), view);
+    const platform::Image snapshot = m_screens.snapshot.m_cropViewImage();
+    auto* picture = new platform::ImageView(view);
     picture->setObjectName(QStringLiteral("backgroundImageV"));
-    auto* blur = new platform::BlurView(view);
-    blur->setUnderlyingView(picture);
-    blur->setBlurRadius(20);
-    blur->setTintColor(m_screens.theme.appBgColor());
-    m_background = blur;
+    picture->setContentMode(platform::ImageView::ContentMode::ScaleToFill);
+    if (!snapshot.isNull())
+        picture->setImage(QPixmap::fromImage(platform::BlurView::blurred(snapshot.pixmap().toImage(), kBlurRadius)));
+    m_background = picture;
 }
 
 void SelectIconViewController::viewDidLoad()
@@ -32,10 +35,7 @@ void SelectIconViewController::viewDidLoad()
 
 void SelectIconViewController::viewDidLayoutSubviews()
 {
-    if (m_background) {
+    if (m_background)
         m_background->setGeometry(view()->rect());
-        if (auto* picture = view()->findChild<QWidget*>(QStringLiteral("backgroundImageV")))
-            picture->setGeometry(view()->rect());
-    }
     SelectIconScreen::viewDidLayoutSubviews();
 }

@@ -81,7 +81,7 @@ TEST(CategoryEdit, SavingReplacesTheTemplateInTheOrderShown)
     ASSERT_EQ(logic.save("Banking"), EditCateLogic::SaveOutcome::Saved);
     EXPECT_EQ(f.cloud.pushes, QStringList{"all"});
     f.reopen();
-    EXPECT_EQ(f.storedTemplate(), (QStringList{"Web:1:1", "User:2:0", "Mail:3:5", "F-old:tombstone", "F-pin:tombstone"}))
+    EXPECT_EQ(f.storedTemplate(), (QStringList{"Web:1:1", "User:2:0", "Mail:3:5", "F-pin:tombstone", "F-old:tombstone"}))
         << "the stored tombstone stays for the sync, the deleted seen field joins it";
     auto bank = f.byUuid<Category_Plinvo>("C-1");
     EXPECT_EQ(bank->categoryName(), "Banking");
@@ -91,7 +91,7 @@ TEST(CategoryEdit, SavingReplacesTheTemplateInTheOrderShown)
     EXPECT_EQ(f.byUuid<Categoryproperty>("F-pin")->accessDate(), later());
     EXPECT_EQ(f.byUuid<Categoryproperty>("F-note"), nullptr);
     EXPECT_EQ(f.ownerlessFields(), 0);
-    EXPECT_EQ(f.context().fetch<Categoryproperty>().size(), 6u) << "no stored copies left behind";
+    EXPECT_EQ(f.context().fetch<Categoryproperty>().size(), 5u) << "no stored copies left behind";
 }
 
 TEST(CategoryEdit, RenamingFollowsTheTextTyped)
@@ -265,7 +265,7 @@ TEST(CategoryEdit, AFailedSaveIsToldUndoneAndKeepsTheWork)
 // the new one, never a category without its template.
 TEST(CategoryEdit, AProcessKilledInsideSaveLeavesTheOldCategoryOrTheNew)
 {
-    const QStringList after{"User:1:0", "Note:2:0", "Web:3:0", "F-old:tombstone", "F-pin:tombstone"};
+    const QStringList after{"User:1:0", "Note:2:0", "Web:3:0", "F-pin:tombstone", "F-old:tombstone"};
     int killedInside = 0;
     for (int step = 0; step < 14; ++step) {
         CategoryStore f;

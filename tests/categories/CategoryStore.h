@@ -7,6 +7,8 @@
 #include "RecordingCloud.h"
 #include "StoreFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 struct CategoryStore : StoreFixture

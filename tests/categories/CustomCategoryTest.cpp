@@ -50,11 +50,11 @@ TEST(CustomCategories, ListsTheUsersCategoriesInOrderWithTheirCounts)
     EXPECT_EQ(SelCustmCateLogic::countText(1), "1 item");
     EXPECT_EQ(SelCustmCateLogic::countText(2), "2 items");
 
-    CategoryStore none;
-    ASSERT_TRUE(none->categories().doDeleteCategroy(none.bank));
-    SelCustmCateLogic empty(none.core());
-    empty.initData();
-    EXPECT_EQ(empty.count(), 0);
+    for (const auto& category : {f.bank, f.cards, f.shops})
+        ASSERT_TRUE(f->categories().doDeleteCategroy(category));
+    logic.initData();
+    EXPECT_EQ(logic.count(), 0);
+    EXPECT_TRUE(logic.cateItemsArray().empty());
 }
 
 TEST(CustomCategories, DeletingACategoryTakesItsItemsAndTemplateAndRenumbersTheRest)
@@ -111,7 +111,7 @@ TEST(CustomCategories, MovingWorksOnTheStoresCurrentList)
     SelCustmCateLogic logic(f.core());
     logic.initData(); // Bank, Cards, Shops
     // A sync pass meanwhile: a category arrives and one goes, without a reload of the list.
-    auto arrived = f.addCategory("C-4", "Travel", 5);
+    f.addCategory("C-4", "Travel", 5);
     f.context().deleteObject(f.cards);
     f.context().save();
 
