@@ -2,7 +2,7 @@
 
 #include "categories/CategoryProptyCell.h"
 #include "categories/SelectIconViewController_ipad.h"
-#include "categories/TabletBackdrop.h"
+#include "categories/CategoryTableParts.h"
 #include "shared/ListCellLook.h"
 #include "shared/Theme.h"
 #include "platform/ui/Button.h"
@@ -70,13 +70,13 @@ void EditCateController_ipad::initData(bool fresh)
 void EditCateController_ipad::viewWillAppear(bool animated)
 {
     EditCateScreen::viewWillAppear(animated);
-    TabletBackdrop::paint(view(), m_screens.theme.appBgColor());
+    CategoryTableParts::paint(view(), m_screens.theme.appBgColor());
 }
 
 void EditCateController_ipad::viewDidAppear(bool animated)
 {
     EditCateScreen::viewDidAppear(animated);
-    TabletBackdrop::paint(view(), Qt::transparent);
+    CategoryTableParts::paint(view(), Qt::transparent);
 }
 
 void EditCateController_ipad::setTitleText(const QString& title)

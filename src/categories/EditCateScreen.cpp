@@ -1,6 +1,7 @@
 #include "categories/EditCateScreen.h"
 
 #include "categories/CategoryProptyCell.h"
+#include "categories/CategoryTableParts.h"
 #include "categories/SelectIconScreen.h"
 #include "core/model/Categoryproperty.h"
 #include "shared/AlertRegistry.h"
@@ -23,13 +24,6 @@ constexpr int kTemplateSection = 1;
 constexpr int kRowHeight = 44;
 constexpr int kHeaderHeight = 30;
 constexpr int kAddFieldSheetTag = 2;
-
-QWidget* clearView(int height)
-{
-    auto* view = new QWidget;
-    view->resize(320, height);
-    return view;
-}
 
 } // namespace
 
@@ -73,21 +67,10 @@ platform::TextField* EditCateScreen::propertyField(int index)
 
 void EditCateScreen::loadView()
 {
-    auto* root = new QWidget;
-    root->resize(320, 480);
+    QWidget* root = CategoryTableParts::makeRoot(m_screens.theme.appBgColor());
     setView(root);
-    root->setAutoFillBackground(true);
-    QPalette palette = root->palette();
-    palette.setColor(QPalette::Window, m_screens.theme.appBgColor());
-    root->setPalette(palette);
-
-    m_tableView = new TableView(TableView::Style::Plain, root);
-    m_tableView->setObjectName(QStringLiteral("myTableView"));
-    m_tableView->setBackgroundColor(Qt::transparent);
-    m_tableView->setSeparatorStyle(TableView::SeparatorStyle::None);
+    m_tableView = CategoryTableParts::makeTable(root, this, this);
     m_tableView->setAllowsSelectionDuringEditing(true);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
 
     m_headCell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("headCell"));
     m_headCell->setObjectName(QStringLiteral("headCell"));
@@ -353,7 +336,7 @@ int EditCateScreen::tableView_heightForHeaderInSection(TableView*, int)
 
 QWidget* EditCateScreen::tableView_viewForHeaderInSection(TableView*, int)
 {
-    return clearView(kHeaderHeight);
+    return CategoryTableParts::clearView(kHeaderHeight);
 }
 
 void EditCateScreen::textFieldDidBeginEditing(platform::TextField* textField)

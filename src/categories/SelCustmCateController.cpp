@@ -1,5 +1,6 @@
 #include "categories/SelCustmCateController.h"
 
+#include "categories/CategoryTableParts.h"
 #include "categories/EditCateController.h"
 #include "shared/ListCellLook.h"
 #include "shared/ShowItemCell2.h"
@@ -18,13 +19,6 @@ constexpr int kFooterAfterList = 5;
 constexpr int kIconX = 10;
 constexpr int kNameGap = 10;
 constexpr int kNameWidth = 190;
-
-QWidget* clearView(int height)
-{
-    auto* view = new QWidget;
-    view->resize(320, height);
-    return view;
-}
 
 QWidget* filled(const QColor& color)
 {
@@ -84,7 +78,7 @@ platform::TableViewCell* SelCustmCateController::categoryRow(platform::TableView
     cell->mainLbel()->setGeometry(icon->x() + icon->width() + kNameGap, cell->mainLbel()->y(), kNameWidth,
                                   cell->mainLbel()->height());
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
-    cell->setSelectedBackgroundView(clearView(1));
+    cell->setSelectedBackgroundView(CategoryTableParts::clearView(1));
     cell->setBackgroundColor(Qt::transparent);
     if (index == m_logic.count() - 1)
         cell->setBackgroundImage(m_screens.theme.tableCellImag());
@@ -119,10 +113,10 @@ int SelCustmCateController::tableView_heightForFooterInSection(platform::TableVi
 
 QWidget* SelCustmCateController::tableView_viewForHeaderInSection(platform::TableView*, int section)
 {
-    return section == 0 ? nullptr : clearView(kGapBeforeList);
+    return section == 0 ? nullptr : CategoryTableParts::clearView(kGapBeforeList);
 }
 
 QWidget* SelCustmCateController::tableView_viewForFooterInSection(platform::TableView*, int section)
 {
-    return section == 0 ? nullptr : clearView(kFooterAfterList);
+    return section == 0 ? nullptr : CategoryTableParts::clearView(kFooterAfterList);
 }

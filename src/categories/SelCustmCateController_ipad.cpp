@@ -1,5 +1,6 @@
 #include "categories/SelCustmCateController_ipad.h"
 
+#include "categories/CategoryTableParts.h"
 #include "categories/EditCateController_ipad.h"
 #include "shared/ShowItemCell.h"
 #include "platform/ui/ImageView.h"
@@ -63,7 +64,5 @@ int SelCustmCateController_ipad::tableView_heightForHeaderInSection(platform::Ta
 
 QWidget* SelCustmCateController_ipad::tableView_viewForHeaderInSection(platform::TableView*, int)
 {
-    auto* view = new QWidget;
-    view->resize(320, kHeaderHeight);
-    return view;
+    return CategoryTableParts::clearView(kHeaderHeight);
 }

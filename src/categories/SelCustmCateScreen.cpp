@@ -1,5 +1,6 @@
 #include "categories/SelCustmCateScreen.h"
 
+#include "categories/CategoryTableParts.h"
 #include "categories/EditCateScreen.h"
 #include "shared/AlertRegistry.h"
 #include "shared/SelCategoryDelegate_ipad.h"
@@ -46,16 +47,10 @@ platform::TableViewCell* SelCustmCateScreen::addCategCell()
 
 void SelCustmCateScreen::loadView()
 {
-    auto* root = new QWidget;
-    root->resize(320, 480);
+    QWidget* root = CategoryTableParts::makeRoot(Qt::transparent);
     setView(root);
-    m_tableView = new TableView(TableView::Style::Plain, root);
-    m_tableView->setObjectName(QStringLiteral("myTableView"));
-    m_tableView->setBackgroundColor(Qt::transparent);
-    m_tableView->setSeparatorStyle(TableView::SeparatorStyle::None);
+    m_tableView = CategoryTableParts::makeTable(root, this, this);
     m_tableView->setAllowsSelectionDuringEditing(true);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
 
     m_addCategCell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("addCategCell"));
     m_addCategCell->setObjectName(QStringLiteral("addCategCell"));
