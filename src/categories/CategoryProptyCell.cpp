@@ -5,7 +5,7 @@
 #include "platform/ui/TextField.h"
 
 namespace {
-constexpr int kFieldLeft = 42;
+constexpr int kFieldLeft = 5;
 constexpr int kRowHeight = 44;
 }
 
@@ -19,14 +19,14 @@ CategoryProptyCell* CategoryProptyCell::dequeueOrMake(platform::TableView* table
 CategoryProptyCell::CategoryProptyCell(QWidget* parent)
     : TableViewCell(Style::Default, reuseIdentifier(), parent)
     , m_itemProtyNameField(new platform::TextField(contentView()))
-    , m_headImageV(new platform::ImageView(platform::Image::named(QStringLiteral("cell_field.png")), this))
+    , m_headImageV(new platform::ImageView(platform::Image::named(QStringLiteral("cell_delete.png")), this))
 {
     resize(320, kRowHeight);
     m_itemProtyNameField->setObjectName(QStringLiteral("itemProtyNameField"));
     m_itemProtyNameField->setFrame(false);
     m_itemProtyNameField->setClearButtonEnabled(true);
     m_itemProtyNameField->setStyleSheet(QStringLiteral("background: transparent;"));
-    m_itemProtyNameField->setGeometry(kFieldLeft, 7, 200, 30);
+    m_itemProtyNameField->setGeometry(kFieldLeft, 7, 220, 30);
     m_headImageV->setObjectName(QStringLiteral("headImageV"));
 }
 

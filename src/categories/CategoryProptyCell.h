@@ -9,7 +9,8 @@ class TextField;
 }
 
 // A template field row of the category editor: the field's name as a text
-// field and a picture at the row's left, with the "stor.png" reorder grip.
+// field, the delete picture over the row's delete control (taps pass through
+// to it) and the "stor.png" reorder grip.
 class CategoryProptyCell : public platform::TableViewCell
 {
     Q_OBJECT
