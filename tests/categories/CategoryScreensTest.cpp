@@ -89,8 +89,10 @@ TEST_P(CategoryScreens, ATappedIconGoesBackToTheEditorAndCancelKeepsTheOld)
 {
     EditCateScreen* editor = openEditor(store.bank);
     for (int index : {0, 27, 50}) {
+        parts.snapshot.setM_cropViewImage(platform::Image());
         SelectIconScreen* picker = openPicker(editor);
         ASSERT_TRUE(picker);
+        EXPECT_EQ(parts.snapshot.m_cropViewImage().isNull(), tablet()) << "phones hand a picture of the editor over";
         picker->iconScrollView()->scrollRectToVisible(picker->iconButtons()[index]->geometry(), false);
         QTest::mouseClick(picker->iconButtons()[index], Qt::LeftButton);
         settle();
@@ -219,6 +221,26 @@ TEST_P(CategoryScreens, AFailedSaveIsToldAndTheEditorStaysWithItsWork)
     editor->save();
     EXPECT_EQ(selector.saved.size(), 1u);
     EXPECT_EQ(store.storedTemplate().mid(3, 2), (QStringList{"Web:4:0", "Site:5:2"}));
+}
+
+TEST_P(CategoryScreens, TheListFollowsSyncPassesWhileShown)
+{
+    SelCustmCateScreen* list = openList();
+    store.addCategory("C-2", "Cards", 3)->setIconName("icon_42.png");
+    store.context().save();
+    parts.notifications.post("dropbox_notifiction_name");
+    EXPECT_EQ(list->logic().count(), 2);
+    EXPECT_EQ(listRows(list).last(), tablet() ? "Cards icon_42.png 0 item" : "Cards icon_42.png");
+
+    nav->pushViewController(new platform::ViewController, false);
+    settle();
+    store.addCategory("C-3", "Shops", 4);
+    store.context().save();
+    parts.notifications.post("dropbox_notifiction_name");
+    EXPECT_EQ(list->logic().count(), 2) << "not while covered";
+    nav->popViewController(false);
+    settle();
+    EXPECT_EQ(list->logic().count(), 3) << "rebuilt when it shows again";
 }
 
 TEST_P(CategoryScreens, TheListDeletesACategoryOnlyWhenAskedTo)
