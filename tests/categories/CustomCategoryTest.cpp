@@ -111,7 +111,7 @@ TEST(CustomCategories, MovingWorksOnTheStoresCurrentList)
     SelCustmCateLogic logic(f.core());
     logic.initData(); // Bank, Cards, Shops
     // A sync pass meanwhile: a category arrives and one goes, without a reload of the list.
-    f.addCategory("C-4", "Travel", 5);
+    f.addCategory("C-4", "Travel", 3);
     f.context().deleteObject(f.cards);
     f.context().save();
 
