@@ -55,6 +55,7 @@ protected:
     {
         store->store().setFailureHandler([this](const QString& title, const QString&) { told << title; });
         root.flashData = [this] { ++flashes; };
+        root.setControllViewFrame_isFull = [this](bool full) { fullScreens << full; };
     }
     ~CategoryScreenFixture() override
     {
@@ -159,6 +160,7 @@ protected:
     SelectorStandIn selector;
     QStringList told;
     int flashes = 0;
+    QList<bool> fullScreens; // the phone root screen's bottom bar hidden (true) or back
     std::unique_ptr<platform::Window> window;
     platform::NavigationController* nav = nullptr;
 };

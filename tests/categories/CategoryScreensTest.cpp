@@ -135,6 +135,7 @@ TEST_P(CategoryScreens, AfterASaveTheListShowsTheNewNameAndIcon)
     EditCateScreen* editor = topEditor();
     ASSERT_TRUE(editor) << "the add row opens an editor on the selector's stack";
     EXPECT_TRUE(editor->logic().isNew());
+    EXPECT_EQ(fullScreens, tablet() ? QList<bool>{} : QList<bool>{true}) << "the phone editor hides the bottom bar";
     EXPECT_EQ(iconOf(editor->iconBtn()->image()), "icon_11.png");
     type(editor->headField(), "Cards");
     SelectIconScreen* picker = openPicker(editor);
@@ -226,6 +227,10 @@ TEST_P(CategoryScreens, AFailedSaveIsToldAndTheEditorStaysWithItsWork)
 TEST_P(CategoryScreens, TheListFollowsSyncPassesWhileShown)
 {
     SelCustmCateScreen* list = openList();
+    if (auto* phone = qobject_cast<SelCustmCateController*>(list)) {
+        QTest::mouseClick(phone->headCell()->findChild<platform::Button*>("editBtn"), Qt::LeftButton);
+        EXPECT_EQ(selector.edits, 1) << "the header's button switches the selector back";
+    }
     store.addCategory("C-2", "Cards", 3)->setIconName("icon_42.png");
     store.context().save();
     parts.notifications.post("dropbox_notifiction_name");
