@@ -184,6 +184,25 @@ TEST_P(CategoryScreens, EditingTemplateRowsInTheTableSavesWhatIsShown)
     EXPECT_EQ(store.storedTemplate(), (QStringList{"Site:1:0", "User:2:0", "PIN:3:0", "F-old:tombstone"}));
 }
 
+TEST_P(CategoryScreens, ATabletRotationKeepsTheWorkAndAFreshLoadDropsIt)
+{
+    if (!tablet())
+        GTEST_SKIP() << "tablets only";
+    auto* editor = qobject_cast<EditCateController_ipad*>(openEditor(store.bank));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->naviTittleLbel()->text(), "Edit Category");
+    addField(editor, "Text", "Extra");
+    editor->initData(false);
+    EXPECT_EQ(editor->logic().workingTemplate().count(), 5);
+    EXPECT_EQ(editor->propertyField(4)->text(), "Extra");
+    editor->initData(true);
+    EXPECT_EQ(editor->logic().workingTemplate().count(), 4);
+    QTest::mouseClick(editor->saveBtn(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(store.storedTemplate(), CategoryStore::kTemplateBefore);
+    EXPECT_EQ(selector.saved.size(), 1u);
+}
+
 TEST_P(CategoryScreens, CancelLeavesTheStoredCategoryAsItWas)
 {
     const QStringList before = store.dump();
