@@ -1,5 +1,6 @@
 #include "categories/EditGroupScreen.h"
 
+#include "categories/CategoryTableParts.h"
 #include "categories/GroupCell.h"
 #include "core/model/Group.h"
 #include "shared/AlertRegistry.h"
@@ -27,13 +28,6 @@ constexpr int kFooterHeight = 10;
 constexpr int kNewGroupTag = 10;
 constexpr int kDeleteQuestionTag = 1;
 
-QWidget* clearView(int height)
-{
-    auto* view = new QWidget;
-    view->resize(320, height);
-    return view;
-}
-
 } // namespace
 
 EditGroupScreen::EditGroupScreen(const ScreenContext& screens, const RootHooks& root, bool tablet, QObject* parent)
@@ -53,19 +47,9 @@ platform::TableView* EditGroupScreen::myTableView()
 
 void EditGroupScreen::loadView()
 {
-    auto* root = new QWidget;
-    root->resize(320, 480);
+    QWidget* root = CategoryTableParts::makeRoot(m_screens.theme.appBgColor());
     setView(root);
-    root->setAutoFillBackground(true);
-    QPalette palette = root->palette();
-    palette.setColor(QPalette::Window, m_screens.theme.appBgColor());
-    root->setPalette(palette);
-    m_tableView = new TableView(TableView::Style::Plain, root);
-    m_tableView->setObjectName(QStringLiteral("myTableView"));
-    m_tableView->setBackgroundColor(Qt::transparent);
-    m_tableView->setSeparatorStyle(TableView::SeparatorStyle::None);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = CategoryTableParts::makeTable(root, this, this);
     layoutViews(root);
 }
 
@@ -331,12 +315,12 @@ int EditGroupScreen::tableView_heightForFooterInSection(TableView*, int)
 
 QWidget* EditGroupScreen::tableView_viewForHeaderInSection(TableView*, int)
 {
-    return clearView(kHeaderHeight);
+    return CategoryTableParts::clearView(kHeaderHeight);
 }
 
 QWidget* EditGroupScreen::tableView_viewForFooterInSection(TableView*, int)
 {
-    return clearView(kFooterHeight);
+    return CategoryTableParts::clearView(kFooterHeight);
 }
 
 void EditGroupScreen::textFieldDidBeginEditing(platform::TextField* textField)
