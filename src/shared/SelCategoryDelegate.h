@@ -1,11 +1,14 @@
 #pragma once
 
-// The category chooser that opened an item editor for a new item on phones;
-// told when that editor closes after saving, so it closes the add flow.
-class SelCategoryDelegate
+#include "shared/SelCategoryDelegate_ipad.h"
+
+// The category selector as the screens it holds see it on phones: besides
+// a chosen category and a screen to push, closing the add flow (told by an
+// item editor that closes after saving a new item) and switching between
+// the chooser and the custom-category list.
+class SelCategoryDelegate : public SelCategoryDelegate_ipad
 {
 public:
-    virtual ~SelCategoryDelegate() = default;
-
     virtual void delegate_back() = 0;
+    virtual void delegate_edit() = 0;
 };
