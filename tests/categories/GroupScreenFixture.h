@@ -3,6 +3,7 @@
 // A group manager of either device in a window over a store with groups and
 // items, a receiver of its choice, and taps sent through the window.
 #include "RecordingCloud.h"
+#include "DeviceName.h"
 #include "ScreenParts.h"
 #include "StoreFixture.h"
 
@@ -135,8 +136,3 @@ protected:
     std::unique_ptr<platform::Window> window;
     platform::NavigationController* nav = nullptr;
 };
-
-inline std::string deviceOf(const ::testing::TestParamInfo<bool>& info)
-{
-    return info.param ? "Tablet" : "Phone";
-}

@@ -1,0 +1,46 @@
+#include "categories/CategoryProptyCell.h"
+
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+
+namespace {
+constexpr int kFieldLeft = 42;
+constexpr int kRowHeight = 44;
+}
+
+CategoryProptyCell* CategoryProptyCell::dequeueOrMake(platform::TableView* tableView)
+{
+    if (auto* cell = qobject_cast<CategoryProptyCell*>(tableView->dequeueReusableCellWithIdentifier(reuseIdentifier())))
+        return cell;
+    return new CategoryProptyCell;
+}
+
+CategoryProptyCell::CategoryProptyCell(QWidget* parent)
+    : TableViewCell(Style::Default, reuseIdentifier(), parent)
+    , m_itemProtyNameField(new platform::TextField(contentView()))
+    , m_headImageV(new platform::ImageView(platform::Image::named(QStringLiteral("cell_field.png")), this))
+{
+    resize(320, kRowHeight);
+    m_itemProtyNameField->setObjectName(QStringLiteral("itemProtyNameField"));
+    m_itemProtyNameField->setFrame(false);
+    m_itemProtyNameField->setClearButtonEnabled(true);
+    m_itemProtyNameField->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_itemProtyNameField->setGeometry(kFieldLeft, 7, 200, 30);
+    m_headImageV->setObjectName(QStringLiteral("headImageV"));
+}
+
+void CategoryProptyCell::setFieldFrame(int x, int width)
+{
+    m_itemProtyNameField->setGeometry(x, 7, width, 30);
+}
+
+void CategoryProptyCell::setEditing(bool editing, bool animated)
+{
+    TableViewCell::setEditing(editing, animated);
+    m_headImageV->setGeometry(8, 7, 30, 30);
+    m_headImageV->raise();
+    if (editing)
+        if (platform::ImageView* grip = reorderControl())
+            grip->setImage(platform::Image::named(QStringLiteral("stor.png")).pixmap().scaled(30, 30));
+}
