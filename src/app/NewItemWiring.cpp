@@ -8,7 +8,7 @@
 
 NewItemContext DeviceAppDelegate::newItemContext()
 {
-    return NewItemContext{screens(), rootHooks(), {}, {}, {}, {}, {}, {}, {}};
+    return NewItemContext{screens(), rootHooks(), {}, {}, {}, {}};
 }
 
 platform::ViewController* VelkinAppDelegate_iphone::selCategyController()

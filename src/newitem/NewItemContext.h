@@ -9,7 +9,6 @@
 class Category_Plinvo;
 class EditLogItemScreen_ipad;
 class SelCategoryDelegate;
-class SelCategoryDelegate_ipad;
 
 namespace platform {
 class ViewController;
@@ -37,11 +36,4 @@ struct NewItemContext
     std::function<void(EditLogItemScreen_ipad* editor)> showAddPane;
     // Tablet main screen: closes the centre panel.
     std::function<void()> mainControlPop;
-
-    // The device's category editor for the category, or for a new one when
-    // none is given.
-    std::function<platform::ViewController*(const std::shared_ptr<Category_Plinvo>& category)> categoryEditor;
-    // The device's custom-category list, reporting to the selector.
-    std::function<platform::ViewController*(SelCategoryDelegate* selector)> customCategoryList;
-    std::function<platform::ViewController*(SelCategoryDelegate_ipad* selector)> customCategoryList_ipad;
 };

@@ -1,5 +1,8 @@
 #include "newitem/SelCategyController.h"
 
+#include "browse/root/Lite_ShowViewController_iphone.h"
+#include "categories/EditCateController.h"
+#include "categories/SelCustmCateController.h"
 #include "newitem/SelDefutCateController.h"
 #include "newitem/SelDefutCateLogic.h"
 #include "newitem/SelectorParts.h"
@@ -49,14 +52,12 @@ SelDefutCateController* SelCategyController::defaultCateCtrol()
     return m_defaultCateCtrol;
 }
 
-platform::ViewController* SelCategyController::customCateCtrol()
+SelCustmCateController* SelCategyController::customCateCtrol()
 {
-    if (!m_customCateCtrol && m_context.customCategoryList) {
-        m_customCateCtrol = m_context.customCategoryList(this);
-        if (m_customCateCtrol) {
-            m_customCateCtrol->setParent(this);
-            addChildViewController(m_customCateCtrol);
-        }
+    if (!m_customCateCtrol) {
+        m_customCateCtrol = new SelCustmCateController(m_context.screens, m_context.root, this);
+        m_customCateCtrol->setDelegate(this);
+        addChildViewController(m_customCateCtrol);
     }
     return m_customCateCtrol;
 }
@@ -105,9 +106,6 @@ void SelCategyController::initRightNavitem()
 {
     view();
     platform::ViewController* custom = customCateCtrol();
-    // Without a custom-category list the chooser stays.
-    if (!custom)
-        m_isEditBtn = false;
     platform::ViewController* shown = m_isEditBtn ? custom : defaultCateCtrol();
     platform::ViewController* hidden = m_isEditBtn ? defaultCateCtrol() : custom;
     SelectorParts::switchChild(shown, hidden, m_content);
@@ -152,5 +150,18 @@ void SelCategyController::saveSelCategory(const std::shared_ptr<Category_Plinvo>
 void SelCategyController::pushViewController(platform::ViewController* screen)
 {
     m_isFlag = true;
-    push(screen);
+    if (auto* editor = qobject_cast<EditCateController*>(screen)) {
+        editor->setDelegate(this);
+        push(editor);
+    } else if (qobject_cast<Lite_ShowViewController_iphone*>(screen)) {
+        push(screen);
+    } else if (screen && !screen->parent()) {
+        screen->deleteLater();
+    }
+}
+
+void SelCategyController::saveEidtCategory(const std::shared_ptr<Category_Plinvo>&)
+{
+    customCateCtrol()->initData();
+    defaultCateCtrol()->initData();
 }

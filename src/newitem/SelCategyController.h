@@ -1,11 +1,13 @@
 #pragma once
 
+#include "categories/DoSaveCategoryDelegate.h"
 #include "newitem/NewItemContext.h"
 #include "platform/ui/ViewController.h"
 #include "shared/SelCategoryDelegate.h"
 
 #include <QPointer>
 
+class SelCustmCateController;
 class SelDefutCateController;
 
 namespace platform {
@@ -19,7 +21,9 @@ class ImageView;
 // pick opens the new-item editor, or the website-template chooser for the
 // generic Website category. While it or a screen it pushed shows, the root
 // screen's bottom bar stays hidden.
-class SelCategyController : public platform::ViewController, public SelCategoryDelegate
+class SelCategyController : public platform::ViewController,
+                            public SelCategoryDelegate,
+                            public DoSaveCategoryDelegate
 {
     Q_OBJECT
 
@@ -33,8 +37,7 @@ public:
     platform::ImageView* m_BlurImagV() { view(); return m_blurImagV; }
     // The children, made on first use and kept.
     SelDefutCateController* defaultCateCtrol();
-    // None while no custom-category list is given.
-    platform::ViewController* customCateCtrol();
+    SelCustmCateController* customCateCtrol();
 
     void edit();
     void initRightNavitem();
@@ -44,6 +47,8 @@ public:
     void pushViewController(platform::ViewController* screen) override;
     void delegate_back() override;
     void delegate_edit() override;
+    // A category editor saved: both lists show the change.
+    void saveEidtCategory(const std::shared_ptr<Category_Plinvo>& category) override;
 
 protected:
     void loadView() override;
@@ -63,5 +68,5 @@ private:
     platform::ImageView* m_blurImagV = nullptr;
     platform::BlurView* m_blurView = nullptr;
     QPointer<SelDefutCateController> m_defaultCateCtrol;
-    QPointer<platform::ViewController> m_customCateCtrol;
+    QPointer<SelCustmCateController> m_customCateCtrol;
 };

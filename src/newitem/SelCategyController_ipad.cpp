@@ -1,5 +1,7 @@
 #include "newitem/SelCategyController_ipad.h"
 
+#include "categories/EditCateController_ipad.h"
+#include "categories/SelCustmCateController_ipad.h"
 #include "newitem/SelDefutCateController_ipad.h"
 #include "newitem/SelDefutCateLogic.h"
 #include "newitem/SelectorParts.h"
@@ -63,14 +65,12 @@ SelDefutCateController_ipad* SelCategyController_ipad::defaultCateCtrol()
     return m_defaultCateCtrol;
 }
 
-platform::ViewController* SelCategyController_ipad::customCateCtrol()
+SelCustmCateController_ipad* SelCategyController_ipad::customCateCtrol()
 {
-    if (!m_customCateCtrol && m_context.customCategoryList_ipad) {
-        m_customCateCtrol = m_context.customCategoryList_ipad(this);
-        if (m_customCateCtrol) {
-            m_customCateCtrol->setParent(this);
-            addChildViewController(m_customCateCtrol);
-        }
+    if (!m_customCateCtrol) {
+        m_customCateCtrol = new SelCustmCateController_ipad(m_context.screens, m_context.root, this);
+        m_customCateCtrol->setDelegate(this);
+        addChildViewController(m_customCateCtrol);
     }
     return m_customCateCtrol;
 }
@@ -89,6 +89,7 @@ void SelCategyController_ipad::viewWillAppear(bool animated)
 {
     if (platform::NavigationController* navigation = navigationController())
         navigation->setNavigationBarHidden(true);
+    m_editCateController = nullptr;
     initRightNavitem();
     SelCategyScreen_ipad::viewWillAppear(animated);
 }
@@ -103,10 +104,6 @@ void SelCategyController_ipad::initRightNavitem()
 {
     view();
     platform::ViewController* custom = customCateCtrol();
-    // Without a custom-category list the chooser stays and nothing switches.
-    if (!custom)
-        m_isEditBtn = false;
-    m_editBtn->setVisible(custom != nullptr);
     platform::ViewController* shown = m_isEditBtn ? custom : defaultCateCtrol();
     platform::ViewController* hidden = m_isEditBtn ? defaultCateCtrol() : custom;
     SelectorParts::switchChild(shown, hidden, m_content);
@@ -119,7 +116,11 @@ void SelCategyController_ipad::back()
         m_context.mainControlPop();
 }
 
-void SelCategyController_ipad::flashFram() {}
+void SelCategyController_ipad::flashFram()
+{
+    if (m_editCateController)
+        m_editCateController->initData(false);
+}
 
 void SelCategyController_ipad::saveSelCategory(const std::shared_ptr<Category_Plinvo>& category)
 {
@@ -133,7 +134,20 @@ void SelCategyController_ipad::saveSelCategory(const std::shared_ptr<Category_Pl
 
 void SelCategyController_ipad::pushViewController(platform::ViewController* screen)
 {
+    auto* editor = qobject_cast<EditCateController_ipad*>(screen);
     platform::NavigationController* navigation = navigationController();
-    if (screen && navigation)
-        navigation->pushViewController(screen, true);
+    if (!editor || !navigation) {
+        if (screen && !screen->parent())
+            screen->deleteLater();
+        return;
+    }
+    editor->setDelegate(this);
+    m_editCateController = editor;
+    navigation->pushViewController(editor, true);
+}
+
+void SelCategyController_ipad::saveEidtCategory(const std::shared_ptr<Category_Plinvo>&)
+{
+    customCateCtrol()->initData();
+    defaultCateCtrol()->initData();
 }

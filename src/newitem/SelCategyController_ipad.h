@@ -1,11 +1,14 @@
 #pragma once
 
 #include "browse/root/SelCategyScreen_ipad.h"
+#include "categories/DoSaveCategoryDelegate.h"
+#include "categories/EditCateController_ipad.h"
 #include "newitem/NewItemContext.h"
 #include "shared/SelCategoryDelegate_ipad.h"
 
 #include <QPointer>
 
+class SelCustmCateController_ipad;
 class SelDefutCateController_ipad;
 
 namespace platform {
@@ -17,7 +20,9 @@ class Button;
 // edit switch, and the category chooser or the custom-category list below.
 // A pick puts a new-item editor in the right pane and closes the panel; the
 // generic Website category opens the website-template chooser on the stack.
-class SelCategyController_ipad : public SelCategyScreen_ipad, public SelCategoryDelegate_ipad
+class SelCategyController_ipad : public SelCategyScreen_ipad,
+                                 public SelCategoryDelegate_ipad,
+                                 public DoSaveCategoryDelegate_ipad
 {
     Q_OBJECT
 
@@ -30,8 +35,9 @@ public:
     platform::Button* editBtn() { view(); return m_editBtn; }
     // The children, made on first use and kept.
     SelDefutCateController_ipad* defaultCateCtrol();
-    // None while no custom-category list is given.
-    platform::ViewController* customCateCtrol();
+    SelCustmCateController_ipad* customCateCtrol();
+    // The category editor pushed on the stack, while it is there.
+    EditCateController_ipad* m_editCateControl() const { return m_editCateController; }
 
     void edit();
     void initRightNavitem();
@@ -40,6 +46,7 @@ public:
 
     void saveSelCategory(const std::shared_ptr<Category_Plinvo>& category) override;
     void pushViewController(platform::ViewController* screen) override;
+    void saveEidtCategory(const std::shared_ptr<Category_Plinvo>& category) override;
 
 protected:
     void loadView() override;
@@ -55,5 +62,6 @@ private:
     platform::Button* m_cancelBtn = nullptr;
     platform::Button* m_editBtn = nullptr;
     QPointer<SelDefutCateController_ipad> m_defaultCateCtrol;
-    QPointer<platform::ViewController> m_customCateCtrol;
+    QPointer<SelCustmCateController_ipad> m_customCateCtrol;
+    QPointer<EditCateController_ipad> m_editCateController;
 };

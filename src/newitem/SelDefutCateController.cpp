@@ -1,6 +1,7 @@
 #include "newitem/SelDefutCateController.h"
 
 #include "browse/ListScreenParts.h"
+#include "categories/EditCateController.h"
 #include "newitem/CategoryIconStrip.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -79,6 +80,11 @@ platform::TableViewCell* SelDefutCateController::leadingRow()
         button->setTitleColor(platform::Color::rgb(19, 216, 207));
     m_headCell = cell;
     return cell;
+}
+
+EditCateScreen* SelDefutCateController::makeCategoryEditor()
+{
+    return new EditCateController(m_context.screens, m_context.root);
 }
 
 platform::TableViewCell* SelDefutCateController::cardCell(TableView* tableView, const ItemUnitData& card,

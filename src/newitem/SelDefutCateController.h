@@ -39,6 +39,7 @@ protected:
     platform::TableViewCell* leadingRow() override;
     void sendPick(const std::shared_ptr<Category_Plinvo>& category) override;
     void sendPush(platform::ViewController* screen) override;
+    EditCateScreen* makeCategoryEditor() override;
 
 private:
     bool isCardSection(int section) const { return section >= 1 && section <= m_logic.sectionCount(); }

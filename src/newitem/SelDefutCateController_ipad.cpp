@@ -1,6 +1,7 @@
 #include "newitem/SelDefutCateController_ipad.h"
 
 #include "browse/ListScreenParts.h"
+#include "categories/EditCateController_ipad.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
 #include "shared/ShowItemCell.h"
@@ -43,6 +44,11 @@ void SelDefutCateController_ipad::sendPush(platform::ViewController* screen)
 {
     if (SelCategoryDelegate_ipad* selector = m_delegate.get())
         selector->pushViewController(screen);
+}
+
+EditCateScreen* SelDefutCateController_ipad::makeCategoryEditor()
+{
+    return new EditCateController_ipad(m_context.screens, m_context.root);
 }
 
 platform::TableViewCell* SelDefutCateController_ipad::cardCell(TableView* tableView, const ItemUnitData& card,

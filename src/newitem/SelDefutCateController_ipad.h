@@ -28,6 +28,7 @@ protected:
     void styleAddRow(platform::TableViewCell* cell) override;
     void sendPick(const std::shared_ptr<Category_Plinvo>& category) override;
     void sendPush(platform::ViewController* screen) override;
+    EditCateScreen* makeCategoryEditor() override;
 
 private:
     platform::DelegatePointer<SelCategoryDelegate_ipad> m_delegate;

@@ -1,5 +1,6 @@
 #include "newitem/SelDefutCateScreen.h"
 
+#include "categories/EditCateScreen.h"
 #include "platform/app/NotificationCenter.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -118,8 +119,9 @@ void SelDefutCateScreen::tableView_didSelectRowAtIndexPath(TableView* tableView,
 {
     tableView->deselectRowAtIndexPath(indexPath, false);
     if (isAddSection(indexPath.section)) {
-        if (m_context.categoryEditor)
-            sendPush(m_context.categoryEditor(nullptr));
+        EditCateScreen* editor = makeCategoryEditor();
+        editor->setEditCategory(nullptr);
+        sendPush(editor);
         return;
     }
     if (const auto card = cardAt(indexPath))

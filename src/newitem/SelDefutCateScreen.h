@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+class EditCateScreen;
+
 namespace platform {
 class TableView;
 class TableViewCell;
@@ -65,6 +67,8 @@ protected:
     virtual platform::TableViewCell* leadingRow() { return nullptr; }
     virtual void sendPick(const std::shared_ptr<Category_Plinvo>& category) = 0;
     virtual void sendPush(platform::ViewController* screen) = 0;
+    // The device's category editor, not yet set up.
+    virtual EditCateScreen* makeCategoryEditor() = 0;
 
     NewItemContext m_context;
     SelDefutCateLogic m_logic;

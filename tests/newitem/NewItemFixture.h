@@ -10,8 +10,10 @@
 #include "browse/CateShowItemController_ipad.h"
 #include "browse/root/MainViewController_ipad.h"
 #include "browse/root/RootViewController.h"
+#include "core/Sarvex.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Categoryproperty.h"
+#include "core/model/Logitem.h"
 #include "core/model/Logproperty.h"
 #include "edit/EditLogItemController.h"
 #include "edit/EditLogItemController_ipad.h"
@@ -37,7 +39,17 @@ protected:
     void SetUp() override
     {
         LaunchedDevice::SetUp();
-        launchWithSettings([](AppDelegate& app) { addUserCategory(app, bikesUuid, "Bikes", 40, {"Frame number", "Lock code"}); });
+        launchWithSettings([](AppDelegate& app) {
+            addUserCategory(app, bikesUuid, "Bikes", 40, {"Frame number", "Lock code"});
+            const auto boats = addUserCategory(app, "C-BOATS", "Boats", 35, {"Hull"});
+            for (const char* name : {"Dinghy", "Yacht"}) {
+                auto item = app.managedObjectContext()->insert<Logitem>();
+                item->setUuid(QString("I-") + name);
+                item->setItemValue(Sarvex::encrypt(name, password));
+                item->setCategory(boats);
+                item->setParentUuid(boats->uuid());
+            }
+        });
         enterPassword(password);
     }
 
@@ -124,6 +136,16 @@ protected:
             if (!label->text().isEmpty())
                 texts << label->text();
         return texts.value(0);
+    }
+    // The shown names of the rows of one table section.
+    static QStringList rowNames(platform::TableView* table, int section)
+    {
+        QStringList names;
+        for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+            table->scrollToRowAtIndexPath({section, row}, platform::TableView::ScrollPosition::None, false);
+            names << rowText(table->cellForRowAtIndexPath({section, row}));
+        }
+        return names;
     }
     void tapRowNamed(platform::TableView* table, const QString& name)
     {

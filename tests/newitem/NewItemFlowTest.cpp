@@ -64,9 +64,10 @@ TEST_P(NewItemFlow, APickOpensTheNewItemEditorWithTheTemplatesFields)
         QString address;
         if (!pick.templateRow.isEmpty()) {
             ASSERT_TRUE(templateChooser()) << "the Website row opens the template chooser, not an editor";
-            if (!isTablet())
+            if (!isTablet()) {
                 EXPECT_EQ(qobject_cast<WebsiteController*>(templateChooser())->delegate(),
                           static_cast<SelCategoryDelegate*>(qobject_cast<SelCategyController*>(selector())));
+            }
             tapRowNamed(templateChooser()->myTableView(), pick.templateRow);
             if (pick.hasAddress) {
                 const int index = keeper.defualtArray().indexOf(pick.templateRow);
