@@ -18,6 +18,10 @@
 #include "edit/EditLogItemController.h"
 #include "edit/EditLogItemController_ipad.h"
 #include "edit/ItemWorkingCopy.h"
+#include "categories/EditCateController.h"
+#include "categories/EditCateController_ipad.h"
+#include "categories/SelCustmCateController.h"
+#include "categories/SelCustmCateController_ipad.h"
 #include "newitem/SelCategyController.h"
 #include "newitem/SelCategyController_ipad.h"
 #include "newitem/SelDefutCateController.h"
@@ -27,6 +31,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "shared/ShowItemCell.h"
+#include "shared/ShowItemCell2.h"
 #include "shared/ShowItemCell3.h"
 
 #include <QLabel>
@@ -94,6 +99,21 @@ protected:
             return qobject_cast<SelCategyController_ipad*>(selector())->defaultCateCtrol();
         return qobject_cast<SelCategyController*>(selector())->defaultCateCtrol();
     }
+    platform::ViewController* customList()
+    {
+        if (isTablet())
+            return qobject_cast<SelCategyController_ipad*>(selector())->customCateCtrol();
+        return qobject_cast<SelCategyController*>(selector())->customCateCtrol();
+    }
+    // The chooser's edit button on phones, the selector's own on tablets.
+    void tapEditSwitch()
+    {
+        if (isTablet())
+            tap(qobject_cast<SelCategyController_ipad*>(selector())->editBtn());
+        else
+            tap(qobject_cast<SelDefutCateController*>(chooser())->editBtn());
+        advance(1);
+    }
     bool selectorIsUp()
     {
         if (isTablet())
@@ -128,6 +148,8 @@ protected:
     static QString rowText(QWidget* cell)
     {
         if (auto* card = qobject_cast<ShowItemCell*>(cell))
+            return card->mainLbel()->text();
+        if (auto* card = qobject_cast<ShowItemCell2*>(cell))
             return card->mainLbel()->text();
         if (auto* card = qobject_cast<ShowItemCell3*>(cell))
             return card->mainLbel()->text();
