@@ -1,6 +1,7 @@
 #include "newitem/SelDefutCateScreen.h"
 
 #include "categories/EditCateScreen.h"
+#include "newitem/SelectorParts.h"
 #include "platform/app/NotificationCenter.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -31,12 +32,7 @@ void SelDefutCateScreen::loadView()
     auto* root = new QWidget;
     root->resize(320, 480);
     setView(root);
-    m_tableView = new TableView(TableView::Style::Plain, root);
-    m_tableView->setObjectName(QStringLiteral("myTableView"));
-    m_tableView->setBackgroundColor(Qt::transparent);
-    m_tableView->setSeparatorStyle(TableView::SeparatorStyle::None);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = SelectorParts::makeTable(root, this, this);
     layoutViews(root);
 }
 

@@ -1,6 +1,7 @@
 #include "newitem/SelectorParts.h"
 
 #include "newitem/NewItemContext.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
 #include <QWidget>
@@ -24,6 +25,18 @@ void sizeChildren(const QList<platform::ViewController*>& children, QWidget* are
         if (child && child->isViewLoaded())
             child->view()->setGeometry(area->rect());
     }
+}
+
+platform::TableView* makeTable(QWidget* root, platform::TableViewDataSource* source,
+                               platform::TableViewDelegate* delegate)
+{
+    auto* table = new platform::TableView(platform::TableView::Style::Plain, root);
+    table->setObjectName(QStringLiteral("myTableView"));
+    table->setBackgroundColor(Qt::transparent);
+    table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    table->setDataSource(source);
+    table->setDelegate(delegate);
+    return table;
 }
 
 void openAddPane(const NewItemContext& context, const std::shared_ptr<Category_Plinvo>& category)

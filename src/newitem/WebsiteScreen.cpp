@@ -4,6 +4,7 @@
 #include "core/AppCore.h"
 #include "core/DefaultWebsiteHelp.h"
 #include "core/model/Category_Plinvo.h"
+#include "newitem/SelectorParts.h"
 #include "newitem/WebDefaultCell.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
@@ -54,12 +55,7 @@ void WebsiteScreen::loadView()
     auto* root = new QWidget;
     root->resize(320, 480);
     setView(root);
-    m_tableView = new TableView(TableView::Style::Plain, root);
-    m_tableView->setObjectName(QStringLiteral("myTableView"));
-    m_tableView->setBackgroundColor(Qt::transparent);
-    m_tableView->setSeparatorStyle(TableView::SeparatorStyle::None);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = SelectorParts::makeTable(root, this, this);
     m_indexView = new CSTableViewIndex(root);
     m_indexView->setObjectName(QStringLiteral("csTableIndexView"));
     m_indexView->setGeometry(root->width() - kIndexWidth, 0, kIndexWidth, root->height());
