@@ -105,9 +105,11 @@ void SelCategyController::delegate_edit()
 void SelCategyController::initRightNavitem()
 {
     view();
-    platform::ViewController* custom = customCateCtrol();
-    platform::ViewController* shown = m_isEditBtn ? custom : defaultCateCtrol();
-    platform::ViewController* hidden = m_isEditBtn ? defaultCateCtrol() : custom;
+    // The custom-category list is made when it is first shown.
+    platform::ViewController* shown = m_isEditBtn ? static_cast<platform::ViewController*>(customCateCtrol())
+                                                  : defaultCateCtrol();
+    platform::ViewController* hidden = m_isEditBtn ? static_cast<platform::ViewController*>(defaultCateCtrol())
+                                                   : m_customCateCtrol.data();
     SelectorParts::switchChild(shown, hidden, m_content);
     navigationItem()->setRightBarButtonItem(
         new platform::BarButtonItem(m_isEditBtn ? QStringLiteral("Done") : QStringLiteral("Edit"), [this] { edit(); }));

@@ -103,9 +103,11 @@ void SelCategyController_ipad::edit()
 void SelCategyController_ipad::initRightNavitem()
 {
     view();
-    platform::ViewController* custom = customCateCtrol();
-    platform::ViewController* shown = m_isEditBtn ? custom : defaultCateCtrol();
-    platform::ViewController* hidden = m_isEditBtn ? defaultCateCtrol() : custom;
+    // The custom-category list is made when it is first shown.
+    platform::ViewController* shown = m_isEditBtn ? static_cast<platform::ViewController*>(customCateCtrol())
+                                                  : defaultCateCtrol();
+    platform::ViewController* hidden = m_isEditBtn ? static_cast<platform::ViewController*>(defaultCateCtrol())
+                                                   : m_customCateCtrol.data();
     SelectorParts::switchChild(shown, hidden, m_content);
     m_editBtn->setTitle(m_isEditBtn ? QStringLiteral("Done") : QStringLiteral("Edit"));
 }
