@@ -108,10 +108,13 @@ protected:
     // The chooser's edit button on phones, the selector's own on tablets.
     void tapEditSwitch()
     {
-        if (isTablet())
+        if (isTablet()) {
             tap(qobject_cast<SelCategyController_ipad*>(selector())->editBtn());
-        else
+        } else {
+            // The button sits in the header row at the top of the list.
+            chooser()->myTableView()->setContentOffset(QPoint(0, 0));
             tap(qobject_cast<SelDefutCateController*>(chooser())->editBtn());
+        }
         advance(1);
     }
     bool selectorIsUp()
