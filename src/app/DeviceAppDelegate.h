@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "browse/ItemEditorOpener.h"
 #include "edit/EditContext.h"
+#include "newitem/NewItemContext.h"
 #include "shared/RootHooks.h"
 
 #include <memory>
@@ -56,6 +57,9 @@ public:
     virtual RootHooks rootHooks() = 0;
     // What the item editor screens are given.
     EditContext editContext();
+    // What the category selector and the choosers are given; the devices add
+    // where a new item's editor goes.
+    NewItemContext newItemContext();
 
     // An item's "Open": the browser loads url and, when item is given,
     // fills the loaded page from it in fill mode mode.

@@ -31,6 +31,7 @@ TarnelAppDelegate_ipad::TarnelAppDelegate_ipad(const DataFolder& folder, QObject
         return BrowserPanelViews{main->webView, main->mainShadowView, main->appView};
     };
     browse().neighbours.browserViewController_ipad = [this] { return new BrowserViewController_ipad(browser()); };
+    browse().neighbours.selCategyController_ipad = [this] { return selCategyController(); };
 }
 
 TarnelAppDelegate_ipad::~TarnelAppDelegate_ipad() = default;

@@ -41,6 +41,8 @@ public:
     EditLogItemScreen_ipad* makeItemEditor(const std::shared_ptr<Logitem>& item,
                                            const std::shared_ptr<Category_Plinvo>& category, bool isEdit);
     void handOverToBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, qint64 mode) override;
+    // The category selector of the centre panel.
+    SelCategyScreen_ipad* selCategyController();
 
     // The cloud service's login screen while the sync screen links an
     // account; a lock dismisses it.

@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+class SelCategoryDelegate;
+
 // The phone's delegate: the root screen in a navigation stack as the
 // window's root, and the lock views laid straight onto the window above it.
 class VelkinAppDelegate_iphone : public DeviceAppDelegate
@@ -40,6 +42,11 @@ public:
     void itemFavouriteChanged(const std::shared_ptr<Logitem>& item) override;
 
     void handOverToBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, qint64 mode) override;
+
+    // The category selector "+" presents, and the new-item editor it opens.
+    platform::ViewController* selCategyController();
+    platform::ViewController* newItemEditor(const std::shared_ptr<Category_Plinvo>& category,
+                                            SelCategoryDelegate* delegate);
 
 protected:
     void installRootScreen() override;

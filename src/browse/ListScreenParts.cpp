@@ -1,5 +1,6 @@
 #include "browse/ListScreenParts.h"
 
+#include "shared/CSTableViewIndex.h"
 #include "shared/ShowItemCell.h"
 #include "core/AppCore.h"
 #include "shared/ScreenContext.h"
@@ -59,6 +60,14 @@ int screenHeight()
 {
     const platform::Window* window = platform::Window::current();
     return window ? window->pointSize().height() : 480;
+}
+
+void sizeLetterIndex(CSTableViewIndex* index)
+{
+    const int screen = screenHeight();
+    const bool tall = screen > 500;
+    index->setM_high(float(tall ? screen - 88 : screen - 108));
+    index->setLetterHeight(tall ? 14 : 13);
 }
 
 } // namespace ListScreenParts

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class CSTableViewIndex;
 class Logitem;
 class ShowItemCell;
 struct ScreenContext;
@@ -34,5 +35,8 @@ void setTabletRowBackground(platform::TableViewCell* cell, bool lastRow);
 
 // The height of the window's screen in points; 480 without a window.
 int screenHeight();
+
+// The phone letter index's area and letter heights for the screen's height.
+void sizeLetterIndex(CSTableViewIndex* index);
 
 } // namespace ListScreenParts

@@ -40,10 +40,7 @@ void LogShowController::viewDidLayoutSubviews()
 
 void LogShowController::sizeLetterIndex(CSTableViewIndex* index)
 {
-    const int screen = ListScreenParts::screenHeight();
-    const bool tall = screen > 500;
-    index->setM_high(float(tall ? screen - 88 : screen - 108));
-    index->setLetterHeight(tall ? 14 : 13);
+    ListScreenParts::sizeLetterIndex(index);
 }
 
 void LogShowController::styleRow(ShowItemCell* cell, bool inResults, bool lastRow)
