@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,7 +26,12 @@ CloudLinkPanel::CloudLinkPanel(CloudAccountManager& manager, QString serviceAddr
     , m_cancel(new QPushButton(tr("Cancel"), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A light sheet of its own, readable over the app's dark screens.
     setAutoFillBackground(true);
+    QPalette sheet = palette();
+    sheet.setColor(QPalette::Window, QColor(242, 242, 247));
+    sheet.setColor(QPalette::WindowText, QColor(Qt::black));
+    setPalette(sheet);
     m_password->setEchoMode(QLineEdit::Password);
     m_message->setWordWrap(true);
     m_link->setDefault(true);
