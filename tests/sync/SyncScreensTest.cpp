@@ -2,6 +2,7 @@
 // record service: the link state read back at every appearance, linking
 // through the switch and the service's login, unlinking, the user name that
 // arrives late, and what only one device does.
+#include "StackWindow.h"
 #include "SyncDevice.h"
 #include "TableTaps.h"
 
@@ -55,17 +56,14 @@ protected:
                 device->core().cloud().dropbox_handleOpenURL(url);
                 return true;
             }));
-        window = std::make_unique<platform::Window>(tablet() ? platform::Window::tabletSize(true)
-                                                             : platform::Window::phoneSize(true));
-        nav = new platform::NavigationController(new platform::ViewController);
-        nav->setNavigationBarHidden(tablet());
-        window->setRootViewController(nav);
-        window->show();
+        stack = std::make_unique<StackWindow>(tablet());
+        window = stack->window.get();
+        nav = stack->nav;
     }
 
     void TearDown() override
     {
-        window.reset();
+        stack.reset();
         backup.reset();
         parts.reset();
         device.reset();
@@ -157,7 +155,8 @@ protected:
     std::unique_ptr<SyncDevice> device;
     std::unique_ptr<ScreenParts> parts;
     std::unique_ptr<WifiBackup> backup;
-    std::unique_ptr<platform::Window> window;
+    std::unique_ptr<StackWindow> stack;
+    platform::Window* window = nullptr;
     platform::NavigationController* nav = nullptr;
     std::optional<bool> bottomBarHidden;
     QList<platform::ViewController*> dropBoxViews;

@@ -7,14 +7,7 @@
 #include <functional>
 
 class QLabel;
-class QVBoxLayout;
 class QWidget;
-class Theme;
-
-namespace platform {
-class TableView;
-class TableViewCell;
-}
 
 // The look the security screens share: theme-coloured rows, clear section
 // spacers, and the title bar of the tablet screens.
