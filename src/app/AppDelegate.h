@@ -13,6 +13,7 @@
 #include "shared/Theme.h"
 #include "shared/ViewSnapshot.h"
 #include "sync/DropboxSyncHelper.h"
+#include "sync/SyncContext.h"
 #include "sync/WifiBackup.h"
 
 #include <QObject>
@@ -26,6 +27,7 @@ class LiteHandOver;
 
 namespace platform {
 class MailComposeViewController;
+class ViewController;
 }
 
 // The application delegate of one app instance: it owns the instance's
@@ -118,6 +120,16 @@ public:
     void checkCategoryPerty() { m_core.repair().checkCategoryPerty(); }
 
     // Cloud-sync glue.
+    // What the sync screens are given.
+    SyncContext syncContext();
+    // The device's Sync menu for the settings screen: the phone's, or the
+    // tablet's, which with needPush comes up with the cloud-sync screen
+    // pushed over it.
+    platform::ViewController* makeSyncViewController(bool needPush = false);
+    // The phone's cloud-sync screen as the category overview presents it.
+    platform::ViewController* makePresentedSdropboxController();
+    // Tablet: the cloud service's login, which a lock dismisses.
+    virtual void setDropBoxView(platform::ViewController* login) { Q_UNUSED(login) }
     void dropBoxUnLink() { m_core.cloud().dropBoxUnLink(); }
     bool isLinkDropbox() const { return m_core.cloud().isLinkDropbox(); }
     void setDropboxAutoSyncStart() { m_core.cloud().setDropboxAutoSyncStart(); }

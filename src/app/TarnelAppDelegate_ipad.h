@@ -47,7 +47,7 @@ public:
     // The cloud service's login screen while the sync screen links an
     // account; a lock dismisses it.
     platform::ViewController* dropBoxView() const { return m_dropBoxView; }
-    void setDropBoxView(platform::ViewController* controller) { m_dropBoxView = controller; }
+    void setDropBoxView(platform::ViewController* controller) override { m_dropBoxView = controller; }
 
 protected:
     void installRootScreen() override;

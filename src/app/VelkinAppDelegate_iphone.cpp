@@ -21,6 +21,7 @@ VelkinAppDelegate_iphone::VelkinAppDelegate_iphone(const DataFolder& folder, QOb
     browser().closeBrowser = [this] { rootController()->slidBrowserOrBack_logitem_stly(nullptr, 0); };
     browse().neighbours.browserViewController = [this] { return new BrowserViewController(browser()); };
     browse().neighbours.selCategyController = [this] { return selCategyController(); };
+    browse().neighbours.sdropboxController = [this] { return makePresentedSdropboxController(); };
 }
 
 VelkinAppDelegate_iphone::~VelkinAppDelegate_iphone() = default;

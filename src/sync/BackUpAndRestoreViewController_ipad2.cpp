@@ -3,11 +3,7 @@
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/NavigationController.h"
 #include "shared/TabletTitleBar.h"
-
-namespace {
-// The tablet's settings panel.
-const QSize PanelSize(482, 704);
-}
+#include "sync/SyncPanel.h"
 
 BackUpAndRestoreViewController_ipad2::BackUpAndRestoreViewController_ipad2(const ScreenContext& screens,
                                                                            WifiBackup& backup, QObject* parent)
@@ -17,10 +13,10 @@ BackUpAndRestoreViewController_ipad2::BackUpAndRestoreViewController_ipad2(const
 
 void BackUpAndRestoreViewController_ipad2::loadView()
 {
-    QWidget* view = makeView(PanelSize, TabletTitleBar::Height + 20);
+    QWidget* view = makeView(SyncPanel::Size, TabletTitleBar::Height + 20);
     QWidget* bar = TabletTitleBar::make(QStringLiteral("Backup & Restore"), [this] { cancel(); });
     bar->setParent(view);
-    bar->setGeometry(0, 0, PanelSize.width(), TabletTitleBar::Height);
+    bar->setGeometry(0, 0, SyncPanel::Size.width(), TabletTitleBar::Height);
     setView(view);
 }
 

@@ -5,8 +5,17 @@
 #include "LaunchedDevice.h"
 
 #include "RecordServiceAccess.h"
+#include "browse/CateShowItemController.h"
 #include "platform/cloudpanel/CloudLinkPanel.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Switch.h"
 #include "sync/DropboxSyncHelper.h"
+#include "sync/SdropboxController.h"
+#include "sync/SdropboxController_ipad.h"
+#include "sync/SyncViewController.h"
+#include "sync/SyncViewController_ipad2.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +42,11 @@ protected:
     void linkFromPanel()
     {
         keeper().linkDropbox(true, window());
+        signIn();
+    }
+
+    void signIn()
+    {
         auto* panel = window()->findChild<platform::CloudLinkPanel*>();
         ASSERT_TRUE(panel);
         ASSERT_TRUE(panel->isVisible());
@@ -92,6 +106,54 @@ TEST_P(CloudSyncWiring, TheServicePasswordFollowsAMasterPasswordChange)
     EXPECT_TRUE(delegate->isLinkDropbox());
     EXPECT_TRUE(waitUntil([&] { return keeper().dropbox_store() && keeper().dropbox_store()->status().connected; }))
         << "the next process signs in with the password kept under the new master password";
+}
+
+TEST_P(CloudSyncWiring, TheOverviewsSyncButtonPresentsTheCloudScreenWhichLinksAndGivesTheBottomBarBack)
+{
+    if (isTablet())
+        GTEST_SKIP() << "the phone's category overview only";
+    launchWithSettings();
+    enterPassword(password);
+    RootViewController* root = iphone->rootController();
+    root->doSelectIndex(1);
+    const auto bottomBarShown = [&] { return root->controllView->height() < window()->height(); };
+    ASSERT_TRUE(bottomBarShown());
+
+    tap(root->cateshowContor()->syncBtn());
+    auto* stack = qobject_cast<platform::NavigationController*>(root->presentedViewController());
+    ASSERT_TRUE(stack);
+    auto* screen = qobject_cast<SdropboxController*>(stack->topViewController());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->backStly(), 1);
+    EXPECT_EQ(screen->navigationItem()->title(), "Dropbox Sync");
+
+    // The switch brings up the service's login; the link comes back through
+    // the app's URL entry.
+    tap(screen->dropboxSwich());
+    signIn();
+    ASSERT_TRUE(delegate->isLinkDropbox());
+    EXPECT_TRUE(screen->dropboxSwich()->isOn());
+
+    root->setControllViewFrame_isFull(true);
+    platform::BarButtonItem* cancel = screen->navigationItem()->leftBarButtonItem();
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(cancel->title(), "Cancel");
+    cancel->trigger();
+    EXPECT_FALSE(root->presentedViewController());
+    EXPECT_TRUE(bottomBarShown()) << "the presented screen gives the bottom bar back";
+}
+
+TEST_P(CloudSyncWiring, TheSettingsScreenGetsTheDevicesSyncMenu)
+{
+    launchWithSettings();
+    std::unique_ptr<platform::ViewController> menu(delegate->makeSyncViewController(true));
+    if (isTablet()) {
+        auto* ipad = qobject_cast<SyncViewController_ipad2*>(menu.get());
+        ASSERT_TRUE(ipad);
+        EXPECT_TRUE(ipad->needPush());
+    } else {
+        EXPECT_TRUE(qobject_cast<SyncViewController*>(menu.get()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, CloudSyncWiring,

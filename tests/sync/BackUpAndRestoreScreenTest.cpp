@@ -3,6 +3,7 @@
 // failure text when the server cannot start, and the close controls of the
 // wizard and the tablet panel.
 #include "BackupFixture.h"
+#include "StackWindow.h"
 
 #include "platform/app/Clock.h"
 #include "platform/app/Device.h"
@@ -41,18 +42,14 @@ protected:
     {
         BackupFixture::SetUp();
         platform::Device::setFamily(GetParam());
-        window = std::make_unique<platform::Window>(tablet() ? platform::Window::tabletSize(true)
-                                                             : platform::Window::phoneSize(true));
-        // The screen the device's Sync menu pushes, on a stack under a root screen.
-        nav = new platform::NavigationController(new platform::ViewController);
-        nav->setNavigationBarHidden(tablet());
-        window->setRootViewController(nav);
-        window->show();
+        stack = std::make_unique<StackWindow>(tablet());
+        window = stack->window.get();
+        nav = stack->nav;
     }
 
     void TearDown() override
     {
-        window.reset();
+        stack.reset();
         platform::Device::setFamily(DeviceFamily::Phone);
         BackupFixture::TearDown();
     }
@@ -79,7 +76,8 @@ protected:
         return screen->showActivity()->isAnimating() && screen->showActivity()->isVisible();
     }
 
-    std::unique_ptr<platform::Window> window;
+    std::unique_ptr<StackWindow> stack;
+    platform::Window* window = nullptr;
     platform::NavigationController* nav = nullptr;
 };
 

@@ -1,12 +1,14 @@
 #include "platform/cloudpanel/CloudLinkPanel.h"
 
-#include "platform/ui/Application.h"
 #include "platform/cloud/CloudServiceSettings.h"
+#include "platform/cloudpanel/CloudLinkScreen.h"
+#include "platform/ui/Application.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,7 +26,12 @@ CloudLinkPanel::CloudLinkPanel(CloudAccountManager& manager, QString serviceAddr
     , m_cancel(new QPushButton(tr("Cancel"), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A light sheet of its own, readable over the app's dark screens.
     setAutoFillBackground(true);
+    QPalette sheet = palette();
+    sheet.setColor(QPalette::Window, QColor(242, 242, 247));
+    sheet.setColor(QPalette::WindowText, QColor(Qt::black));
+    setPalette(sheet);
     m_password->setEchoMode(QLineEdit::Password);
     m_message->setWordWrap(true);
     m_link->setDefault(true);
@@ -49,19 +56,26 @@ CloudLinkPanel::CloudLinkPanel(CloudAccountManager& manager, QString serviceAddr
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
-CloudAccountManager::LinkPresenter CloudLinkPanel::presenter(UserDefaults& defaults)
+CloudAccountManager::LinkPresenter CloudLinkPanel::presenter(UserDefaults& defaults, UrlSink deliver)
 {
-    return [&defaults](QObject* controller, CloudAccountManager& manager) {
+    if (!deliver)
+        deliver = [](const QUrl& url) {
+            auto* app = Application::instance();
+            return app && app->deliverURL(url);
+        };
+    return [&defaults, deliver](QObject* controller, CloudAccountManager& manager) {
+        // A screen presents the panel as a screen of its own; a plain view
+        // gets it laid over it.
+        auto* screen = qobject_cast<ViewController*>(controller);
         auto* over = qobject_cast<QWidget*>(controller);
-        auto* panel = new CloudLinkPanel(manager, CloudServiceSettings(defaults).serviceAddress(),
-                                         [](const QUrl& url) {
-                                             auto* app = Application::instance();
-                                             return app && app->deliverURL(url);
-                                         },
-                                         over);
+        auto* panel = new CloudLinkPanel(manager, CloudServiceSettings(defaults).serviceAddress(), deliver, over);
         QObject::connect(panel, &CloudLinkPanel::linked, panel, [&defaults](const QString& address) {
             CloudServiceSettings(defaults).setServiceAddress(address);
         });
+        if (screen) {
+            screen->presentViewController(new CloudLinkScreen(panel), true);
+            return;
+        }
         if (over)
             panel->setGeometry(over->rect());
         panel->show();

@@ -29,10 +29,11 @@ public:
 
     CloudLinkPanel(CloudAccountManager& manager, QString serviceAddress, UrlSink deliver, QWidget* parent = nullptr);
 
-    // A presenter for CloudAccountManager::setLinkPresenter: shows the panel
-    // over the controller (a widget) and delivers through the application
-    // object. The address offered first comes from the defaults.
-    static CloudAccountManager::LinkPresenter presenter(UserDefaults& defaults);
+    // A presenter for CloudAccountManager::setLinkPresenter: presents the
+    // panel over the controller (a screen) or lays it over it (a view), and
+    // delivers through `deliver`, or the application object without one.
+    // The address offered first comes from the defaults.
+    static CloudAccountManager::LinkPresenter presenter(UserDefaults& defaults, UrlSink deliver = {});
 
     QLineEdit* addressField() const { return m_address; }
     QLineEdit* accountField() const { return m_account; }
