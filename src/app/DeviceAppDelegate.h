@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "browse/ItemEditorOpener.h"
 #include "edit/EditContext.h"
+#include "settings/SettingContext.h"
 #include "shared/RootHooks.h"
 
 #include <memory>
@@ -56,6 +57,8 @@ public:
     virtual RootHooks rootHooks() = 0;
     // What the item editor screens are given.
     EditContext editContext();
+    // What the settings screens are given; the device adds its own screens.
+    SettingContext settingContext();
 
     // An item's "Open": the browser loads url and, when item is given,
     // fills the loaded page from it in fill mode mode.

@@ -10,6 +10,8 @@
 #include "lock/ChageSPssController.h"
 #include "lock/EnterPssController.h"
 #include "lock/FirstIntroductController.h"
+#include "lock/security/PassSecurityController.h"
+#include "settings/SettingViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
@@ -20,6 +22,11 @@ VelkinAppDelegate_iphone::VelkinAppDelegate_iphone(const DataFolder& folder, QOb
     browse().opener = this;
     browser().closeBrowser = [this] { rootController()->slidBrowserOrBack_logitem_stly(nullptr, 0); };
     browse().neighbours.browserViewController = [this] { return new BrowserViewController(browser()); };
+    browse().neighbours.settingViewController = [this] {
+        SettingContext settings = settingContext();
+        settings.passSecurityController = [this] { return new PassSecurityController(lock()); };
+        return new SettingViewController(settings);
+    };
 }
 
 VelkinAppDelegate_iphone::~VelkinAppDelegate_iphone() = default;
