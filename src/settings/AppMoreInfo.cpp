@@ -13,11 +13,11 @@ QList<AppMoreInfo> AppMoreInfo::configured(const platform::UserDefaults& default
         const char* linkSetting;
         const char* link;
     } apps[] = {
-        {"more_app_notes.svg", "Velkin Notes", "Private notes behind one password", "MoreAppNotesURL",
+        {"more_app_notes.svg", "Velkin Notes", "Private notes, locked", "MoreAppNotesURL",
          "https://itunes.apple.com/app/id612845002"},
-        {"more_app_photos.svg", "Velkin Photos", "A locked album for your pictures", "MoreAppPhotosURL",
+        {"more_app_photos.svg", "Velkin Photos", "A locked photo album", "MoreAppPhotosURL",
          "https://itunes.apple.com/app/id612845003"},
-        {"more_app_cards.svg", "Velkin Cards", "Loyalty cards always at hand", "MoreAppCardsURL",
+        {"more_app_cards.svg", "Velkin Cards", "Loyalty cards at hand", "MoreAppCardsURL",
          "https://itunes.apple.com/app/id612845004"},
     };
     QList<AppMoreInfo> list;
