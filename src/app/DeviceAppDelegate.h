@@ -4,6 +4,7 @@
 #include "browse/ItemEditorOpener.h"
 #include "edit/EditContext.h"
 #include "newitem/NewItemContext.h"
+#include "settings/SettingContext.h"
 #include "shared/RootHooks.h"
 
 #include <memory>
@@ -60,6 +61,8 @@ public:
     // What the category selector and the choosers are given; the devices add
     // where a new item's editor goes.
     NewItemContext newItemContext();
+    // What the settings screens are given; the device adds its own screens.
+    SettingContext settingContext();
 
     // An item's "Open": the browser loads url and, when item is given,
     // fills the loaded page from it in fill mode mode.

@@ -10,6 +10,8 @@
 #include "lock/EnterPssController_ipad.h"
 #include "lock/FirstIntroductController_ipad.h"
 #include "lock/SimlpPssController_ipad.h"
+#include "lock/security/PassSecurityController_ipad.h"
+#include "settings/SettingViewController_ipad2.h"
 #include "categories/EditGroupController_ipad.h"
 #include "edit/EditLogItemController_ipad.h"
 #include "platform/ui/InterfaceOrientation.h"
@@ -32,6 +34,12 @@ TarnelAppDelegate_ipad::TarnelAppDelegate_ipad(const DataFolder& folder, QObject
     };
     browse().neighbours.browserViewController_ipad = [this] { return new BrowserViewController_ipad(browser()); };
     browse().neighbours.selCategyController_ipad = [this] { return selCategyController(); };
+    browse().neighbours.settingViewController_ipad2 = [this] {
+        SettingContext settings = settingContext();
+        settings.passSecurityController = [this] { return new PassSecurityController_ipad(lock()); };
+        settings.mainControlPop = [this] { mainView()->mainControlPop(); };
+        return new SettingViewController_ipad2(settings);
+    };
 }
 
 TarnelAppDelegate_ipad::~TarnelAppDelegate_ipad() = default;

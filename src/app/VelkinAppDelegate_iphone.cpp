@@ -10,6 +10,8 @@
 #include "lock/ChageSPssController.h"
 #include "lock/EnterPssController.h"
 #include "lock/FirstIntroductController.h"
+#include "lock/security/PassSecurityController.h"
+#include "settings/SettingViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
@@ -22,6 +24,11 @@ VelkinAppDelegate_iphone::VelkinAppDelegate_iphone(const DataFolder& folder, QOb
     browse().neighbours.browserViewController = [this] { return new BrowserViewController(browser()); };
     browse().neighbours.selCategyController = [this] { return selCategyController(); };
     browse().neighbours.sdropboxController = [this] { return makePresentedSdropboxController(); };
+    browse().neighbours.settingViewController = [this] {
+        SettingContext settings = settingContext();
+        settings.passSecurityController = [this] { return new PassSecurityController(lock()); };
+        return new SettingViewController(settings);
+    };
 }
 
 VelkinAppDelegate_iphone::~VelkinAppDelegate_iphone() = default;

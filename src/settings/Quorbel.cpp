@@ -1,5 +1,7 @@
 #include "settings/Quorbel.h"
 
+#include "settings/AboutLinks.h"
+
 #include "core/Session.h"
 #include "shared/AlertRegistry.h"
 #include "platform/app/Bundle.h"
@@ -20,8 +22,6 @@ const QString Quorbel::UseCountKey = QStringLiteral("kQuorbelUseCount");
 const QString Quorbel::DeclinedToRateKey = QStringLiteral("kQuorbelDeclinedToRate");
 const QString Quorbel::ReminderMeLaterKey = QStringLiteral("kQuorbelReminderMeLaterCount");
 const QString Quorbel::OldUserRateKey = QStringLiteral("OLD_USER_RATE");
-const QString Quorbel::StorePageSetting = QStringLiteral("QuorbelStorePageURL");
-const QString Quorbel::ReachabilityPageSetting = QStringLiteral("QuorbelReachabilityURL");
 
 namespace {
 
@@ -59,8 +59,13 @@ Quorbel::Quorbel(Session& session, AlertRegistry& alerts, platform::UserDefaults
 
 Quorbel::~Quorbel()
 {
-    if (m_worker)
-        m_worker->wait();
+    if (!m_worker)
+        return;
+    // Queued behind the counts still waiting, so none of them is lost.
+    QMetaObject::invokeMethod(m_workerQueue, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+    m_worker->wait();
+    delete m_workerQueue;
+    delete m_worker;
 }
 
 bool Quorbel::flag(const QString& key) const
@@ -68,33 +73,31 @@ bool Quorbel::flag(const QString& key) const
     return m_defaults.objectForKey(key).toBool();
 }
 
-QUrl Quorbel::configuredURL(const QString& setting, const char* builtIn) const
-{
-    const QString configured = m_defaults.stringForKey(setting);
-    return QUrl(configured.isEmpty() ? QString::fromLatin1(builtIn) : configured);
-}
-
 void Quorbel::appLaunched(bool canPromptForRating)
 {
     if (!QNetworkInformation::instance())
         QNetworkInformation::loadDefaultBackend();
-    // A count still running finishes first; the counts never overlap.
-    if (m_worker)
-        m_worker->wait();
-    QThread* worker = QThread::create([this, canPromptForRating] { incrementAndRate(canPromptForRating); });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    m_worker = worker;
-    worker->start();
+    if (!m_worker) {
+        m_worker = new QThread;
+        m_worker->setObjectName(QStringLiteral("Quorbel"));
+        m_workerQueue = new QObject;
+        m_workerQueue->moveToThread(m_worker);
+        m_worker->start();
+    }
+    QMetaObject::invokeMethod(
+        m_workerQueue, [this, canPromptForRating] { incrementAndRate(canPromptForRating); }, Qt::QueuedConnection);
 }
 
 void Quorbel::rateApp()
 {
-    platform::SchemeHandlers::openURL(storePageURL());
+    const QUrl page = storePageURL();
+    if (AboutLinks::isWebAddress(page))
+        platform::SchemeHandlers::openURL(page);
 }
 
 QUrl Quorbel::storePageURL() const
 {
-    return configuredURL(StorePageSetting, "https://www.example.com/velkin/rate");
+    return AboutLinks(m_defaults).storePage();
 }
 
 void Quorbel::setNetworkCheck(std::function<bool()> check)
@@ -105,8 +108,13 @@ void Quorbel::setNetworkCheck(std::function<bool()> check)
 
 void Quorbel::incrementAndRate(bool canPromptForRating)
 {
-    incrementUseCount();
-    if (canPromptForRating && ratingConditionsHaveBeenMet() && connectedToNetwork())
+    bool due = false;
+    {
+        QMutexLocker lock(&m_countLock);
+        incrementUseCount();
+        due = canPromptForRating && ratingConditionsHaveBeenMet();
+    }
+    if (due && connectedToNetwork())
         QMetaObject::invokeMethod(this, &Quorbel::showRatingAlert, Qt::QueuedConnection);
 }
 
@@ -146,7 +154,7 @@ bool Quorbel::connectedToNetwork()
         return false;
     }
     const bool reachable = information->reachability() == QNetworkInformation::Reachability::Online;
-    const QUrl page = configuredURL(ReachabilityPageSetting, "https://www.example.com/");
+    const QUrl page = AboutLinks(m_defaults).reachabilityPage();
     if (!page.isValid())
         return false;
     QMetaObject::invokeMethod(qApp, [page] { startReachabilityRequest(page); }, Qt::QueuedConnection);
@@ -186,6 +194,7 @@ void Quorbel::alertView_clickedButtonAtIndex(platform::AlertView* alertView, int
     const QString title = alertView->buttonTitleAtIndex(buttonIndex);
     if (title == kRate)
         rateApp();
+    QMutexLocker lock(&m_countLock);
     if (title == kRate || title == kNoThanks) {
         m_defaults.setObject(platform::Bundle::version(), CurrentVersionKey);
         m_defaults.setObject(false, OldUserRateKey);

@@ -2,8 +2,8 @@
 
 #include "platform/ui/AlertViewDelegate.h"
 
+#include <QMutex>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -30,18 +30,16 @@ public:
     static const QString DeclinedToRateKey;      // "kQuorbelDeclinedToRate"
     static const QString ReminderMeLaterKey;     // "kQuorbelReminderMeLaterCount"
     static const QString OldUserRateKey;         // "OLD_USER_RATE"
-    // Settings holding the outside addresses the prompt uses.
-    static const QString StorePageSetting;
-    static const QString ReachabilityPageSetting;
 
     // The prompt of one app instance: it skips once while the session flags
     // an import alert, registers its alert, and counts in those defaults.
     Quorbel(Session& session, AlertRegistry& alerts, platform::UserDefaults& defaults, QObject* parent = nullptr);
-    // Waits for a count still running.
+    // Lets the counts asked for so far finish, then ends the worker thread.
     ~Quorbel() override;
 
-    // Counts one use and shows the prompt when due; the work runs on a thread
-    // of its own and this returns at once.
+    // Counts one use and shows the prompt when due; the work runs on the
+    // prompt's worker thread and this returns at once. Counts run one after
+    // another in the order asked for.
     void appLaunched(bool canPromptForRating = true);
     // Opens the app's store page.
     void rateApp();
@@ -50,7 +48,8 @@ public:
     // Stands in another network check; an empty one restores the real one.
     static void setNetworkCheck(std::function<bool()> check);
 
-    // The steps, each on the thread that appLaunched gives them.
+    // The steps, each on the thread that appLaunched gives them. Counting
+    // and the answers to the alert never interleave.
     void incrementAndRate(bool canPromptForRating);
     void incrementUseCount();
     bool ratingConditionsHaveBeenMet() const;
@@ -61,10 +60,13 @@ public:
 
 private:
     bool flag(const QString& key) const;
-    QUrl configuredURL(const QString& setting, const char* builtIn) const;
 
     Session& m_session;
     AlertRegistry& m_alerts;
     platform::UserDefaults& m_defaults;
-    QPointer<QThread> m_worker;
+    // Guards the read-and-write of the counters.
+    mutable QMutex m_countLock;
+    QThread* m_worker = nullptr;
+    // Lives on m_worker; the counts are queued to it.
+    QObject* m_workerQueue = nullptr;
 };

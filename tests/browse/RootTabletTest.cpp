@@ -20,7 +20,7 @@
 #include "browse/root/MainViewController_ipad.h"
 #include "browse/root/NeighbourScreens.h"
 #include "browse/root/SelCategyScreen_ipad.h"
-#include "browse/root/SettingScreen_ipad.h"
+#include "shared/SettingScreen_ipad.h"
 #include "platform/app/NotificationCenter.h"
 #include "platform/ui/BlurView.h"
 #include "platform/ui/NavigationBar.h"

@@ -162,4 +162,21 @@ TEST_F(QuorbelTest, AppLaunchedCountsOnAThreadOfItsOwnAndShowsOnTheMainThread)
     EXPECT_EQ(defaults().integerForKey(Quorbel::UseCountKey), 6);
 }
 
+TEST_F(QuorbelTest, QuickSuccessiveLaunchesEachCountAndFinishBeforeExit)
+{
+    defaults().setObject("2.3", Quorbel::CurrentVersionKey);
+    defaults().setInteger(100, Quorbel::UseCountKey);
+    defaults().setObject(true, Quorbel::DeclinedToRateKey);
+    {
+        Quorbel quick(core.session(), alerts, core.defaults());
+        for (int unlock = 0; unlock < 2; ++unlock)
+            quick.appLaunched();
+        for (int unlock = 0; unlock < 30; ++unlock)
+            quick.appLaunched(false);
+    } // gone only once every count asked for has run
+    EXPECT_EQ(defaults().integerForKey(Quorbel::UseCountKey), 132);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownAlert(), nullptr) << "declined: no prompt";
+}
+
 } // namespace

@@ -8,7 +8,7 @@
 #include "browse/root/MainLayout_ipad.h"
 #include "browse/root/NeighbourScreens.h"
 #include "browse/root/SelCategyScreen_ipad.h"
-#include "browse/root/SettingScreen_ipad.h"
+#include "shared/SettingScreen_ipad.h"
 #include "browse/AllLogCell.h"
 #include "browse/CateShowItemController_ipad.h"
 #include "browse/FavouriteController_ipad.h"

@@ -43,6 +43,7 @@ public:
     QWidget* contentView() const { return m_contentView; }
     QLabel* textLabel() const { return m_textLabel; }
     QLabel* detailTextLabel() const { return m_detailTextLabel; }
+    ImageView* imageView() const { return m_imageView; }
 
     void setAccessoryType(AccessoryType type);
     QWidget* accessoryView() const { return m_accessoryView; }
