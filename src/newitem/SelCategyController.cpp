@@ -44,22 +44,12 @@ void SelCategyController::viewDidLayoutSubviews()
 
 SelDefutCateController* SelCategyController::defaultCateCtrol()
 {
-    if (!m_defaultCateCtrol) {
-        m_defaultCateCtrol = new SelDefutCateController(m_context, this);
-        m_defaultCateCtrol->setDelegate(this);
-        addChildViewController(m_defaultCateCtrol);
-    }
-    return m_defaultCateCtrol;
+    return SelectorParts::childOnce(m_defaultCateCtrol, this, m_context);
 }
 
 SelCustmCateController* SelCategyController::customCateCtrol()
 {
-    if (!m_customCateCtrol) {
-        m_customCateCtrol = new SelCustmCateController(m_context.screens, m_context.root, this);
-        m_customCateCtrol->setDelegate(this);
-        addChildViewController(m_customCateCtrol);
-    }
-    return m_customCateCtrol;
+    return SelectorParts::childOnce(m_customCateCtrol, this, m_context.screens, m_context.root);
 }
 
 void SelCategyController::viewDidLoad()

@@ -57,22 +57,12 @@ void SelCategyController_ipad::viewDidLayoutSubviews()
 
 SelDefutCateController_ipad* SelCategyController_ipad::defaultCateCtrol()
 {
-    if (!m_defaultCateCtrol) {
-        m_defaultCateCtrol = new SelDefutCateController_ipad(m_context, this);
-        m_defaultCateCtrol->setDelegate(this);
-        addChildViewController(m_defaultCateCtrol);
-    }
-    return m_defaultCateCtrol;
+    return SelectorParts::childOnce(m_defaultCateCtrol, this, m_context);
 }
 
 SelCustmCateController_ipad* SelCategyController_ipad::customCateCtrol()
 {
-    if (!m_customCateCtrol) {
-        m_customCateCtrol = new SelCustmCateController_ipad(m_context.screens, m_context.root, this);
-        m_customCateCtrol->setDelegate(this);
-        addChildViewController(m_customCateCtrol);
-    }
-    return m_customCateCtrol;
+    return SelectorParts::childOnce(m_customCateCtrol, this, m_context.screens, m_context.root);
 }
 
 void SelCategyController_ipad::viewDidLoad()

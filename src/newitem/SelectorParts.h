@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 
 #include <memory>
+#include <utility>
 
 class Category_Plinvo;
 class QWidget;
@@ -30,5 +32,18 @@ platform::TableView* makeTable(QWidget* root, platform::TableViewDataSource* sou
 // Tablet: a new-item editor of the category as the right pane's add pane,
 // and the centre panel closed.
 void openAddPane(const NewItemContext& context, const std::shared_ptr<Category_Plinvo>& category);
+
+// The selector's child list in slot, made on first use with the selector as
+// its delegate and parent.
+template <typename Child, typename Selector, typename... Args>
+Child* childOnce(QPointer<Child>& slot, Selector* selector, Args&&... args)
+{
+    if (!slot) {
+        slot = new Child(std::forward<Args>(args)..., selector);
+        slot->setDelegate(selector);
+        selector->addChildViewController(slot);
+    }
+    return slot;
+}
 
 } // namespace SelectorParts
