@@ -1,6 +1,6 @@
 #include "settings/MoreAppCell.h"
 
-#include "settings/SettingLook.h"
+#include "shared/CellLook.h"
 #include "shared/ListCellLook.h"
 #include "shared/Theme.h"
 #include "platform/ui/Button.h"
@@ -27,7 +27,7 @@ MoreAppCell::MoreAppCell(const Theme& theme, QWidget* parent)
     m_linkBtn->setTitleColor(platform::Color::white());
     m_linkBtn->setTitleColor(platform::Color::white(0.5), platform::Button::State::Highlighted);
     m_linkBtn->setBackgroundColor(platform::Color::rgb(19, 160, 152));
-    SettingLook::applyCellColors(theme, this);
+    CellLook::applyLook(theme, this, false);
 }
 
 void MoreAppCell::layoutSubviews()

@@ -1,7 +1,7 @@
 #include "settings/MoreAppController.h"
 
 #include "settings/MoreAppCell.h"
-#include "settings/SettingLook.h"
+#include "shared/CellLook.h"
 #include "core/AppCore.h"
 #include "shared/Theme.h"
 #include "platform/app/Analytics.h"
@@ -33,7 +33,7 @@ TableView* MoreAppController::myTableView()
 void MoreAppController::loadView()
 {
     auto* root = new QWidget;
-    SettingLook::paintBackground(m_context.screens.theme, root);
+    CellLook::paintBackground(m_context.screens.theme, root);
     auto* column = new QVBoxLayout(root);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -1,7 +1,7 @@
 #include "settings/SettingTable.h"
 
 #include "settings/SettingLogic.h"
-#include "settings/SettingLook.h"
+#include "shared/CellLook.h"
 #include "shared/Theme.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
@@ -59,7 +59,7 @@ QWidget* SettingTable::makeScreenView(SettingLogic& logic, QWidget* header, Sett
 {
     auto* root = new QWidget;
     const Theme& theme = logic.context().screens.theme;
-    SettingLook::paintBackground(theme, root);
+    CellLook::paintBackground(theme, root);
     *table = new SettingTable(logic, theme, root);
     auto* column = new QVBoxLayout(root);
     column->setContentsMargins(0, 0, 0, 0);
@@ -78,9 +78,9 @@ TableViewCell* SettingTable::makeCell(const QString& name, const QString& captio
     cell->hide();
     cell->textLabel()->setText(caption);
     cell->textLabel()->setFont(m_theme.m_LightFont());
-    SettingLook::paint(cell->textLabel(), QPalette::WindowText, platform::Color::white());
+    CellLook::setTextColor(cell->textLabel(), platform::Color::white());
     cell->imageView()->setImage(platform::Image::named(icon));
-    SettingLook::applyCellColors(m_theme, cell);
+    CellLook::applyLook(m_theme, cell, false);
     if (arrow)
         cell->setAccessoryView(new platform::ImageView(m_theme.cellTipImge()));
     return cell;
@@ -130,7 +130,7 @@ QWidget* SettingTable::tableView_viewForFooterInSection(TableView*, int section)
     m_versionLbel->setObjectName("versionLbel");
     m_versionLbel->setAlignment(Qt::AlignCenter);
     m_versionLbel->setGeometry(0, 0, 320, kFooterHeight);
-    SettingLook::paint(m_versionLbel, QPalette::WindowText, platform::Color::grey(160));
+    CellLook::setTextColor(m_versionLbel, platform::Color::grey(160));
     return m_foot1View;
 }
 

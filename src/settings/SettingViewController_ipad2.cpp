@@ -2,7 +2,7 @@
 
 #include "settings/MoreAppController_ipad.h"
 #include "settings/SettingLogic.h"
-#include "settings/SettingLook.h"
+#include "shared/CellLook.h"
 #include "settings/SettingTable.h"
 #include "shared/TabletTitleBar.h"
 #include "platform/ui/Button.h"
@@ -28,7 +28,7 @@ QWidget* makeHeader(const std::function<void()>& done)
     title->setObjectName("naviLbel");
     title->setAlignment(Qt::AlignCenter);
     title->setFont(platform::Font::named("HelveticaNeue-Medium", 17));
-    SettingLook::paint(title, QPalette::WindowText, platform::Color::rgb(19, 216, 207));
+    CellLook::setTextColor(title, platform::Color::rgb(19, 216, 207));
     auto* doneButton = new platform::Button(QStringLiteral("Done"), header);
     doneButton->setObjectName("doneBtn");
     doneButton->setTitleColor(platform::Color::grey(191));
