@@ -3,6 +3,7 @@
 #include "app/TarnelAppDelegate_ipad.h"
 #include "app/VelkinAppDelegate_iphone.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FirstFrameSignal.h"
 #include "platform/app/Device.h"
 #include "platform/app/LaunchArguments.h"
 #include "platform/app/PrivateFiles.h"
@@ -83,6 +84,7 @@ int main(int argc, char* argv[])
     application.setWindow(delegate->window());
     if (!application.listenForHandOvers() && platform::Application::handOverToRunningInstance(arguments.url))
         return 0;
+    platform::FirstFrameSignal::installFromEnvironment(delegate->window());
     application.launch(arguments.url);
     return QApplication::exec();
 }
