@@ -117,7 +117,7 @@ endfunction()
 # test case is its own CTest entry, named <name>.<Suite>.<Case>. SERIAL runs
 # its cases alone (they share an outside service that some of them stop).
 function(velkin_test name)
-  cmake_parse_arguments(ARG "SERIAL" "" "DEPS;SUPPORT" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL;LOADS_BROWSER_MODULE" "" "DEPS;SUPPORT" ${ARGN})
   velkin_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR})
   set(target test_${name})
   velkin_uses_widgets(widgets ${ARG_DEPS})
@@ -139,6 +139,15 @@ function(velkin_test name)
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 RUN_SERIAL ${ARG_SERIAL})
   if("platform/web" IN_LIST folders)
     list(APPEND properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
+  endif()
+  # A binary that loads the browser module as the app does: it exports its
+  # symbols, and the module's copies of the lower layers (which give way to
+  # them) are no ODR fault.
+  if(ARG_LOADS_BROWSER_MODULE)
+    set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+    add_dependencies(${target} velkin_browser_module)
+    list(APPEND properties ENVIRONMENT_MODIFICATION
+         "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0:detect_odr_violation=0")
   endif()
   # Parameterised cases keep their index in the name: their values may print
   # as bytes that differ from run to run.

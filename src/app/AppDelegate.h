@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browse/BrowseContext.h"
-#include "browser/BrowserContext.h"
+#include "shared/BrowserContext.h"
 #include "core/AppCore.h"
 #include "lock/LockHost.h"
 #include "lock/LockServices.h"

@@ -5,7 +5,7 @@
 #include "browse/FavouriteController_ipad.h"
 #include "shared/BrowserScreen_ipad.h"
 #include "browse/root/MainViewController_ipad.h"
-#include "browser/BrowserViewController_ipad.h"
+#include "app/BrowserModule.h"
 #include "platform/ui/BlurView.h"
 #include "lock/EnterPssController_ipad.h"
 #include "lock/FirstIntroductController_ipad.h"
@@ -32,7 +32,7 @@ TarnelAppDelegate_ipad::TarnelAppDelegate_ipad(const DataFolder& folder, QObject
         MainViewController_ipad* main = mainView();
         return BrowserPanelViews{main->webView, main->mainShadowView, main->appView};
     };
-    browse().neighbours.browserViewController_ipad = [this] { return new BrowserViewController_ipad(browser()); };
+    browse().neighbours.browserViewController_ipad = [this] { return BrowserModule::makeTabletScreen(browser()); };
     browse().neighbours.selCategyController_ipad = [this] { return selCategyController(); };
     browse().neighbours.settingViewController_ipad2 = [this] {
         SettingContext settings = settingContext();
@@ -131,7 +131,7 @@ void TarnelAppDelegate_ipad::dismissCoveringScreens()
     }
     if (main->presentedViewController())
         main->dismissViewController(false);
-    if (BrowserScreen_ipad* browser = main->webBrowViewContor())
+    if (BrowserScreen_ipad* browser = main->madeWebBrowViewContor())
         browser->closeDown();
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/GroupChoiceForwarder.h"
 #include "browse/CateShowItemController.h"
-#include "browser/BrowserViewController.h"
+#include "app/BrowserModule.h"
 #include "categories/EditGroupController.h"
 #include "edit/EditLogItemController.h"
 #include "shared/BrowserScreen.h"
@@ -21,7 +21,7 @@ VelkinAppDelegate_iphone::VelkinAppDelegate_iphone(const DataFolder& folder, QOb
 {
     browse().opener = this;
     browser().closeBrowser = [this] { rootController()->slidBrowserOrBack_logitem_stly(nullptr, 0); };
-    browse().neighbours.browserViewController = [this] { return new BrowserViewController(browser()); };
+    browse().neighbours.browserViewController = [this] { return BrowserModule::makePhoneScreen(browser()); };
     browse().neighbours.selCategyController = [this] { return selCategyController(); };
     browse().neighbours.sdropboxController = [this] { return makePresentedSdropboxController(); };
     browse().neighbours.settingViewController = [this] {
@@ -99,7 +99,7 @@ void VelkinAppDelegate_iphone::openGroupManager(const std::shared_ptr<Group>& se
 
 void VelkinAppDelegate_iphone::dismissCoveringScreens()
 {
-    if (BrowserScreen* browser = rootController()->browserController())
+    if (BrowserScreen* browser = rootController()->madeBrowserController())
         browser->dissPrint();
 }
 

@@ -1,6 +1,6 @@
 #include "browser/BrowserPage.h"
 
-#include "browser/BrowserContext.h"
+#include "shared/BrowserContext.h"
 #include "browser/BrowserRules.h"
 #include "browser/FillLogItemController.h"
 #include "browser/LinkHitTest.h"

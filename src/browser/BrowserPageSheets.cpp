@@ -3,7 +3,7 @@
 #include "browser/BrowserPage.h"
 
 #include "browser/AddBookmarkViewController.h"
-#include "browser/BrowserContext.h"
+#include "shared/BrowserContext.h"
 #include "browser/BrowserRules.h"
 #include "browser/LinkHitTest.h"
 #include "browser/ViewBookmarkViewController.h"

@@ -1,6 +1,6 @@
 #include "browser/BrowserViewController.h"
 
-#include "browser/BrowserContext.h"
+#include "shared/BrowserContext.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"

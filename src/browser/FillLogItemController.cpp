@@ -1,6 +1,6 @@
 #include "browser/FillLogItemController.h"
 
-#include "browser/BrowserContext.h"
+#include "shared/BrowserContext.h"
 #include "browser/DoGetFillLogItemDelegate.h"
 #include "core/model/Logitem.h"
 #include "platform/app/Device.h"

@@ -225,8 +225,15 @@ TEST_P(LockCycleTest, ALockDismissesWhatCoversTheApp)
         app.browse().neighbours.browserViewController_ipad = [&] { return browser_ipad = new RecordingBrowser_ipad; };
     };
     launchWithSettings();
-    const int closingsAtLaunch = isTablet() ? browser_ipad->closings : browser->closings;
     enterPassword(QString(password));
+    EXPECT_FALSE(isTablet() ? bool(browser_ipad) : bool(browser)) << "no browser (nor web engine) at launch";
+    // The browser is made the first time it is shown: here it has been.
+    if (isTablet())
+        ipad->mainView()->webBrowViewContor();
+    else
+        iphone->rootController()->browserController();
+    ASSERT_TRUE(isTablet() ? bool(browser_ipad) : bool(browser));
+    const int closingsAtLaunch = isTablet() ? browser_ipad->closings : browser->closings;
 
     auto* alert = new platform::AlertView("Registered", "", nullptr, "OK");
     alert->show();

@@ -7,7 +7,7 @@
 #include "ScreenParts.h"
 #include "StoreFixture.h"
 
-#include "browser/BrowserContext.h"
+#include "shared/BrowserContext.h"
 #include "core/BuiltInCategories.h"
 #include "core/Sarvex.h"
 #include "platform/web/WebView.h"

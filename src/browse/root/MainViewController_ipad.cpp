@@ -84,7 +84,7 @@ void MainViewController_ipad::viewDidLoad()
     mainShadowView->setBlurRadius(kBlurRadius);
     headView->settingBtn->setEnabled(settingNaviContor() != nullptr);
     headView->syncBtn->setEnabled(settingNaviContor() != nullptr);
-    headView->webBtn->setEnabled(webBrowViewContor() != nullptr);
+    headView->webBtn->setEnabled(bool(m_browse.neighbours.browserViewController_ipad));
     initData();
     // Observed for the life of the screen; a posting while the screen is off
     // screen refreshes it when it comes back.
@@ -184,9 +184,18 @@ BrowserScreen_ipad* MainViewController_ipad::webBrowViewContor()
 {
     if (!m_webBrowViewContor && m_browse.neighbours.browserViewController_ipad) {
         m_webBrowViewContor = m_browse.neighbours.browserViewController_ipad();
-        if (m_webBrowViewContor && !m_webBrowViewContor->parent())
-            m_webBrowViewContor->setParent(this);
+        if (m_webBrowViewContor) {
+            if (!m_webBrowViewContor->parent())
+                m_webBrowViewContor->setParent(this);
+            m_webBrowViewContor->showViewIn(webView);
+            adjustView(interfaceOrientation());
+        }
     }
+    return m_webBrowViewContor;
+}
+
+BrowserScreen_ipad* MainViewController_ipad::madeWebBrowViewContor() const
+{
     return m_webBrowViewContor;
 }
 
@@ -202,8 +211,8 @@ void MainViewController_ipad::initData()
     ViewAnimation::setAlpha(mainShadowView, 0);
     mainShadowView->show();
     m_popoverController = nullptr;
-    if (BrowserScreen_ipad* browser = webBrowViewContor())
-        browser->showViewIn(webView);
+    if (m_webBrowViewContor)
+        m_webBrowViewContor->showViewIn(webView);
     ViewAnimation::setAlpha(webView, 0);
     categorgNaviContor()->showViewIn(leftView);
     categorgNaviContor()->view()->lower();
@@ -251,7 +260,7 @@ void MainViewController_ipad::adjustView_dirt(bool landscape)
     ViewAnimation::setFrame(favouritContor()->view(), leftRect);
     categorgContor()->adjustFrame();
 
-    if (BrowserScreen_ipad* browser = webBrowViewContor()) {
+    if (BrowserScreen_ipad* browser = m_webBrowViewContor) {
         browser->view()->setGeometry(QRect(QPoint(0, 0), layout.screen));
         browser->adjustView_dirt(m_isHorizontal);
     }
@@ -326,8 +335,8 @@ void MainViewController_ipad::mainWebShowLogitem(const std::shared_ptr<Logitem>&
 {
     if (m_browse.neighbours.editLogItemController_ipad)
         addEidtLogContor_stly(m_browse.neighbours.editLogItemController_ipad(item, nullptr, false), true);
-    if (BrowserScreen_ipad* browser = webBrowViewContor())
-        browser->doCloseWebView();
+    if (m_webBrowViewContor)
+        m_webBrowViewContor->doCloseWebView();
 }
 
 void MainViewController_ipad::mainControlAddLogView()

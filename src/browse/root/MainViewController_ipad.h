@@ -74,8 +74,11 @@ public:
     // None while the categories subsystem provides no category selector.
     SelCategyScreen_ipad* selCateController();
     platform::NavigationController* addSelCateNaviContor();
-    // None while the browser subsystem provides no browser.
+    // None while the browser subsystem provides no browser. The browser is
+    // made the first time it is asked for, not with this screen.
     BrowserScreen_ipad* webBrowViewContor();
+    // The browser if it was made already; never makes it.
+    BrowserScreen_ipad* madeWebBrowViewContor() const;
     Lite_ShowViewController_ipad* lite_ShowController();
 
     void initData();

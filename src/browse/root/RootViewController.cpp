@@ -82,8 +82,6 @@ void RootViewController::viewDidLoad()
         navigation->setNavigationBarHidden(true);
     view()->setGeometry(0, 0, platform::Window::phoneSize(false).width(), screenHeight());
     initData();
-    if (platform::NavigationController* browser = browserNaviContor())
-        browser->showViewIn(navBackView);
     startAnimation();
 }
 
@@ -101,8 +99,8 @@ void RootViewController::initData()
     ViewAnimation::setAlpha(navBackShadow, 0);
     ViewAnimation::setOrigin(navBackView, QPoint(view()->width(), 0));
     setControllViewFrame_isFull(false);
-    if (platform::NavigationController* browser = browserNaviContor())
-        browser->view()->setGeometry(QRect(QPoint(0, 0), navBackView->size()));
+    if (m_browserNaviContor)
+        m_browserNaviContor->view()->setGeometry(QRect(QPoint(0, 0), navBackView->size()));
     m_selectIndex = 1;
     doSelectIndex(1);
 }
@@ -171,10 +169,18 @@ BrowserScreen* RootViewController::browserController()
     return m_browserController;
 }
 
+BrowserScreen* RootViewController::madeBrowserController() const
+{
+    return m_browserController;
+}
+
 platform::NavigationController* RootViewController::browserNaviContor()
 {
-    if (!m_browserNaviContor && browserController())
+    if (!m_browserNaviContor && browserController()) {
         m_browserNaviContor = new platform::NavigationController(browserController(), this);
+        m_browserNaviContor->showViewIn(navBackView);
+        m_browserNaviContor->view()->setGeometry(QRect(QPoint(0, 0), navBackView->size()));
+    }
     return m_browserNaviContor;
 }
 

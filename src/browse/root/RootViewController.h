@@ -63,9 +63,12 @@ public:
     CateShowItemController* cateshowContor();
     platform::NavigationController* cateshowNaviContor();
     platform::NavigationController* settingNaviContor();
-    // None while the browser subsystem provides no browser.
+    // None while the browser subsystem provides no browser. The browser is
+    // made the first time it is asked for, not with this screen.
     BrowserScreen* browserController();
     platform::NavigationController* browserNaviContor();
+    // The browser if it was made already; never makes it.
+    BrowserScreen* madeBrowserController() const;
     // None while the categories subsystem provides no category selector.
     platform::NavigationController* addCateNaviContor();
     // The tour of the last opening, or none.
