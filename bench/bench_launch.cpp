@@ -1,12 +1,8 @@
 // A cold start of the app to its first frame (the lock screen) over stores
 // of 1,000, 10,000 and 100,000 items with 6 fields each: from starting the
 // process to the window's first paint, offscreen.
+#include "BenchItems.h"
 #include "BenchmarkMain.h"
-#include "core/AppCore.h"
-#include "core/Sarvex.h"
-#include "core/model/Category_Plinvo.h"
-#include "core/model/Logitem.h"
-#include "core/model/Logproperty.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -27,7 +23,6 @@ extern char** environ;
 namespace {
 
 const QString kPassword = QStringLiteral("bench master password");
-const QString kWebsite = QStringLiteral("5450336B-D505-40E9-B7CE-23AF1154B4D3");
 
 // A data folder whose store holds the given number of items, made once.
 QString dataFolder(int items)
@@ -39,25 +34,7 @@ QString dataFolder(int items)
     folder = std::make_unique<QTemporaryDir>();
     AppCore core(DataFolder::below(folder->path()));
     core.seeding().App_FirstEnter_init(kPassword, QString());
-    auto* context = core.store().managedObjectContext();
-    const auto website = core.categories().doGetCategoryByUuid(kWebsite);
-    for (int i = 0; i < items; ++i) {
-        auto item = context->insert<Logitem>();
-        item->setUuid(StoreStack::getAppUuid());
-        item->setItemValue(Sarvex::encrypt(QString("Item %1").arg(i), kPassword));
-        item->setParentUuid(kWebsite);
-        item->setCategory(website);
-        for (int f = 0; f < 6; ++f) {
-            auto field = context->insert<Logproperty>();
-            field->setUuid(StoreStack::getAppUuid());
-            field->setPropertyName(QString("field %1").arg(f));
-            field->setPropertyValue(Sarvex::encrypt(QString("value %1 of item %2").arg(f).arg(i), kPassword));
-            field->setOrderNum(f);
-            field->setParentUuid(item->uuid());
-            field->setLogitem(item);
-        }
-    }
-    context->save();
+    addBenchItems(core, items, 6, kPassword);
     return folder->path();
 }
 

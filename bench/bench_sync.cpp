@@ -2,13 +2,10 @@
 // the first full pass of a store of 1,000 items with 5 fields each into an
 // empty account (alone, and with the upload that sends its records), and a
 // full pass with nothing changed.
+#include "BenchItems.h"
 #include "BenchmarkMain.h"
 #include "RecordServiceAccess.h"
 #include "core/AppCore.h"
-#include "core/Sarvex.h"
-#include "core/model/Category_Plinvo.h"
-#include "core/model/Logitem.h"
-#include "core/model/Logproperty.h"
 #include "sync/DropboxSyncHelper.h"
 
 #include <QFile>
@@ -18,7 +15,6 @@
 namespace {
 
 const QString kPassword = QStringLiteral("bench master password");
-const QString kWebsite = QStringLiteral("5450336B-D505-40E9-B7CE-23AF1154B4D3");
 constexpr int kItems = 1000;
 constexpr int kFields = 5;
 
@@ -31,27 +27,8 @@ QString templateStore()
         return path;
     AppCore core(DataFolder::below(folder.path()));
     core.seeding().App_FirstEnter_init(kPassword, QString());
-    auto* context = core.store().managedObjectContext();
-    const auto website = core.categories().doGetCategoryByUuid(kWebsite);
-    for (int i = 0; i < kItems; ++i) {
-        auto item = context->insert<Logitem>();
-        item->setUuid(StoreStack::getAppUuid());
-        item->setItemValue(Sarvex::encrypt(QString("Item %1").arg(i), kPassword));
-        item->setItemNote(Sarvex::encrypt(QString("A note on item %1").arg(i), kPassword));
-        item->setParentUuid(kWebsite);
-        item->setCategory(website);
-        for (int f = 0; f < kFields; ++f) {
-            auto field = context->insert<Logproperty>();
-            field->setUuid(StoreStack::getAppUuid());
-            field->setPropertyName(QString("field %1").arg(f));
-            field->setPropertyValue(Sarvex::encrypt(QString("value %1 of item %2").arg(f).arg(i), kPassword));
-            field->setOrderNum(f);
-            field->setParentUuid(item->uuid());
-            field->setLogitem(item);
-        }
-    }
-    context->save();
-    context->purgeFreedSpace();
+    addBenchItems(core, kItems, kFields, kPassword);
+    core.store().managedObjectContext()->purgeFreedSpace();
     path = core.store().storeFilePath();
     return path;
 }

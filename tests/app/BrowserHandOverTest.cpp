@@ -40,25 +40,6 @@ protected:
         ASSERT_EQ(shown(), "none");
     }
 
-    std::shared_ptr<Logitem> addLogin(const QString& user, const QString& secret)
-    {
-        platform::ManagedObjectContext& context = *delegate->core().store().managedObjectContext();
-        auto item = context.insert<Logitem>();
-        item->setUuid(StoreStack::getAppUuid());
-        item->setItemValue(Sarvex::encrypt("Bank", password));
-        qint64 order = 0;
-        for (const auto& [name, value] : {std::pair{QString("Login"), user}, std::pair{QString("Password"), secret}}) {
-            auto field = context.insert<Logproperty>();
-            field->setUuid(StoreStack::getAppUuid());
-            field->setPropertyName(name);
-            field->setPropertyValue(Sarvex::encrypt(value, password));
-            field->setOrderNum(order++);
-            field->setLogitem(item);
-            field->setParentUuid(item->uuid());
-        }
-        return item;
-    }
-
     // A website item whose third field holds address, shown in the
     // device's item editor.
     EditLogItemControllerBase* openWebsiteItem(const std::shared_ptr<Logitem>& item, const QString& address)

@@ -4,9 +4,6 @@
 #include "LoopbackHttpServer.h"
 
 #include "app/BrowserModule.h"
-#include "core/Sarvex.h"
-#include "core/model/Logitem.h"
-#include "core/model/Logproperty.h"
 
 #include <dlfcn.h>
 
@@ -27,25 +24,6 @@ bool moduleLoaded()
 class BrowserModuleTest : public LaunchedDevice
 {
 protected:
-    std::shared_ptr<Logitem> addLogin(const QString& user, const QString& secret)
-    {
-        platform::ManagedObjectContext& context = *delegate->core().store().managedObjectContext();
-        auto item = context.insert<Logitem>();
-        item->setUuid(StoreStack::getAppUuid());
-        item->setItemValue(Sarvex::encrypt("Bank", password));
-        qint64 order = 0;
-        for (const auto& [name, value] : {std::pair{QString("Login"), user}, std::pair{QString("Password"), secret}}) {
-            auto field = context.insert<Logproperty>();
-            field->setUuid(StoreStack::getAppUuid());
-            field->setPropertyName(name);
-            field->setPropertyValue(Sarvex::encrypt(value, password));
-            field->setOrderNum(order++);
-            field->setLogitem(item);
-            field->setParentUuid(item->uuid());
-        }
-        return item;
-    }
-
     LoopbackHttpServer server;
 };
 

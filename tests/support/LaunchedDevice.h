@@ -6,6 +6,9 @@
 // keys are sent to the widgets of that window.
 #include "app/TarnelAppDelegate_ipad.h"
 #include "app/VelkinAppDelegate_iphone.h"
+#include "core/Sarvex.h"
+#include "core/model/Logitem.h"
+#include "core/model/Logproperty.h"
 #include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
 #include "lock/Dremlow.h"
@@ -242,6 +245,26 @@ protected:
         EnterPssScreen* screen = masterScreen();
         return platform::ViewAnimation::alpha(screen->inputView()) == 0 &&
                platform::ViewAnimation::alpha(screen->lockView()) == 1;
+    }
+
+    // A saved item "Bank" with a "Login" and a "Password" field.
+    std::shared_ptr<Logitem> addLogin(const QString& user, const QString& secret)
+    {
+        platform::ManagedObjectContext& context = *delegate->core().store().managedObjectContext();
+        auto item = context.insert<Logitem>();
+        item->setUuid(StoreStack::getAppUuid());
+        item->setItemValue(Sarvex::encrypt("Bank", password));
+        qint64 order = 0;
+        for (const auto& [name, value] : {std::pair{QString("Login"), user}, std::pair{QString("Password"), secret}}) {
+            auto field = context.insert<Logproperty>();
+            field->setUuid(StoreStack::getAppUuid());
+            field->setPropertyName(name);
+            field->setPropertyValue(Sarvex::encrypt(value, password));
+            field->setOrderNum(order++);
+            field->setLogitem(item);
+            field->setParentUuid(item->uuid());
+        }
+        return item;
     }
 
     // Runs on every new delegate before it launches (the makers of
