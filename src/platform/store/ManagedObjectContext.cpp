@@ -70,7 +70,7 @@ bool ManagedObjectContext::loadRows(QString* error)
             return false;
         }
         // A new row never takes the id of one removed earlier.
-        t.nextRowId = std::max(used, t.rows.empty() ? 0 : t.rows.rbegin()->first) + 1;
+        t.nextRowId = std::max(used, t.rows.lastId()) + 1;
     }
     return true;
 }
@@ -90,7 +90,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::made(int entity, qint64 row
 std::shared_ptr<ManagedObject> ManagedObjectContext::adopt(int entity, qint64 rowId)
 {
     auto object = made(entity, rowId);
-    m_tables[entity].rows.emplace(rowId, object);
+    m_tables[entity].rows.insert(rowId, object);
     return object;
 }
 
@@ -115,7 +115,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::insertObject(const QString&
     if (ei < 0)
         return nullptr;
     auto object = blank(ei);
-    m_tables[ei].rows.emplace(object->rowId(), object);
+    m_tables[ei].rows.insert(object->rowId(), object);
     willChange(object.get(), true);
     m_dirty.insert(object.get());
     return object;
@@ -135,7 +135,7 @@ void ManagedObjectContext::adoptDraft(DraftSet* set, const std::shared_ptr<Manag
 {
     m_adopted.push_back({draft, set, draft->m_values, draft->m_links});
     draft->m_state = ManagedObject::State::Inserted;
-    m_tables[draft->m_entityIndex].rows.emplace(draft->rowId(), draft);
+    m_tables[draft->m_entityIndex].rows.insert(draft->rowId(), draft);
     for (int r = 0; r < int(draft->m_links.size()); ++r)
         relink(draft.get(), r, 0, draft->m_links[r]);
     willChange(draft.get(), true);
@@ -204,12 +204,11 @@ void ManagedObjectContext::willChange(ManagedObject* object, bool made)
     // A draft is no row of the context until it is adopted.
     if (m_changeDepth == 0 || object->isDraft() || !m_journaled.insert(object).second)
         return;
-    const auto& table = m_tables[object->m_entityIndex].rows;
-    const auto it = table.find(object->rowId());
-    if (it == table.end())
+    const auto* held = m_tables[object->m_entityIndex].rows.find(object->rowId());
+    if (!held)
         return;
     Before before;
-    before.object = it->second;
+    before.object = *held;
     before.made = made;
     if (!made) {
         before.dirty = m_dirty.count(object) > 0;
@@ -286,16 +285,24 @@ void ManagedObjectContext::noteChanged(ManagedObject* object)
 void ManagedObjectContext::relink(ManagedObject* child, int relation, qint64 from, qint64 to)
 {
     auto& index = m_tables[child->m_entityIndex].children[relation];
+    const qint64 id = child->rowId();
     if (from) {
         auto it = index.find(from);
         if (it != index.end()) {
-            it->second.erase(child->rowId());
-            if (it->second.empty())
+            auto& ids = it->second;
+            const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+            if (at != ids.end() && *at == id)
+                ids.erase(at);
+            if (ids.empty())
                 index.erase(it);
         }
     }
-    if (to)
-        index[to].insert(child->rowId());
+    if (to) {
+        auto& ids = index[to];
+        const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+        if (at == ids.end() || *at != id)
+            ids.insert(at, id);
+    }
 }
 
 void ManagedObjectContext::rebuildChildIndex()
@@ -306,7 +313,7 @@ void ManagedObjectContext::rebuildChildIndex()
         for (auto& [id, object] : t.rows)
             for (int r = 0; r < int(object->m_links.size()); ++r)
                 if (object->m_links[r])
-                    t.children[r][object->m_links[r]].insert(id);
+                    t.children[r][object->m_links[r]].push_back(id);
     }
 }
 
@@ -321,10 +328,11 @@ std::vector<std::shared_ptr<ManagedObject>> ManagedObjectContext::children(const
     auto it = table.children[link].find(parent->rowId());
     if (it == table.children[link].end())
         return out;
+    out.reserve(it->second.size());
     for (qint64 id : it->second) {
-        auto row = table.rows.find(id);
-        if (row != table.rows.end() && !row->second->isDeleted())
-            out.push_back(row->second);
+        const auto* row = table.rows.find(id);
+        if (row && !(*row)->isDeleted())
+            out.push_back(*row);
     }
     return out;
 }
@@ -333,8 +341,8 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::objectWithRowId(int entity,
 {
     if (entity < 0 || entity >= int(m_tables.size()))
         return nullptr;
-    auto it = m_tables[entity].rows.find(rowId);
-    return it == m_tables[entity].rows.end() ? nullptr : it->second;
+    const auto* row = m_tables[entity].rows.find(rowId);
+    return row ? *row : nullptr;
 }
 
 std::vector<std::shared_ptr<ManagedObject>> ManagedObjectContext::objects(const QString& entity) const

@@ -2,11 +2,11 @@
 
 #include "platform/store/DraftSet.h"
 #include "platform/store/ManagedObject.h"
+#include "platform/store/RowTable.h"
 
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -107,10 +107,10 @@ private:
 
     struct Table
     {
-        std::map<qint64, std::shared_ptr<ManagedObject>> rows;
+        RowTable rows;
         qint64 nextRowId = 1;
-        // per to-one relation: partner row id -> child row ids
-        std::vector<std::unordered_map<qint64, std::set<qint64>>> children;
+        // per to-one relation: partner row id -> child row ids, rising
+        std::vector<std::unordered_map<qint64, std::vector<qint64>>> children;
     };
 
     // Before a row is changed, deleted or made inside a change: keeps what

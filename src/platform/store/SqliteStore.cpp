@@ -43,15 +43,28 @@ QStringList columnNames(const EntityDescription& e)
     return names;
 }
 
+bool isAscii(const char* text, qsizetype size)
+{
+    unsigned char any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= static_cast<unsigned char>(text[i]);
+    return any < 0x80;
+}
+
 QVariant readColumn(sqlite3_stmt* st, int col, AttributeType type)
 {
     const int kind = sqlite3_column_type(st, col);
     if (kind == SQLITE_NULL)
         return type == AttributeType::Number ? QVariant(qint64(0)) : QVariant();
     switch (type) {
-    case AttributeType::Text:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
-                                 sqlite3_column_bytes(st, col));
+    case AttributeType::Text: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        const qsizetype size = sqlite3_column_bytes(st, col);
+        // Stored values are mostly Base64 or other ASCII, read faster as Latin-1.
+        if (isAscii(text, size))
+            return QString::fromLatin1(text, size);
+        return QString::fromUtf8(text, size);
+    }
     case AttributeType::Number:
         if (kind == SQLITE_FLOAT)
             return sqlite3_column_double(st, col);
@@ -328,9 +341,10 @@ bool SqliteStore::loadAll(const RowSink& sink, QString* error)
         const int nAttr = int(e.attributes.size());
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            std::vector<QVariant> values(nAttr);
+            std::vector<QVariant> values;
+            values.reserve(nAttr);
             for (int i = 0; i < nAttr; ++i)
-                values[i] = readColumn(st, i + 1, e.attributes[i].type);
+                values.push_back(readColumn(st, i + 1, e.attributes[i].type));
             std::vector<qint64> links(e.toOne.size());
             for (int r = 0; r < int(links.size()); ++r)
                 links[r] = sqlite3_column_int64(st, nAttr + 1 + r);
