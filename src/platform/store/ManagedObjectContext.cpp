@@ -152,7 +152,7 @@ void ManagedObjectContext::returnAdoptedDraft(Adoption& adoption)
     for (int r = 0; r < int(draft->m_links.size()); ++r)
         relink(draft, r, draft->m_links[r], 0);
     m_tables[draft->m_entityIndex].rows.erase(draft->rowId());
-    m_dirty.erase(draft);
+    m_dirty.remove(draft);
     draft->m_values = std::move(adoption.values);
     draft->m_links = std::move(adoption.links);
     draft->m_deleted = false;
@@ -211,7 +211,7 @@ void ManagedObjectContext::willChange(ManagedObject* object, bool made)
     before.object = *held;
     before.made = made;
     if (!made) {
-        before.dirty = m_dirty.count(object) > 0;
+        before.dirty = m_dirty.contains(object);
         before.deleted = object->m_deleted;
         before.changed = object->m_changed;
         before.hasSnapshot = object->m_hasSnapshot;
@@ -251,7 +251,7 @@ void ManagedObjectContext::undoChange()
         if (before.dirty)
             m_dirty.insert(o);
         else
-            m_dirty.erase(o);
+            m_dirty.remove(o);
     }
     m_journal.clear();
     m_journaled.clear();
@@ -359,21 +359,35 @@ std::vector<std::shared_ptr<ManagedObject>> ManagedObjectContext::objects(const 
 
 std::vector<ManagedObject*> ManagedObjectContext::dirtyInOrder() const
 {
-    std::vector<ManagedObject*> out(m_dirty.begin(), m_dirty.end());
-    std::sort(out.begin(), out.end(), [](const ManagedObject* a, const ManagedObject* b) {
-        return a->m_entityIndex != b->m_entityIndex ? a->m_entityIndex < b->m_entityIndex : a->rowId() < b->rowId();
+    // Sorted on keys copied out, not read through the pointers.
+    struct Key
+    {
+        int entity;
+        qint64 rowId;
+        ManagedObject* object;
+    };
+    std::vector<Key> keys;
+    keys.reserve(m_dirty.size());
+    for (ManagedObject* o : m_dirty)
+        keys.push_back({o->m_entityIndex, o->rowId(), o});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return a.entity != b.entity ? a.entity < b.entity : a.rowId < b.rowId;
     });
+    std::vector<ManagedObject*> out;
+    out.reserve(keys.size());
+    for (const Key& key : keys)
+        out.push_back(key.object);
     return out;
 }
 
-bool ManagedObjectContext::writePending(QString* error)
+bool ManagedObjectContext::writePending(const std::vector<ManagedObject*>& pending, QString* error)
 {
     int ordinal = 0;
     auto stepHook = [&] {
         if (m_saveStepHook)
             m_saveStepHook(ordinal++);
     };
-    for (ManagedObject* o : dirtyInOrder()) {
+    for (ManagedObject* o : pending) {
         bool ok = true;
         stepHook();
         if (o->m_deleted) {
@@ -417,14 +431,14 @@ bool ManagedObjectContext::save(QString* error)
             *error = m_store->lastError();
         return false;
     }
-    if (!writePending(error) || !m_store->commit()) {
+    const auto written = dirtyInOrder();
+    if (!writePending(written, error) || !m_store->commit()) {
         if (error && error->isEmpty())
             *error = m_store->lastError();
         m_store->rollback();
         return false;
     }
 
-    const auto written = dirtyInOrder();
     m_dirty.clear();
     for (auto& adoption : m_adopted)
         adoption.object->m_draftSet = nullptr;
@@ -473,7 +487,7 @@ void ManagedObjectContext::forget(ManagedObject* object)
     object->m_savedValues.clear();
     object->m_links.clear();
     object->m_savedLinks.clear();
-    m_dirty.erase(object);
+    m_dirty.remove(object);
     t.rows.erase(object->rowId());
 }
 

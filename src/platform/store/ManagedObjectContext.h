@@ -4,6 +4,7 @@
 #include "platform/store/ManagedObject.h"
 #include "platform/store/RowTable.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -130,13 +131,13 @@ private:
     void forget(ManagedObject* object);
     void rebuildChildIndex();
     std::vector<ManagedObject*> dirtyInOrder() const;
-    bool writePending(QString* error);
+    bool writePending(const std::vector<ManagedObject*>& pending, QString* error);
     bool loadRows(QString* error);
 
     const ManagedObjectModel& m_model;
     std::unique_ptr<SqliteStore> m_store;
     std::vector<Table> m_tables;
-    std::set<ManagedObject*> m_dirty;
+    QSet<ManagedObject*> m_dirty;
 
     struct Adoption
     {
