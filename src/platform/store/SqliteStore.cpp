@@ -51,6 +51,19 @@ bool isAscii(const char* text, qsizetype size)
     return any < 0x80;
 }
 
+bool isAscii(const QString& text)
+{
+    char16_t any = 0;
+    for (QChar c : text)
+        any |= c.unicode();
+    return any < 0x80;
+}
+
+const QString* heldText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData()) : nullptr;
+}
+
 QVariant readColumn(sqlite3_stmt* st, int col, AttributeType type)
 {
     const int kind = sqlite3_column_type(st, col);
@@ -412,6 +425,14 @@ bool SqliteStore::checkpoint()
 bool SqliteStore::bindObject(sqlite3_stmt* st, const ManagedObject& object, int first)
 {
     const auto& e = object.entity();
+    // ASCII texts of the row go into one buffer sized up front, so that the
+    // bound pointers stay valid until the statement has run.
+    qsizetype room = 0;
+    for (int i = 0; i < e.attributes.size(); ++i)
+        if (const QString* text = heldText(object.m_values[i]))
+            room += text->size();
+    m_texts.resize(room);
+    char* free = m_texts.data();
     int col = first;
     for (int i = 0; i < e.attributes.size(); ++i, ++col) {
         const QVariant& v = object.m_values[i];
@@ -421,6 +442,18 @@ bool SqliteStore::bindObject(sqlite3_stmt* st, const ManagedObject& object, int 
         } else {
             switch (e.attributes[i].type) {
             case AttributeType::Text: {
+                const QString* text = heldText(v);
+                if (text && text->isEmpty()) {
+                    rc = sqlite3_bind_text(st, col, "", 0, SQLITE_STATIC);
+                    break;
+                }
+                if (text && isAscii(*text)) {
+                    char* start = free;
+                    for (QChar c : *text)
+                        *free++ = char(c.unicode());
+                    rc = sqlite3_bind_text(st, col, start, int(free - start), SQLITE_STATIC);
+                    break;
+                }
                 const QByteArray utf8 = v.toString().toUtf8();
                 rc = sqlite3_bind_text(st, col, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
                 break;
@@ -436,8 +469,14 @@ bool SqliteStore::bindObject(sqlite3_stmt* st, const ManagedObject& object, int 
                 rc = sqlite3_bind_int64(st, col, v.toDateTime().toMSecsSinceEpoch());
                 break;
             case AttributeType::Data: {
-                const QByteArray bytes = v.toByteArray();
-                rc = sqlite3_bind_blob(st, col, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+                if (v.typeId() != QMetaType::QByteArray) {
+                    const QByteArray bytes = v.toByteArray();
+                    rc = sqlite3_bind_blob(st, col, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+                    break;
+                }
+                // The row's own bytes, unchanged while the statement runs.
+                const QByteArray& bytes = *static_cast<const QByteArray*>(v.constData());
+                rc = sqlite3_bind_blob(st, col, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
                 break;
             }
             }
