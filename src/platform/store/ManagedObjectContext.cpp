@@ -507,7 +507,8 @@ void ManagedObjectContext::rollback()
         o->m_deleted = false;
         o->m_changed = false;
         if (o->m_hasSnapshot) {
-            o->m_values = std::move(o->m_savedValues);
+            for (auto& [attribute, value] : o->m_savedValues)
+                o->m_values[attribute] = std::move(value);
             o->m_links = std::move(o->m_savedLinks);
             o->m_savedValues.clear();
             o->m_savedLinks.clear();

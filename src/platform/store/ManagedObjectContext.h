@@ -161,7 +161,8 @@ private:
         bool deleted = false;
         bool changed = false;
         bool hasSnapshot = false;
-        std::vector<QVariant> values, savedValues;
+        std::vector<QVariant> values;
+        std::vector<std::pair<int, QVariant>> savedValues;
         std::vector<qint64> links, savedLinks;
     };
     int m_changeDepth = 0;
