@@ -1,6 +1,6 @@
 // Opening a store of 1,000 to 100,000 items with 6 fields each. Only open()
 // is timed: what a person waits for at unlock. The context's destruction
-// runs outside the timed part.
+// runs outside the timed part and is reported apart as close_ms.
 #include "BenchmarkMain.h"
 #include "core/Sarvex.h"
 #include "core/model/Logitem.h"
@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -47,14 +48,18 @@ void BM_OpenStore(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = buildStore(dir, int(state.range(0)));
+    double closeMs = 0;
     for (auto _ : state) {
         auto context = std::make_unique<platform::ManagedObjectContext>(tarnelModel());
         benchmark::DoNotOptimize(context->open(path));
         state.PauseTiming();
         state.counters["items"] = double(context->fetch<Logitem>().size());
+        const auto start = std::chrono::steady_clock::now();
         context.reset();
+        closeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.ResumeTiming();
     }
+    state.counters["close_ms"] = closeMs / double(state.iterations());
 }
 BENCHMARK(BM_OpenStore)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
