@@ -1,5 +1,6 @@
-// Changing the master password of a store of 10,000 items with 6 fields each
-// and a 50 KB picture on every tenth item: every value re-encrypted and saved.
+// Changing the master password of a store of 1,000 to 100,000 items with 6
+// fields each and a 50 KB picture on every tenth item: every value
+// re-encrypted and saved.
 #include "BenchmarkMain.h"
 #include "core/Sarvex.h"
 #include "core/model/Logimage.h"
@@ -28,7 +29,7 @@ QString uuid()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-QString buildStore(const QTemporaryDir& dir)
+QString buildStore(const QTemporaryDir& dir, int items)
 {
     const QString path = dir.filePath("Tarnel.sqlite");
     platform::ManagedObjectContext context(tarnelModel());
@@ -41,7 +42,7 @@ QString buildStore(const QTemporaryDir& dir)
     QRandomGenerator generator(7);
     for (char& b : picture)
         b = char(generator.bounded(256));
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < items; ++i) {
         auto item = context.insert<Logitem>();
         item->setUuid(uuid());
         item->setItemValue(Sarvex::encrypt(QString("Item %1").arg(i), firstPassword));
@@ -68,11 +69,11 @@ QString buildStore(const QTemporaryDir& dir)
     return path;
 }
 
-void BM_ChangeMasterPassword10kItems(benchmark::State& state)
+void BM_ChangeMasterPassword(benchmark::State& state)
 {
     QTemporaryDir dir;
     platform::ManagedObjectContext context(tarnelModel());
-    context.open(buildStore(dir));
+    context.open(buildStore(dir, int(state.range(0))));
     const auto setting = context.fetch<Setting>().front();
     QString from = firstPassword;
     QString to = "another password";
@@ -95,7 +96,12 @@ void BM_ChangeMasterPassword10kItems(benchmark::State& state)
     state.counters["reencrypt_ms"] = reencryptMs / double(state.iterations());
     state.counters["save_ms"] = saveMs / double(state.iterations());
 }
-BENCHMARK(BM_ChangeMasterPassword10kItems)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_ChangeMasterPassword)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 
 } // namespace
 

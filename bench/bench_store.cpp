@@ -1,4 +1,6 @@
-// Opening a store of 10,000 items with 6 fields each.
+// Opening a store of 1,000 to 100,000 items with 6 fields each. Only open()
+// is timed: what a person waits for at unlock. The context's destruction
+// runs outside the timed part and is reported apart as close_ms.
 #include "BenchmarkMain.h"
 #include "core/Sarvex.h"
 #include "core/model/Logitem.h"
@@ -12,15 +14,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
+
 namespace {
 
-QString buildStore(const QTemporaryDir& dir)
+QString buildStore(const QTemporaryDir& dir, int items)
 {
     const QString path = dir.filePath("Tarnel.sqlite");
     platform::ManagedObjectContext context(tarnelModel());
     context.open(path);
     const QString password = "bench password";
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < items; ++i) {
         auto item = context.insert<Logitem>();
         item->setUuid(QUuid::createUuid().toString(QUuid::WithoutBraces));
         item->setItemValue(Sarvex::encrypt(QString("Item %1").arg(i), password));
@@ -39,19 +44,24 @@ QString buildStore(const QTemporaryDir& dir)
     return path;
 }
 
-void BM_OpenStore10kItems(benchmark::State& state)
+void BM_OpenStore(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QString path = buildStore(dir);
+    const QString path = buildStore(dir, int(state.range(0)));
+    double closeMs = 0;
     for (auto _ : state) {
-        platform::ManagedObjectContext context(tarnelModel());
-        benchmark::DoNotOptimize(context.open(path));
+        auto context = std::make_unique<platform::ManagedObjectContext>(tarnelModel());
+        benchmark::DoNotOptimize(context->open(path));
         state.PauseTiming();
-        state.counters["items"] = double(context.fetch<Logitem>().size());
+        state.counters["items"] = double(context->fetch<Logitem>().size());
+        const auto start = std::chrono::steady_clock::now();
+        context.reset();
+        closeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.ResumeTiming();
     }
+    state.counters["close_ms"] = closeMs / double(state.iterations());
 }
-BENCHMARK(BM_OpenStore10kItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenStore)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -120,6 +120,46 @@ TEST(Store, FetchesSeePendingChangesAndRollbackRestoresTheSavedState)
     EXPECT_FALSE(s.context.hasChanges());
 }
 
+TEST(Store, RollbackRestoresEachChangedValueAsLastSavedWhateverTheOrderOfChanges)
+{
+    TempDocuments docs;
+    Store s(docs.file("Tarnel.sqlite"));
+    auto a = addItem(s.context, "A");
+    a->setItemNote("first note");
+    a->setItemValue("first value");
+    ASSERT_TRUE(s.context.save());
+    a->setItemNote("second note");
+    ASSERT_TRUE(s.context.save());
+
+    // Changed twice, changed once, changed and put back, left alone.
+    a->setItemNote("middle");
+    a->setUuid("A2");
+    a->setItemNote("last");
+    a->setItemValue("other");
+    a->setItemValue("first value");
+    a->setParentUuid2("new");
+    s.context.rollback();
+    EXPECT_EQ(a->itemNote(), "second note");
+    EXPECT_EQ(a->uuid(), "A");
+    EXPECT_EQ(a->itemValue(), "first value");
+    EXPECT_TRUE(a->parentUuid2().isNull());
+    EXPECT_FALSE(s.context.hasChanges());
+
+    // A change that cannot be saved goes back to what was pending before
+    // it, and a rollback then to what was saved.
+    a->setItemNote("pending");
+    StoreFaults::refuseWrites(docs.file("Tarnel.sqlite"), "UPDATE", "Logitem");
+    EXPECT_FALSE(s.context.performChange([&] {
+        a->setItemNote("in the change");
+        a->setItemValue("in the change");
+    }));
+    EXPECT_EQ(a->itemNote(), "pending");
+    EXPECT_EQ(a->itemValue(), "first value");
+    s.context.rollback();
+    EXPECT_EQ(a->itemNote(), "second note");
+    EXPECT_EQ(a->itemValue(), "first value");
+}
+
 TEST(Store, RelationSetsFollowTheToOneSideAndRollback)
 {
     TempDocuments docs;

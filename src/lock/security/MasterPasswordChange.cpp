@@ -57,9 +57,12 @@ MasterPasswordChange::MasterPasswordChange(platform::ManagedObjectContext& conte
     , m_newPassword(newPassword)
 {
     // Every row, tombstones and the editors' drafts included.
-    collect(everyRow<Logproperty>(context), Logproperty::PropertyValue, false);
-    collect(everyRow<Logimage>(context), Logimage::Image, true);
+    const auto fields = everyRow<Logproperty>(context);
+    const auto pictures = everyRow<Logimage>(context);
     const auto items = everyRow<Logitem>(context);
+    m_rewrites.reserve(fields.size() + pictures.size() + 2 * items.size() + 3);
+    collect(fields, Logproperty::PropertyValue, false);
+    collect(pictures, Logimage::Image, true);
     collect(items, Logitem::ItemValue, false);
     collect(items, Logitem::ItemNote, false);
     if (setting)

@@ -27,7 +27,7 @@ void ManagedObject::setValue(int attribute, const QVariant& value)
         return;
     if (m_context)
         m_context->willChange(this);
-    keepSavedState();
+    keepSavedState(attribute);
     m_values[attribute] = stored;
     if (m_context && m_state != State::Draft)
         m_context->noteChanged(this);
@@ -79,13 +79,20 @@ QByteArray ManagedObject::dataValue(int attribute) const
     return (!v || v->isNull()) ? QByteArray() : v->toByteArray();
 }
 
-void ManagedObject::keepSavedState()
+void ManagedObject::keepSavedState(int attribute)
 {
-    if (m_state != State::Saved || m_hasSnapshot)
+    if (m_state != State::Saved)
         return;
-    m_savedValues = m_values;
-    m_savedLinks = m_links;
-    m_hasSnapshot = true;
+    if (!m_hasSnapshot) {
+        m_savedLinks = m_links;
+        m_hasSnapshot = true;
+    }
+    if (attribute < 0)
+        return;
+    for (const auto& kept : m_savedValues)
+        if (kept.first == attribute)
+            return;
+    m_savedValues.emplace_back(attribute, m_values[attribute]);
 }
 
 std::shared_ptr<ManagedObject> ManagedObject::toOne(int relation) const

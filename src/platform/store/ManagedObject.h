@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -68,7 +69,9 @@ protected:
 
 private:
     friend class ManagedObjectContext;
-    void keepSavedState();
+    // Keeps what the saved row held before it changed: its links whole at
+    // the first change, and a value (unless attribute is -1) at its own.
+    void keepSavedState(int attribute = -1);
     const QVariant* slot(int attribute) const;
 
     friend class SqliteStore;
@@ -84,7 +87,7 @@ private:
     bool m_changed = false;
     bool m_hasSnapshot = false; // saved values kept apart only once changed
     std::vector<QVariant> m_values;
-    std::vector<QVariant> m_savedValues;
+    std::vector<std::pair<int, QVariant>> m_savedValues; // attribute, saved value
     std::vector<qint64> m_links;
     std::vector<qint64> m_savedLinks;
 };

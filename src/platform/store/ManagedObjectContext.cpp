@@ -70,7 +70,7 @@ bool ManagedObjectContext::loadRows(QString* error)
             return false;
         }
         // A new row never takes the id of one removed earlier.
-        t.nextRowId = std::max(used, t.rows.empty() ? 0 : t.rows.rbegin()->first) + 1;
+        t.nextRowId = std::max(used, t.rows.lastId()) + 1;
     }
     return true;
 }
@@ -90,7 +90,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::made(int entity, qint64 row
 std::shared_ptr<ManagedObject> ManagedObjectContext::adopt(int entity, qint64 rowId)
 {
     auto object = made(entity, rowId);
-    m_tables[entity].rows.emplace(rowId, object);
+    m_tables[entity].rows.insert(rowId, object);
     return object;
 }
 
@@ -115,7 +115,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::insertObject(const QString&
     if (ei < 0)
         return nullptr;
     auto object = blank(ei);
-    m_tables[ei].rows.emplace(object->rowId(), object);
+    m_tables[ei].rows.insert(object->rowId(), object);
     willChange(object.get(), true);
     m_dirty.insert(object.get());
     return object;
@@ -135,7 +135,7 @@ void ManagedObjectContext::adoptDraft(DraftSet* set, const std::shared_ptr<Manag
 {
     m_adopted.push_back({draft, set, draft->m_values, draft->m_links});
     draft->m_state = ManagedObject::State::Inserted;
-    m_tables[draft->m_entityIndex].rows.emplace(draft->rowId(), draft);
+    m_tables[draft->m_entityIndex].rows.insert(draft->rowId(), draft);
     for (int r = 0; r < int(draft->m_links.size()); ++r)
         relink(draft.get(), r, 0, draft->m_links[r]);
     willChange(draft.get(), true);
@@ -152,7 +152,7 @@ void ManagedObjectContext::returnAdoptedDraft(Adoption& adoption)
     for (int r = 0; r < int(draft->m_links.size()); ++r)
         relink(draft, r, draft->m_links[r], 0);
     m_tables[draft->m_entityIndex].rows.erase(draft->rowId());
-    m_dirty.erase(draft);
+    m_dirty.remove(draft);
     draft->m_values = std::move(adoption.values);
     draft->m_links = std::move(adoption.links);
     draft->m_deleted = false;
@@ -204,15 +204,14 @@ void ManagedObjectContext::willChange(ManagedObject* object, bool made)
     // A draft is no row of the context until it is adopted.
     if (m_changeDepth == 0 || object->isDraft() || !m_journaled.insert(object).second)
         return;
-    const auto& table = m_tables[object->m_entityIndex].rows;
-    const auto it = table.find(object->rowId());
-    if (it == table.end())
+    const auto* held = m_tables[object->m_entityIndex].rows.find(object->rowId());
+    if (!held)
         return;
     Before before;
-    before.object = it->second;
+    before.object = *held;
     before.made = made;
     if (!made) {
-        before.dirty = m_dirty.count(object) > 0;
+        before.dirty = m_dirty.contains(object);
         before.deleted = object->m_deleted;
         before.changed = object->m_changed;
         before.hasSnapshot = object->m_hasSnapshot;
@@ -252,7 +251,7 @@ void ManagedObjectContext::undoChange()
         if (before.dirty)
             m_dirty.insert(o);
         else
-            m_dirty.erase(o);
+            m_dirty.remove(o);
     }
     m_journal.clear();
     m_journaled.clear();
@@ -286,16 +285,24 @@ void ManagedObjectContext::noteChanged(ManagedObject* object)
 void ManagedObjectContext::relink(ManagedObject* child, int relation, qint64 from, qint64 to)
 {
     auto& index = m_tables[child->m_entityIndex].children[relation];
+    const qint64 id = child->rowId();
     if (from) {
         auto it = index.find(from);
         if (it != index.end()) {
-            it->second.erase(child->rowId());
-            if (it->second.empty())
+            auto& ids = it->second;
+            const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+            if (at != ids.end() && *at == id)
+                ids.erase(at);
+            if (ids.empty())
                 index.erase(it);
         }
     }
-    if (to)
-        index[to].insert(child->rowId());
+    if (to) {
+        auto& ids = index[to];
+        const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+        if (at == ids.end() || *at != id)
+            ids.insert(at, id);
+    }
 }
 
 void ManagedObjectContext::rebuildChildIndex()
@@ -306,7 +313,7 @@ void ManagedObjectContext::rebuildChildIndex()
         for (auto& [id, object] : t.rows)
             for (int r = 0; r < int(object->m_links.size()); ++r)
                 if (object->m_links[r])
-                    t.children[r][object->m_links[r]].insert(id);
+                    t.children[r][object->m_links[r]].push_back(id);
     }
 }
 
@@ -321,10 +328,11 @@ std::vector<std::shared_ptr<ManagedObject>> ManagedObjectContext::children(const
     auto it = table.children[link].find(parent->rowId());
     if (it == table.children[link].end())
         return out;
+    out.reserve(it->second.size());
     for (qint64 id : it->second) {
-        auto row = table.rows.find(id);
-        if (row != table.rows.end() && !row->second->isDeleted())
-            out.push_back(row->second);
+        const auto* row = table.rows.find(id);
+        if (row && !(*row)->isDeleted())
+            out.push_back(*row);
     }
     return out;
 }
@@ -333,8 +341,8 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::objectWithRowId(int entity,
 {
     if (entity < 0 || entity >= int(m_tables.size()))
         return nullptr;
-    auto it = m_tables[entity].rows.find(rowId);
-    return it == m_tables[entity].rows.end() ? nullptr : it->second;
+    const auto* row = m_tables[entity].rows.find(rowId);
+    return row ? *row : nullptr;
 }
 
 std::vector<std::shared_ptr<ManagedObject>> ManagedObjectContext::objects(const QString& entity) const
@@ -351,21 +359,35 @@ std::vector<std::shared_ptr<ManagedObject>> ManagedObjectContext::objects(const 
 
 std::vector<ManagedObject*> ManagedObjectContext::dirtyInOrder() const
 {
-    std::vector<ManagedObject*> out(m_dirty.begin(), m_dirty.end());
-    std::sort(out.begin(), out.end(), [](const ManagedObject* a, const ManagedObject* b) {
-        return a->m_entityIndex != b->m_entityIndex ? a->m_entityIndex < b->m_entityIndex : a->rowId() < b->rowId();
+    // Sorted on keys copied out, not read through the pointers.
+    struct Key
+    {
+        int entity;
+        qint64 rowId;
+        ManagedObject* object;
+    };
+    std::vector<Key> keys;
+    keys.reserve(m_dirty.size());
+    for (ManagedObject* o : m_dirty)
+        keys.push_back({o->m_entityIndex, o->rowId(), o});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return a.entity != b.entity ? a.entity < b.entity : a.rowId < b.rowId;
     });
+    std::vector<ManagedObject*> out;
+    out.reserve(keys.size());
+    for (const Key& key : keys)
+        out.push_back(key.object);
     return out;
 }
 
-bool ManagedObjectContext::writePending(QString* error)
+bool ManagedObjectContext::writePending(const std::vector<ManagedObject*>& pending, QString* error)
 {
     int ordinal = 0;
     auto stepHook = [&] {
         if (m_saveStepHook)
             m_saveStepHook(ordinal++);
     };
-    for (ManagedObject* o : dirtyInOrder()) {
+    for (ManagedObject* o : pending) {
         bool ok = true;
         stepHook();
         if (o->m_deleted) {
@@ -409,14 +431,14 @@ bool ManagedObjectContext::save(QString* error)
             *error = m_store->lastError();
         return false;
     }
-    if (!writePending(error) || !m_store->commit()) {
+    const auto written = dirtyInOrder();
+    if (!writePending(written, error) || !m_store->commit()) {
         if (error && error->isEmpty())
             *error = m_store->lastError();
         m_store->rollback();
         return false;
     }
 
-    const auto written = dirtyInOrder();
     m_dirty.clear();
     for (auto& adoption : m_adopted)
         adoption.object->m_draftSet = nullptr;
@@ -465,7 +487,7 @@ void ManagedObjectContext::forget(ManagedObject* object)
     object->m_savedValues.clear();
     object->m_links.clear();
     object->m_savedLinks.clear();
-    m_dirty.erase(object);
+    m_dirty.remove(object);
     t.rows.erase(object->rowId());
 }
 
@@ -485,7 +507,8 @@ void ManagedObjectContext::rollback()
         o->m_deleted = false;
         o->m_changed = false;
         if (o->m_hasSnapshot) {
-            o->m_values = std::move(o->m_savedValues);
+            for (auto& [attribute, value] : o->m_savedValues)
+                o->m_values[attribute] = std::move(value);
             o->m_links = std::move(o->m_savedLinks);
             o->m_savedValues.clear();
             o->m_savedLinks.clear();

@@ -2,11 +2,12 @@
 
 #include "platform/store/DraftSet.h"
 #include "platform/store/ManagedObject.h"
+#include "platform/store/RowTable.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -107,10 +108,10 @@ private:
 
     struct Table
     {
-        std::map<qint64, std::shared_ptr<ManagedObject>> rows;
+        RowTable rows;
         qint64 nextRowId = 1;
-        // per to-one relation: partner row id -> child row ids
-        std::vector<std::unordered_map<qint64, std::set<qint64>>> children;
+        // per to-one relation: partner row id -> child row ids, rising
+        std::vector<std::unordered_map<qint64, std::vector<qint64>>> children;
     };
 
     // Before a row is changed, deleted or made inside a change: keeps what
@@ -130,13 +131,13 @@ private:
     void forget(ManagedObject* object);
     void rebuildChildIndex();
     std::vector<ManagedObject*> dirtyInOrder() const;
-    bool writePending(QString* error);
+    bool writePending(const std::vector<ManagedObject*>& pending, QString* error);
     bool loadRows(QString* error);
 
     const ManagedObjectModel& m_model;
     std::unique_ptr<SqliteStore> m_store;
     std::vector<Table> m_tables;
-    std::set<ManagedObject*> m_dirty;
+    QSet<ManagedObject*> m_dirty;
 
     struct Adoption
     {
@@ -160,7 +161,8 @@ private:
         bool deleted = false;
         bool changed = false;
         bool hasSnapshot = false;
-        std::vector<QVariant> values, savedValues;
+        std::vector<QVariant> values;
+        std::vector<std::pair<int, QVariant>> savedValues;
         std::vector<qint64> links, savedLinks;
     };
     int m_changeDepth = 0;

@@ -43,15 +43,41 @@ QStringList columnNames(const EntityDescription& e)
     return names;
 }
 
+bool isAscii(const char* text, qsizetype size)
+{
+    unsigned char any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= static_cast<unsigned char>(text[i]);
+    return any < 0x80;
+}
+
+bool isAscii(const QString& text)
+{
+    char16_t any = 0;
+    for (QChar c : text)
+        any |= c.unicode();
+    return any < 0x80;
+}
+
+const QString* heldText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData()) : nullptr;
+}
+
 QVariant readColumn(sqlite3_stmt* st, int col, AttributeType type)
 {
     const int kind = sqlite3_column_type(st, col);
     if (kind == SQLITE_NULL)
         return type == AttributeType::Number ? QVariant(qint64(0)) : QVariant();
     switch (type) {
-    case AttributeType::Text:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
-                                 sqlite3_column_bytes(st, col));
+    case AttributeType::Text: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        const qsizetype size = sqlite3_column_bytes(st, col);
+        // Stored values are mostly Base64 or other ASCII, read faster as Latin-1.
+        if (isAscii(text, size))
+            return QString::fromLatin1(text, size);
+        return QString::fromUtf8(text, size);
+    }
     case AttributeType::Number:
         if (kind == SQLITE_FLOAT)
             return sqlite3_column_double(st, col);
@@ -328,9 +354,10 @@ bool SqliteStore::loadAll(const RowSink& sink, QString* error)
         const int nAttr = int(e.attributes.size());
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            std::vector<QVariant> values(nAttr);
+            std::vector<QVariant> values;
+            values.reserve(nAttr);
             for (int i = 0; i < nAttr; ++i)
-                values[i] = readColumn(st, i + 1, e.attributes[i].type);
+                values.push_back(readColumn(st, i + 1, e.attributes[i].type));
             std::vector<qint64> links(e.toOne.size());
             for (int r = 0; r < int(links.size()); ++r)
                 links[r] = sqlite3_column_int64(st, nAttr + 1 + r);
@@ -398,6 +425,14 @@ bool SqliteStore::checkpoint()
 bool SqliteStore::bindObject(sqlite3_stmt* st, const ManagedObject& object, int first)
 {
     const auto& e = object.entity();
+    // ASCII texts of the row go into one buffer sized up front, so that the
+    // bound pointers stay valid until the statement has run.
+    qsizetype room = 0;
+    for (int i = 0; i < e.attributes.size(); ++i)
+        if (const QString* text = heldText(object.m_values[i]))
+            room += text->size();
+    m_texts.resize(room);
+    char* free = m_texts.data();
     int col = first;
     for (int i = 0; i < e.attributes.size(); ++i, ++col) {
         const QVariant& v = object.m_values[i];
@@ -407,6 +442,18 @@ bool SqliteStore::bindObject(sqlite3_stmt* st, const ManagedObject& object, int 
         } else {
             switch (e.attributes[i].type) {
             case AttributeType::Text: {
+                const QString* text = heldText(v);
+                if (text && text->isEmpty()) {
+                    rc = sqlite3_bind_text(st, col, "", 0, SQLITE_STATIC);
+                    break;
+                }
+                if (text && isAscii(*text)) {
+                    char* start = free;
+                    for (QChar c : *text)
+                        *free++ = char(c.unicode());
+                    rc = sqlite3_bind_text(st, col, start, int(free - start), SQLITE_STATIC);
+                    break;
+                }
                 const QByteArray utf8 = v.toString().toUtf8();
                 rc = sqlite3_bind_text(st, col, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
                 break;
@@ -422,8 +469,14 @@ bool SqliteStore::bindObject(sqlite3_stmt* st, const ManagedObject& object, int 
                 rc = sqlite3_bind_int64(st, col, v.toDateTime().toMSecsSinceEpoch());
                 break;
             case AttributeType::Data: {
-                const QByteArray bytes = v.toByteArray();
-                rc = sqlite3_bind_blob(st, col, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+                if (v.typeId() != QMetaType::QByteArray) {
+                    const QByteArray bytes = v.toByteArray();
+                    rc = sqlite3_bind_blob(st, col, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+                    break;
+                }
+                // The row's own bytes, unchanged while the statement runs.
+                const QByteArray& bytes = *static_cast<const QByteArray*>(v.constData());
+                rc = sqlite3_bind_blob(st, col, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
                 break;
             }
             }

@@ -72,6 +72,7 @@ private:
     int m_errorCode = 0;
     std::vector<sqlite3_stmt*> m_insert, m_update, m_remove;
     std::vector<std::vector<sqlite3_stmt*>> m_clearLinks;
+    QByteArray m_texts; // the bound texts of the statement about to run
 };
 
 } // namespace platform
