@@ -108,11 +108,36 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
     if (items.empty())
         return sections;
 
-    std::stable_sort(items.begin(), items.end(), lessByName);
+    // Sorting places, not the items themselves, moves each item once.
+    std::vector<quint32> order(items.size());
+    for (quint32 i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&items](quint32 a, quint32 b) { return lessByName(items[a], items[b]); });
+    // Puts each item in its place along the cycles of the order, in place.
+    for (quint32 start = 0; start < order.size(); ++start) {
+        if (order[start] == start)
+            continue;
+        NamedItem held = std::move(items[start]);
+        quint32 at = start;
+        while (order[at] != start) {
+            const quint32 from = order[at];
+            items[at] = std::move(items[from]);
+            order[at] = at;
+            at = from;
+        }
+        items[at] = std::move(held);
+        order[at] = at;
+    }
 
     // Buckets "A".."Z" then "#"; items arrive in name order, so every bucket
     // is in name order too.
     std::vector<letterOrderMode<Logitem>> buckets(otherPlace + 1);
+    std::vector<size_t> counts(buckets.size());
+    for (const NamedItem& named : items)
+        ++counts[size_t(named.section)];
+    for (size_t place = 0; place < buckets.size(); ++place)
+        buckets[place].dataAarry.reserve(counts[place]);
     for (const NamedItem& named : items)
         buckets[size_t(named.section)].dataAarry.push_back(named.item);
     for (size_t place = 0; place < buckets.size(); ++place) {
