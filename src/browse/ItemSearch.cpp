@@ -4,6 +4,8 @@
 #include "core/model/Logitem.h"
 #include "core/model/Logproperty.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isPlainAscii(const QString& text)
@@ -46,18 +48,22 @@ void ItemSearch::clear()
     m_names.clear();
     m_password.clear();
     m_entries.clear();
-    m_prepared = false;
     m_lastQuery.clear();
     m_lastHits.clear();
 }
 
 void ItemSearch::prepare()
 {
-    if (m_prepared)
-        return;
-    m_entries.clear();
+    prepareSome(m_items.size());
+}
+
+bool ItemSearch::prepareSome(size_t count)
+{
+    if (isPrepared())
+        return true;
     m_entries.reserve(m_items.size());
-    for (size_t i = 0; i < m_items.size(); ++i) {
+    const size_t end = std::min(m_items.size(), m_entries.size() + count);
+    for (size_t i = m_entries.size(); i < end; ++i) {
         const auto& item = m_items[i];
         Entry entry {item, {}};
         if (i < m_names.size())
@@ -72,9 +78,7 @@ void ItemSearch::prepare()
         }
         m_entries.push_back(std::move(entry));
     }
-    m_prepared = true;
-    m_lastQuery.clear();
-    m_lastHits.clear();
+    return isPrepared();
 }
 
 bool ItemSearch::matches(const Entry& entry, const QString& foldedText) const

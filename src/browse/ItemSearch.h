@@ -8,9 +8,9 @@
 class Logitem;
 
 // Search over items by name, note and live field values in clear. The texts
-// are decrypted once per list (on the first search after setItems) and kept
-// lower-cased until the list is set again or cleared; a query then only
-// scans them. A query that extends the previous one scans the previous
+// are decrypted once per list (ahead, a few items at a time, or all at once
+// on the first search after setItems) and kept lower-cased until the list
+// is set again or cleared; a query then only scans them. A query that extends the previous one scans the previous
 // results only.
 class ItemSearch
 {
@@ -24,7 +24,9 @@ public:
 
     // Decrypts the texts now unless that is done already.
     void prepare();
-    bool isPrepared() const { return m_prepared; }
+    // Decrypts the texts of up to count more items; true once all are done.
+    bool prepareSome(size_t count);
+    bool isPrepared() const { return m_entries.size() == m_items.size(); }
 
     // Items whose name, note or a live field value contains the text, case
     // and canonically equivalent spellings aside, in list order. No text
@@ -46,8 +48,7 @@ private:
     std::vector<std::shared_ptr<Logitem>> m_items;
     std::vector<QString> m_names;
     QString m_password;
-    std::vector<Entry> m_entries;
-    bool m_prepared = false;
+    std::vector<Entry> m_entries; // of the first items, in list order
 
     QString m_lastQuery;                  // folded
     std::vector<size_t> m_lastHits;       // entries that matched it
