@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 #include <memory>
 #include <vector>
@@ -26,7 +29,7 @@ public:
     void prepare();
     // Decrypts the texts of up to count more items; true once all are done.
     bool prepareSome(size_t count);
-    bool isPrepared() const { return m_entries.size() == m_items.size(); }
+    bool isPrepared() const { return m_itemEnds.size() == m_items.size(); }
 
     // Items whose name, note or a live field value contains the text, case
     // and canonically equivalent spellings aside, in list order. No text
@@ -37,19 +40,21 @@ public:
     static QString folded(const QString& text);
 
 private:
-    struct Entry
-    {
-        std::shared_ptr<Logitem> item;
-        std::vector<QString> texts; // name, note, field values; folded
-    };
-
-    bool matches(const Entry& entry, const QString& foldedText) const;
+    // Adds a value's folded text to the item being readied; empty values add nothing.
+    void addText(const std::optional<QString>& value);
+    bool matches(size_t entry, QStringView foldedText) const;
 
     std::vector<std::shared_ptr<Logitem>> m_items;
     std::vector<QString> m_names;
     QString m_password;
-    std::vector<Entry> m_entries; // of the first items, in list order
+
+    // The folded texts of the first items readied (name, note, field values),
+    // one after another in list order: text t ends at m_textEnds[t], the
+    // texts of item i end at text m_itemEnds[i].
+    std::vector<char16_t> m_texts;
+    std::vector<size_t> m_textEnds;
+    std::vector<size_t> m_itemEnds;
 
     QString m_lastQuery;                  // folded
-    std::vector<size_t> m_lastHits;       // entries that matched it
+    std::vector<size_t> m_lastHits;       // items that matched it
 };

@@ -114,3 +114,33 @@ TEST_F(Search, TextsReadiedAheadInSlicesFindTheSame)
     EXPECT_EQ(find("HUB"), (QStringList {"GitHub", "hub cap"}));
     EXPECT_EQ(find("guest"), (QStringList {QString::fromUtf8("Caf\u00e9 Wi-Fi")}));
 }
+
+// An item's texts match one by one: a query never matches across the end of
+// one text and the start of the next, even where it also matches further on.
+TEST_F(Search, QueriesDoNotMatchAcrossTwoTexts)
+{
+    auto web = store.category(website);
+    const LogitemList own = {
+        store.addItem(QStringLiteral("xa"), web, nullptr, {{"login", "bxab", 0}}),
+        store.addItem(QStringLiteral("ab"), web, nullptr, {}, QStringLiteral("cd")),
+    };
+    SearchSession across;
+    across.setItems(own, BrowseStore::password());
+    const struct
+    {
+        const char* query;
+        QStringList found;
+    } cases[] = {
+        {"ab", {"xa", "ab"}}, // "xa|bxab": the first hit crosses, the second does not
+        {"abx", {}},
+        {"xab", {"xa"}},
+        {"bc", {}},
+        {"abcd", {}},
+        {"cd", {"ab"}},
+        {"b", {"xa", "ab"}},
+    };
+    for (const auto& c : cases) {
+        across.searchTextChanged(c.query);
+        EXPECT_EQ(store.namesOf(across.searchLogitems()), c.found) << c.query;
+    }
+}
