@@ -90,7 +90,7 @@ private:
     {
         if (!m_ctx)
             return false;
-        if (m_keyed && m_password == password)
+        if (m_keyed && (m_password.isSharedWith(password) || m_password == password))
             return true;
 
         m_keyed = false;
@@ -167,6 +167,20 @@ constexpr std::array<unsigned char, 128> base64Values = [] {
     return values;
 }();
 
+// The value of each character already shifted to its place in a group of
+// four; a character outside the alphabet marks the whole group.
+constexpr quint32 notBase64Group = 0x80000000u;
+constexpr std::array<std::array<quint32, 128>, 4> base64Placed = [] {
+    std::array<std::array<quint32, 128>, 4> placed {};
+    for (size_t place = 0; place < 4; ++place) {
+        for (size_t c = 0; c < 128; ++c) {
+            const unsigned char value = base64Values[c];
+            placed[place][c] = (value & notBase64) ? notBase64Group : quint32(value) << (18 - 6 * place);
+        }
+    }
+    return placed;
+}();
+
 unsigned char base64Value(char16_t c)
 {
     return c < 128 ? base64Values[c] : notBase64;
@@ -188,11 +202,10 @@ qsizetype decodeBase64(QStringView text, unsigned char* out)
     int pending = 0;
     while (c != end) {
         // Whole groups of four alphabet characters, the usual case.
-        if (pending == 0 && end - c >= 4) {
-            const unsigned char a = base64Value(c[0]), b = base64Value(c[1]);
-            const unsigned char d = base64Value(c[2]), e = base64Value(c[3]);
-            if (((a | b | d | e) & notBase64) == 0) {
-                const quint32 group = quint32(a) << 18 | quint32(b) << 12 | quint32(d) << 6 | e;
+        if (pending == 0 && end - c >= 4 && (c[0] | c[1] | c[2] | c[3]) < 128) {
+            const quint32 group = base64Placed[0][c[0]] | base64Placed[1][c[1]]
+                | base64Placed[2][c[2]] | base64Placed[3][c[3]];
+            if ((group & notBase64Group) == 0) {
                 *out++ = static_cast<unsigned char>(group >> 16);
                 *out++ = static_cast<unsigned char>(group >> 8);
                 *out++ = static_cast<unsigned char>(group);
@@ -271,19 +284,16 @@ qsizetype decryptPadded(const QString& password, const unsigned char* data, qsiz
     return wrong ? -1 : len - pad;
 }
 
-bool isAscii(QByteArrayView text)
+// True when no byte of the whole blocks has its high bit set.
+bool blocksAreAscii(const unsigned char* blocks, qsizetype length)
 {
     constexpr quint64 highBits = 0x8080808080808080ULL;
-    const char* c = text.data();
-    const char* const end = c + text.size();
     quint64 seen = 0;
-    for (; end - c >= 8; c += 8) {
+    for (qsizetype at = 0; at < length; at += 8) {
         quint64 word;
-        std::memcpy(&word, c, sizeof word);
+        std::memcpy(&word, blocks + at, sizeof word);
         seen |= word;
     }
-    for (; c != end; ++c)
-        seen |= static_cast<unsigned char>(*c);
     return (seen & highBits) == 0;
 }
 
@@ -293,8 +303,6 @@ std::optional<QString> fromUtf8(QByteArrayView utf8)
 {
     if (utf8.isEmpty())
         return QString(QLatin1StringView(""));
-    if (isAscii(utf8))
-        return QString::fromLatin1(utf8);
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(utf8);
@@ -331,7 +339,10 @@ std::optional<QString> Sarvex::decrypt(const QString& text, const QString& passw
     unsigned char* const plain = cipher.plainBytes.ofSize(length);
     const qsizetype plainLength = decryptPadded(password, data, length, plain);
     std::optional<QString> result;
-    if (plainLength >= 0)
+    // Padding bytes are 1 to 16, so whole blocks are ASCII when the value is.
+    if (plainLength > 0 && blocksAreAscii(plain, length))
+        result = QString::fromLatin1(reinterpret_cast<const char*>(plain), plainLength);
+    else if (plainLength >= 0)
         result = fromUtf8(QByteArrayView(plain, plainLength));
     OPENSSL_cleanse(plain, size_t(length));
     return result;
