@@ -103,7 +103,8 @@ void BM_BuildItemList(benchmark::State& state)
 }
 BENCHMARK(BM_BuildItemList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Decrypting the notes and field values once, when a search begins.
+// Decrypting the notes and field values once, when a search begins before
+// any of them were readied ahead.
 void BM_BeginSearch(benchmark::State& state)
 {
     LogShowLogic list(bench(state).app);
@@ -116,6 +117,37 @@ void BM_BeginSearch(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BeginSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Beginning a search once the screen readied the texts while idle: the pause
+// the person sees.
+void BM_BeginSearchReadiedAhead(benchmark::State& state)
+{
+    LogShowLogic list(bench(state).app);
+    list.initData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.search.setItems(list.allLogItemArray(), password);
+        while (!list.search.prepareSome(SearchSession::itemsPerSlice)) {
+        }
+        state.ResumeTiming();
+        list.search.searchWillBegin();
+    }
+}
+BENCHMARK(BM_BeginSearchReadiedAhead)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One idle slice of readying ahead: the longest the screen is busy at a time.
+void BM_ReadySearchSlice(benchmark::State& state)
+{
+    LogShowLogic list(bench(state).app);
+    list.initData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.search.setItems(list.allLogItemArray(), password);
+        state.ResumeTiming();
+        list.search.prepareSome(SearchSession::itemsPerSlice);
+    }
+}
+BENCHMARK(BM_ReadySearchSlice)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One keystroke that scans every item: each query is unrelated to the last.
 void BM_SearchKeystroke(benchmark::State& state)

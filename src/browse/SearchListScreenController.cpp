@@ -8,13 +8,6 @@
 
 #include <QTimer>
 
-namespace {
-
-// Items whose texts one idle slice readies: a few milliseconds of work.
-constexpr size_t itemsPerSlice = 200;
-
-} // namespace
-
 using platform::TableView;
 
 CustomSearchBar* SearchListScreenController::searchBar()
@@ -61,7 +54,7 @@ void SearchListScreenController::prepareSearchAhead()
 
 void SearchListScreenController::prepareSearchSlice()
 {
-    if (searchSession().prepareSome(itemsPerSlice))
+    if (searchSession().prepareSome(SearchSession::itemsPerSlice))
         m_prepareTimer->stop();
 }
 
