@@ -258,13 +258,26 @@ qsizetype paddedLength(qsizetype len)
     return len / blockSize * blockSize + blockSize;
 }
 
-// Pads len bytes of plain into out (paddedLength bytes) and encrypts them there.
+// Copies ASCII text into out as its UTF-8 bytes, one a character; false,
+// with out spoiled, when the text holds anything else.
+bool narrowAscii(QStringView text, unsigned char* out)
+{
+    char16_t seen = 0;
+    for (QChar c : text) {
+        seen |= c.unicode();
+        *out++ = static_cast<unsigned char>(c.unicode());
+    }
+    return seen < 0x80;
+}
+
+// Pads len bytes of plain into out (paddedLength bytes; out may be plain)
+// and encrypts them there.
 bool encryptPadded(const QString& password, const unsigned char* plain, qsizetype len, unsigned char* out)
 {
     if (len > INT_MAX - 2 * blockSize)
         return false;
     const qsizetype padded = paddedLength(len);
-    if (len > 0)
+    if (len > 0 && out != plain)
         std::memcpy(out, plain, size_t(len));
     std::memset(out + len, int(padded - len), size_t(padded - len));
     return encryptor().run(password, out, int(padded), out);
@@ -317,12 +330,19 @@ QString Sarvex::encrypt(const QString& plain, const QString& password)
 {
     if (plain.isNull() || password.isNull())
         return QString(QLatin1StringView(""));
-    const QByteArray utf8 = plain.toUtf8();
-    const qsizetype length = paddedLength(utf8.size());
-    unsigned char* const data = threadCipher().cipherBytes.ofSize(length);
-    if (!encryptPadded(password, bytes(utf8.constData()), utf8.size(), data))
+    ScratchBuffer& buffer = threadCipher().cipherBytes;
+    qsizetype length = plain.size();
+    unsigned char* data = buffer.ofSize(paddedLength(length));
+    if (!narrowAscii(plain, data)) {
+        const QByteArray utf8 = plain.toUtf8();
+        length = utf8.size();
+        data = buffer.ofSize(paddedLength(length));
+        std::memcpy(data, utf8.constData(), size_t(length));
+    }
+    if (!encryptPadded(password, data, length, data))
         return QString(QLatin1StringView(""));
-    return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char*>(data), length).toBase64());
+    const qsizetype cipherLength = paddedLength(length);
+    return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char*>(data), cipherLength).toBase64());
 }
 
 std::optional<QString> Sarvex::decrypt(const QString& text, const QString& password)
