@@ -108,26 +108,34 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
     if (items.empty())
         return sections;
 
-    // Sorting places, not the items themselves, moves each item once.
-    std::vector<quint32> order(items.size());
+    // Sorting places with their prefixes, not the items themselves, keeps the
+    // sort in a small array and moves each item once.
+    struct Place
+    {
+        quint64 prefix;
+        quint32 index;
+    };
+    std::vector<Place> order(items.size());
     for (quint32 i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&items](quint32 a, quint32 b) { return lessByName(items[a], items[b]); });
+        order[i] = {items[i].prefix, i};
+    std::stable_sort(order.begin(), order.end(), [&items](const Place& a, const Place& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : lessByName(items[a.index], items[b.index]);
+    });
+
     // Puts each item in its place along the cycles of the order, in place.
     for (quint32 start = 0; start < order.size(); ++start) {
-        if (order[start] == start)
+        if (order[start].index == start)
             continue;
         NamedItem held = std::move(items[start]);
         quint32 at = start;
-        while (order[at] != start) {
-            const quint32 from = order[at];
+        while (order[at].index != start) {
+            const quint32 from = order[at].index;
             items[at] = std::move(items[from]);
-            order[at] = at;
+            order[at].index = at;
             at = from;
         }
         items[at] = std::move(held);
-        order[at] = at;
+        order[at].index = at;
     }
 
     // Buckets "A".."Z" then "#"; items arrive in name order, so every bucket
