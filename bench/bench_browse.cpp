@@ -133,7 +133,8 @@ void BM_BeginSearchReadiedAhead(benchmark::State& state)
         list.search.searchWillBegin();
     }
 }
-BENCHMARK(BM_BeginSearchReadiedAhead)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Few iterations: each readies every text first, outside the timing.
+BENCHMARK(BM_BeginSearchReadiedAhead)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // One idle slice of readying ahead: the longest the screen is busy at a time.
 void BM_ReadySearchSlice(benchmark::State& state)
