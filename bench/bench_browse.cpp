@@ -103,18 +103,27 @@ void BM_BuildItemList(benchmark::State& state)
 }
 BENCHMARK(BM_BuildItemList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Decrypting the notes and field values once, when a search begins before
-// any of them were readied ahead.
-void BM_BeginSearch(benchmark::State& state)
+// Sets the list's items again each iteration, texts in clear dropped; runs
+// ready untimed, then measured timed, on the list's search.
+template <class Ready, class Measured>
+void overFreshSearch(benchmark::State& state, Ready ready, Measured measured)
 {
     LogShowLogic list(bench(state).app);
     list.initData();
     for (auto _ : state) {
         state.PauseTiming();
         list.search.setItems(list.allLogItemArray(), password);
+        ready(list.search);
         state.ResumeTiming();
-        list.search.searchWillBegin();
+        measured(list.search);
     }
+}
+
+// Decrypting the notes and field values once, when a search begins before
+// any of them were readied ahead.
+void BM_BeginSearch(benchmark::State& state)
+{
+    overFreshSearch(state, [](SearchSession&) {}, [](SearchSession& search) { search.searchWillBegin(); });
 }
 BENCHMARK(BM_BeginSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -122,16 +131,13 @@ BENCHMARK(BM_BeginSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::k
 // the person sees.
 void BM_BeginSearchReadiedAhead(benchmark::State& state)
 {
-    LogShowLogic list(bench(state).app);
-    list.initData();
-    for (auto _ : state) {
-        state.PauseTiming();
-        list.search.setItems(list.allLogItemArray(), password);
-        while (!list.search.prepareSome(SearchSession::itemsPerSlice)) {
-        }
-        state.ResumeTiming();
-        list.search.searchWillBegin();
-    }
+    overFreshSearch(
+        state,
+        [](SearchSession& search) {
+            while (!search.prepareSome(SearchSession::itemsPerSlice)) {
+            }
+        },
+        [](SearchSession& search) { search.searchWillBegin(); });
 }
 // Few iterations: each readies every text first, outside the timing.
 BENCHMARK(BM_BeginSearchReadiedAhead)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -139,14 +145,8 @@ BENCHMARK(BM_BeginSearchReadiedAhead)->Arg(1000)->Arg(10000)->Arg(100000)->Itera
 // One idle slice of readying ahead: the longest the screen is busy at a time.
 void BM_ReadySearchSlice(benchmark::State& state)
 {
-    LogShowLogic list(bench(state).app);
-    list.initData();
-    for (auto _ : state) {
-        state.PauseTiming();
-        list.search.setItems(list.allLogItemArray(), password);
-        state.ResumeTiming();
-        list.search.prepareSome(SearchSession::itemsPerSlice);
-    }
+    overFreshSearch(state, [](SearchSession&) {},
+                    [](SearchSession& search) { search.prepareSome(SearchSession::itemsPerSlice); });
 }
 BENCHMARK(BM_ReadySearchSlice)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
