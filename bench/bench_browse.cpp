@@ -91,9 +91,11 @@ BrowseBench& bench(benchmark::State& state)
 }
 
 // All items of all groups: fetch, decrypt each name once, sort, section.
+// The list was built once before, as when the screen shows again.
 void BM_BuildItemList(benchmark::State& state)
 {
     LogShowLogic list(bench(state).app);
+    list.initData();
     for (auto _ : state) {
         list.initData();
         benchmark::DoNotOptimize(list.headTittleArray().size());
@@ -102,6 +104,22 @@ void BM_BuildItemList(benchmark::State& state)
                        .arg(list.cateArray().size()).toStdString());
 }
 BENCHMARK(BM_BuildItemList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The first build of a new list screen: every name decrypted and keyed.
+void BM_BuildItemListFirst(benchmark::State& state)
+{
+    AppCore& app = bench(state).app;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<LogShowLogic>(app);
+        state.ResumeTiming();
+        list->initData();
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildItemListFirst)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Sets the list's items again each iteration, texts in clear dropped; runs
 // ready untimed, then measured timed, on the list's search.
