@@ -146,15 +146,6 @@ ThreadCipher& threadCipher()
     return cipher;
 }
 
-KeyedCipher& encryptor()
-{
-    return threadCipher().encryptor;
-}
-
-KeyedCipher& decryptor()
-{
-    return threadCipher().decryptor;
-}
 
 constexpr unsigned char notBase64 = 0x80;
 
@@ -192,6 +183,27 @@ qsizetype decodedCapacity(qsizetype textLength)
     return textLength / 4 * 3 + 2;
 }
 
+// Decodes whole groups of four alphabet characters from c on, the usual
+// case, advancing out; returns where they stop.
+const char16_t* decodeGroups(const char16_t* c, const char16_t* const end, unsigned char*& out)
+{
+    unsigned char* o = out;
+    for (; end - c >= 4; c += 4) {
+        if ((c[0] | c[1] | c[2] | c[3]) >= 128)
+            break;
+        const quint32 group = base64Placed[0][c[0]] | base64Placed[1][c[1]]
+            | base64Placed[2][c[2]] | base64Placed[3][c[3]];
+        if (group & notBase64Group)
+            break;
+        o[0] = static_cast<unsigned char>(group >> 16);
+        o[1] = static_cast<unsigned char>(group >> 8);
+        o[2] = static_cast<unsigned char>(group);
+        o += 3;
+    }
+    out = o;
+    return c;
+}
+
 // Decodes text into out (decodedCapacity bytes) and returns the byte count.
 qsizetype decodeBase64(QStringView text, unsigned char* out)
 {
@@ -201,17 +213,10 @@ qsizetype decodeBase64(QStringView text, unsigned char* out)
     quint32 bits = 0;
     int pending = 0;
     while (c != end) {
-        // Whole groups of four alphabet characters, the usual case.
-        if (pending == 0 && end - c >= 4 && (c[0] | c[1] | c[2] | c[3]) < 128) {
-            const quint32 group = base64Placed[0][c[0]] | base64Placed[1][c[1]]
-                | base64Placed[2][c[2]] | base64Placed[3][c[3]];
-            if ((group & notBase64Group) == 0) {
-                *out++ = static_cast<unsigned char>(group >> 16);
-                *out++ = static_cast<unsigned char>(group >> 8);
-                *out++ = static_cast<unsigned char>(group);
-                c += 4;
-                continue;
-            }
+        if (pending == 0) {
+            c = decodeGroups(c, end, out);
+            if (c == end)
+                break;
         }
         if (*c == u'=') {
             if (pending == 2) {
@@ -272,7 +277,8 @@ bool narrowAscii(QStringView text, unsigned char* out)
 
 // Pads len bytes of plain into out (paddedLength bytes; out may be plain)
 // and encrypts them there.
-bool encryptPadded(const QString& password, const unsigned char* plain, qsizetype len, unsigned char* out)
+bool encryptPadded(KeyedCipher& cipher, const QString& password, const unsigned char* plain, qsizetype len,
+                   unsigned char* out)
 {
     if (len > INT_MAX - 2 * blockSize)
         return false;
@@ -280,14 +286,15 @@ bool encryptPadded(const QString& password, const unsigned char* plain, qsizetyp
     if (len > 0 && out != plain)
         std::memcpy(out, plain, size_t(len));
     std::memset(out + len, int(padded - len), size_t(padded - len));
-    return encryptor().run(password, out, int(padded), out);
+    return cipher.run(password, out, int(padded), out);
 }
 
 // Decrypts len bytes (whole blocks) of data into out (len bytes) and returns
 // the plain length without the padding, or -1 when the padding is wrong.
-qsizetype decryptPadded(const QString& password, const unsigned char* data, qsizetype len, unsigned char* out)
+qsizetype decryptPadded(KeyedCipher& cipher, const QString& password, const unsigned char* data, qsizetype len,
+                        unsigned char* out)
 {
-    if (!decryptor().run(password, data, int(len), out))
+    if (!cipher.run(password, data, int(len), out))
         return -1;
     // Every one of the last pad bytes must be pad; no branch on their number.
     const unsigned char pad = out[len - 1];
@@ -330,7 +337,8 @@ QString Sarvex::encrypt(const QString& plain, const QString& password)
 {
     if (plain.isNull() || password.isNull())
         return QString(QLatin1StringView(""));
-    ScratchBuffer& buffer = threadCipher().cipherBytes;
+    ThreadCipher& cipher = threadCipher();
+    ScratchBuffer& buffer = cipher.cipherBytes;
     qsizetype length = plain.size();
     unsigned char* data = buffer.ofSize(paddedLength(length));
     if (!narrowAscii(plain, data)) {
@@ -339,7 +347,7 @@ QString Sarvex::encrypt(const QString& plain, const QString& password)
         data = buffer.ofSize(paddedLength(length));
         std::memcpy(data, utf8.constData(), size_t(length));
     }
-    if (!encryptPadded(password, data, length, data))
+    if (!encryptPadded(cipher.encryptor, password, data, length, data))
         return QString(QLatin1StringView(""));
     const qsizetype cipherLength = paddedLength(length);
     return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char*>(data), cipherLength).toBase64());
@@ -357,7 +365,7 @@ std::optional<QString> Sarvex::decrypt(const QString& text, const QString& passw
         return std::nullopt;
 
     unsigned char* const plain = cipher.plainBytes.ofSize(length);
-    const qsizetype plainLength = decryptPadded(password, data, length, plain);
+    const qsizetype plainLength = decryptPadded(cipher.decryptor, password, data, length, plain);
     std::optional<QString> result;
     // Padding bytes are 1 to 16, so whole blocks are ASCII when the value is.
     if (plainLength > 0 && blocksAreAscii(plain, length))
@@ -373,7 +381,7 @@ std::optional<QByteArray> Sarvex::data_encrypt(const QByteArray& plain, const QS
     if (plain.isNull() || password.isNull())
         return std::nullopt;
     QByteArray data(paddedLength(plain.size()), Qt::Uninitialized);
-    if (!encryptPadded(password, bytes(plain.constData()), plain.size(), bytes(data.data())))
+    if (!encryptPadded(threadCipher().encryptor, password, bytes(plain.constData()), plain.size(), bytes(data.data())))
         return std::nullopt;
     return data;
 }
@@ -383,7 +391,7 @@ std::optional<QByteArray> Sarvex::data_decrypt(const QByteArray& data, const QSt
     if (password.isNull() || !holdsWholeBlocks(data.size()))
         return std::nullopt;
     QByteArray plain(data.size(), Qt::Uninitialized);
-    const qsizetype length = decryptPadded(password, bytes(data.constData()), data.size(), bytes(plain.data()));
+    const qsizetype length = decryptPadded(threadCipher().decryptor, password, bytes(data.constData()), data.size(), bytes(plain.data()));
     if (length < 0)
         return std::nullopt;
     plain.truncate(length);
@@ -406,6 +414,7 @@ QByteArray Sarvex::string_to_data(const QString& text)
 
 void Sarvex::forgetKeys()
 {
-    encryptor().forget();
-    decryptor().forget();
+    ThreadCipher& cipher = threadCipher();
+    cipher.encryptor.forget();
+    cipher.decryptor.forget();
 }
