@@ -68,8 +68,11 @@ bool ItemSearch::prepareSome(size_t count)
         addText(Sarvex::decrypt(item->itemNote(), m_password));
         // Values of deleted fields are not the item's any more.
         for (const auto& field : item->logpropertys()) {
-            if (field->status() != 1 && !field->propertyValue().isNull())
-                addText(Sarvex::decrypt(field->propertyValue(), m_password));
+            if (field->status() == 1)
+                continue;
+            const QString value = field->propertyValue();
+            if (!value.isNull())
+                addText(Sarvex::decrypt(value, m_password));
         }
         m_itemEnds.push_back(m_textEnds.size());
     }
