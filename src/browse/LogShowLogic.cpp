@@ -31,6 +31,7 @@ void LogShowLogic::initData()
     std::vector<LetterSections::NamedItem>& named = m_named;
     named.clear();
     named.reserve(m_allLogItemArray.size());
+    m_names.reserve(qsizetype(m_allLogItemArray.size()));
     for (const auto& item : m_allLogItemArray)
         named.push_back(m_names.named(item, password));
     m_names.buildDone();
