@@ -1,4 +1,5 @@
-// The item list over a store of 10,000 items with 6 fields each: building it
+// The item list over stores of 1,000, 10,000 and 100,000 items with 6 fields
+// each: building it
 // (fetch, decrypt every name, sort, cut into letter sections), readying the
 // search texts, and one search keystroke. One frame is 16 ms.
 #include "BenchmarkMain.h"
@@ -13,11 +14,13 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 
+#include <map>
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int itemCount = 10000;
 const QString password = QStringLiteral("Tr0ub4dor&3 horse");
 const QString website = QStringLiteral("5450336B-D505-40E9-B7CE-23AF1154B4D3");
 
@@ -33,7 +36,7 @@ QString randomText(QRandomGenerator& random, const QString& alphabet, int minLen
 // One unlocked application over a store of realistic items, made once.
 struct BrowseBench
 {
-    BrowseBench()
+    explicit BrowseBench(int itemCount)
     {
         app.session().setTarnel(password);
         app.seeding().App_FirstEnter_init(password, QString());
@@ -77,16 +80,22 @@ struct BrowseBench
     AppCore app{DataFolder::below(docs.path())};
 };
 
-BrowseBench& bench()
+// One store per size, kept for every benchmark of that size.
+BrowseBench& bench(benchmark::State& state)
 {
-    static BrowseBench instance;
-    return instance;
+    static std::map<int, std::unique_ptr<BrowseBench>> made;
+    std::unique_ptr<BrowseBench>& instance = made[int(state.range(0))];
+    if (!instance)
+        instance = std::make_unique<BrowseBench>(int(state.range(0)));
+    return *instance;
 }
 
 // All items of all groups: fetch, decrypt each name once, sort, section.
+// The list was built once before, as when the screen shows again.
 void BM_BuildItemList(benchmark::State& state)
 {
-    LogShowLogic list(bench().app);
+    LogShowLogic list(bench(state).app);
+    list.initData();
     for (auto _ : state) {
         list.initData();
         benchmark::DoNotOptimize(list.headTittleArray().size());
@@ -94,26 +103,75 @@ void BM_BuildItemList(benchmark::State& state)
     state.SetLabel(QStringLiteral("%1 items, %2 sections").arg(list.allLogItemArray().size())
                        .arg(list.cateArray().size()).toStdString());
 }
-BENCHMARK(BM_BuildItemList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildItemList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Decrypting the notes and field values once, when a search begins.
-void BM_BeginSearch(benchmark::State& state)
+// The first build of a new list screen: every name decrypted and keyed.
+void BM_BuildItemListFirst(benchmark::State& state)
 {
-    LogShowLogic list(bench().app);
+    AppCore& app = bench(state).app;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<LogShowLogic>(app);
+        state.ResumeTiming();
+        list->initData();
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildItemListFirst)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Sets the list's items again each iteration, texts in clear dropped; runs
+// ready untimed, then measured timed, on the list's search.
+template <class Ready, class Measured>
+void overFreshSearch(benchmark::State& state, Ready ready, Measured measured)
+{
+    LogShowLogic list(bench(state).app);
     list.initData();
     for (auto _ : state) {
         state.PauseTiming();
         list.search.setItems(list.allLogItemArray(), password);
+        ready(list.search);
         state.ResumeTiming();
-        list.search.searchWillBegin();
+        measured(list.search);
     }
 }
-BENCHMARK(BM_BeginSearch)->Unit(benchmark::kMillisecond);
+
+// Decrypting the notes and field values once, when a search begins before
+// any of them were readied ahead.
+void BM_BeginSearch(benchmark::State& state)
+{
+    overFreshSearch(state, [](SearchSession&) {}, [](SearchSession& search) { search.searchWillBegin(); });
+}
+BENCHMARK(BM_BeginSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Beginning a search once the screen readied the texts while idle: the pause
+// the person sees.
+void BM_BeginSearchReadiedAhead(benchmark::State& state)
+{
+    overFreshSearch(
+        state,
+        [](SearchSession& search) {
+            while (!search.prepareSome(SearchSession::itemsPerSlice)) {
+            }
+        },
+        [](SearchSession& search) { search.searchWillBegin(); });
+}
+// Few iterations: each readies every text first, outside the timing.
+BENCHMARK(BM_BeginSearchReadiedAhead)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// One idle slice of readying ahead: the longest the screen is busy at a time.
+void BM_ReadySearchSlice(benchmark::State& state)
+{
+    overFreshSearch(state, [](SearchSession&) {},
+                    [](SearchSession& search) { search.prepareSome(SearchSession::itemsPerSlice); });
+}
+BENCHMARK(BM_ReadySearchSlice)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One keystroke that scans every item: each query is unrelated to the last.
 void BM_SearchKeystroke(benchmark::State& state)
 {
-    LogShowLogic list(bench().app);
+    LogShowLogic list(bench(state).app);
     list.initData();
     list.search.searchWillBegin();
     const QStringList queries = {"qx", "zk", "ab", "mo", "@ex", "wj", "7", "ee"};
@@ -125,12 +183,12 @@ void BM_SearchKeystroke(benchmark::State& state)
     }
     state.SetLabel(QStringLiteral("%1 hits per query").arg(found / qMax<qint64>(1, state.iterations())).toStdString());
 }
-BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Typing on: each keystroke narrows the previous results.
 void BM_SearchTypingOn(benchmark::State& state)
 {
-    LogShowLogic list(bench().app);
+    LogShowLogic list(bench(state).app);
     list.initData();
     list.search.searchWillBegin();
     for (auto _ : state) {
@@ -140,7 +198,7 @@ void BM_SearchTypingOn(benchmark::State& state)
         list.search.searchTextChanged("ex");
     }
 }
-BENCHMARK(BM_SearchTypingOn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchTypingOn)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
-// Decrypting every stored value of a full store under the master password,
-// as lists do when they sort and show item names.
+// Decrypting and encrypting every stored value of a store of 1,000, 10,000
+// and 100,000 items (6 values each) under the master password, as lists do
+// when they sort and show item names and a password change does.
 #include "core/Sarvex.h"
 
 #include <benchmark/benchmark.h>
@@ -7,9 +8,10 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <map>
+
 namespace {
 
-constexpr int itemCount = 10000;
 constexpr int valuesPerItem = 6;
 
 const QString masterPassword = QStringLiteral("Tr0ub4dor&3 horse");
@@ -40,24 +42,36 @@ QStringList itemValues(QRandomGenerator& random)
     };
 }
 
-const QStringList& storedValues()
+// The plain values of a store of itemCount items, made once per size.
+const QStringList& plainValues(int itemCount)
 {
-    static const QStringList values = [] {
+    static std::map<int, QStringList> made;
+    QStringList& values = made[itemCount];
+    if (values.isEmpty()) {
         QRandomGenerator random(20240601);
-        QStringList stored;
-        stored.reserve(itemCount * valuesPerItem);
-        for (int item = 0; item < itemCount; ++item) {
-            for (const QString& plain : itemValues(random))
-                stored.append(Sarvex::encrypt(plain, masterPassword));
-        }
-        return stored;
-    }();
+        values.reserve(itemCount * valuesPerItem);
+        for (int item = 0; item < itemCount; ++item)
+            values.append(itemValues(random));
+    }
     return values;
+}
+
+const QStringList& storedValues(int itemCount)
+{
+    static std::map<int, QStringList> made;
+    QStringList& stored = made[itemCount];
+    if (stored.isEmpty()) {
+        const QStringList& plain = plainValues(itemCount);
+        stored.reserve(plain.size());
+        for (const QString& value : plain)
+            stored.append(Sarvex::encrypt(value, masterPassword));
+    }
+    return stored;
 }
 
 void BM_DecryptStore(benchmark::State& state)
 {
-    const QStringList& stored = storedValues();
+    const QStringList& stored = storedValues(int(state.range(0)));
     for (auto _ : state) {
         qsizetype characters = 0;
         for (const QString& text : stored)
@@ -65,9 +79,23 @@ void BM_DecryptStore(benchmark::State& state)
         benchmark::DoNotOptimize(characters);
     }
     state.SetItemsProcessed(state.iterations() * stored.size());
-    state.SetLabel("60000 values per iteration");
+    state.SetLabel(std::to_string(stored.size()) + " values per iteration");
 }
-BENCHMARK(BM_DecryptStore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecryptStore)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_EncryptStore(benchmark::State& state)
+{
+    const QStringList& plain = plainValues(int(state.range(0)));
+    for (auto _ : state) {
+        qsizetype characters = 0;
+        for (const QString& value : plain)
+            characters += Sarvex::encrypt(value, masterPassword).size();
+        benchmark::DoNotOptimize(characters);
+    }
+    state.SetItemsProcessed(state.iterations() * plain.size());
+    state.SetLabel(std::to_string(plain.size()) + " values per iteration");
+}
+BENCHMARK(BM_EncryptStore)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -48,6 +48,7 @@ void CateShowItemControllerBase::rebuild()
     m_logic.initData();
     showLabels();
     myTableView()->reloadData();
+    prepareSearchAhead();
 }
 
 void CateShowItemControllerBase::forgetPushedScreens()

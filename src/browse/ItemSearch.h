@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 #include <memory>
 #include <vector>
@@ -8,9 +11,9 @@
 class Logitem;
 
 // Search over items by name, note and live field values in clear. The texts
-// are decrypted once per list (on the first search after setItems) and kept
-// lower-cased until the list is set again or cleared; a query then only
-// scans them. A query that extends the previous one scans the previous
+// are decrypted once per list (ahead, a few items at a time, or all at once
+// on the first search after setItems) and kept lower-cased until the list
+// is set again or cleared; a query then only scans them. A query that extends the previous one scans the previous
 // results only.
 class ItemSearch
 {
@@ -24,7 +27,9 @@ public:
 
     // Decrypts the texts now unless that is done already.
     void prepare();
-    bool isPrepared() const { return m_prepared; }
+    // Decrypts the texts of up to count more items; true once all are done.
+    bool prepareSome(size_t count);
+    bool isPrepared() const { return m_itemEnds.size() == m_items.size(); }
 
     // Items whose name, note or a live field value contains the text, case
     // and canonically equivalent spellings aside, in list order. No text
@@ -35,20 +40,21 @@ public:
     static QString folded(const QString& text);
 
 private:
-    struct Entry
-    {
-        std::shared_ptr<Logitem> item;
-        std::vector<QString> texts; // name, note, field values; folded
-    };
-
-    bool matches(const Entry& entry, const QString& foldedText) const;
+    // Adds a value's folded text to the item being readied; empty values add nothing.
+    void addText(const std::optional<QString>& value);
+    bool matches(size_t entry, QStringView foldedText) const;
 
     std::vector<std::shared_ptr<Logitem>> m_items;
     std::vector<QString> m_names;
     QString m_password;
-    std::vector<Entry> m_entries;
-    bool m_prepared = false;
+
+    // The folded texts of the first items readied (name, note, field values),
+    // one after another in list order: text t ends at m_textEnds[t], the
+    // texts of item i end at text m_itemEnds[i].
+    std::vector<char16_t> m_texts;
+    std::vector<size_t> m_textEnds;
+    std::vector<size_t> m_itemEnds;
 
     QString m_lastQuery;                  // folded
-    std::vector<size_t> m_lastHits;       // entries that matched it
+    std::vector<size_t> m_lastHits;       // items that matched it
 };

@@ -56,6 +56,7 @@ void LogShowControllerBase::initData()
     m_logic.initData();
     myTableView()->reloadData();
     restoreSearchAfterRebuild();
+    prepareSearchAhead();
 }
 
 int LogShowControllerBase::numberOfSectionsInTableView(platform::TableView* tableView)

@@ -1,9 +1,7 @@
 #include "browse/LogShowLogic.h"
-#include "core/AppCore.h"
-#include "core/AppCore.h"
 
+#include "core/AppCore.h"
 #include "core/lists/LetterSections.h"
-#include "core/Sarvex.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Group.h"
 #include "core/model/Logitem.h"
@@ -27,12 +25,16 @@ void LogShowLogic::initData()
     m_allLogItemArray = m_core.items().doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
         selectGroup, int(selStly), selCategory, cateStly);
 
-    // Each name is decrypted once: for the sort, the sections and the search.
+    // Each name is decrypted once, and again only when it changes: for the
+    // sort, the sections and the search.
     const QString password = m_core.session().Tarnel();
-    std::vector<LetterSections::NamedItem> named;
+    std::vector<LetterSections::NamedItem>& named = m_named;
+    named.clear();
     named.reserve(m_allLogItemArray.size());
+    m_names.reserve(qsizetype(m_allLogItemArray.size()));
     for (const auto& item : m_allLogItemArray)
-        named.push_back(LetterSections::named(item, Sarvex::decrypt(item->itemValue(), password).value_or(QString())));
+        named.push_back(m_names.named(item, password));
+    m_names.buildDone();
     m_cateArray = LetterSections::build(named);
 
     std::vector<QString> names;
@@ -43,6 +45,7 @@ void LogShowLogic::initData()
     }
     for (const auto& section : m_cateArray)
         m_headTittleArray.append(section.charStr);
+    named.clear();
     search.setItems(m_allLogItemArray, password, std::move(names));
 }
 

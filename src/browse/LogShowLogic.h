@@ -2,6 +2,7 @@
 
 #include "core/model/ModelLists.h"
 #include "browse/SearchSession.h"
+#include "core/lists/NameCache.h"
 #include "core/lists/letterOrderMode.h"
 
 #include <QString>
@@ -55,4 +56,6 @@ private:
     LogitemList m_allLogItemArray;
     std::vector<letterOrderMode<Logitem>> m_cateArray;
     QStringList m_headTittleArray;
+    NameCache m_names;
+    std::vector<LetterSections::NamedItem> m_named; // room kept from build to build
 };

@@ -6,6 +6,8 @@
 #include "browse/BrowseContext.h"
 #include "platform/ui/TableView.h"
 
+#include <QTimer>
+
 using platform::TableView;
 
 CustomSearchBar* SearchListScreenController::searchBar()
@@ -37,6 +39,23 @@ void SearchListScreenController::addViews(QWidget* root)
 bool SearchListScreenController::isResultsTable(const platform::TableView* tableView) const
 {
     return m_searchDisplay && tableView == m_searchDisplay->searchResultsTableView();
+}
+
+void SearchListScreenController::prepareSearchAhead()
+{
+    if (!m_prepareTimer) {
+        m_prepareTimer = new QTimer(this);
+        m_prepareTimer->setInterval(0);
+        connect(m_prepareTimer, &QTimer::timeout, this, &SearchListScreenController::prepareSearchSlice);
+    }
+    if (!searchSession().isPrepared())
+        m_prepareTimer->start();
+}
+
+void SearchListScreenController::prepareSearchSlice()
+{
+    if (searchSession().prepareSome(SearchSession::itemsPerSlice))
+        m_prepareTimer->stop();
 }
 
 void SearchListScreenController::DoSearch(const QString& text)

@@ -4,6 +4,7 @@
 #include "platform/ui/SearchDisplayController.h"
 
 class CustomSearchBar;
+class QTimer;
 class SearchSession;
 
 // A list screen with a search bar over it: the search display shows its
@@ -37,7 +38,14 @@ protected:
 
     virtual SearchSession& searchSession() = 0;
 
+    // Readies the search's texts in clear a slice at a time while the event
+    // loop is idle, so beginning a search does not wait for them.
+    void prepareSearchAhead();
+
 private:
+    void prepareSearchSlice();
+
+    QTimer* m_prepareTimer = nullptr;
     CustomSearchBar* m_searchBar = nullptr;
     platform::SearchDisplayController* m_searchDisplay = nullptr;
 };

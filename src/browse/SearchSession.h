@@ -15,6 +15,13 @@ public:
 
     QString m_searchStr;
 
+    // Items whose texts one idle slice readies: a few milliseconds of work.
+    static constexpr size_t itemsPerSlice = 200;
+    // Readies the texts in clear of a few more items ahead of the search;
+    // true once all are ready.
+    bool prepareSome(size_t count) { return m_search.prepareSome(count); }
+    bool isPrepared() const { return m_search.isPrepared(); }
+
     // Beginning empties the text and readies the texts in clear.
     void searchWillBegin();
     // Each change of the text keeps it and searches again.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -15,9 +16,23 @@ namespace {
 constexpr int blockSize = 16;
 constexpr unsigned char zeroIv[blockSize] = {};
 
-// One cipher context per thread and direction, keyed for the last password it
-// saw. Keying (SHA-256 and the AES key schedule) is redone only when the
-// password changes; every value starts again from the zero IV.
+void xorBlock(unsigned char* target, const unsigned char* with)
+{
+    quint64 a[2];
+    quint64 b[2];
+    std::memcpy(a, target, blockSize);
+    std::memcpy(b, with, blockSize);
+    a[0] ^= b[0];
+    a[1] ^= b[1];
+    std::memcpy(target, a, blockSize);
+}
+
+// One CBC context per thread and direction, keyed for the last password it
+// saw and never reset between values: keying (SHA-256 and the AES key
+// schedule) is redone only when the password changes. The context chains on
+// from the last cipher block it handled; every value starts from the zero
+// IV all the same, because that block is taken off its first block again
+// (CBC feeds the previous cipher block into the next one by XOR).
 class KeyedCipher
 {
 public:
@@ -30,20 +45,34 @@ public:
     KeyedCipher(const KeyedCipher&) = delete;
     KeyedCipher& operator=(const KeyedCipher&) = delete;
 
-    // Runs the cipher over len bytes of in; out must hold len + blockSize bytes.
-    // Returns the output length, or -1 when OpenSSL refuses (bad padding above all).
-    int run(const QString& password, const unsigned char* in, int len, unsigned char* out)
+    // Runs the cipher over len bytes of in, whole blocks, into out (len bytes;
+    // out may be in). False when OpenSSL refuses.
+    bool run(const QString& password, const unsigned char* in, int len, unsigned char* out)
     {
-        int head = 0;
-        int tail = 0;
-        const bool ok = start(password)
-            && EVP_CipherUpdate(m_ctx, out, &head, in, len) == 1
-            && EVP_CipherFinal_ex(m_ctx, out + head, &tail) == 1;
-        if (!ok) {
-            ERR_clear_error();
-            return -1;
+        if (!start(password))
+            return false;
+        unsigned char nextChain[blockSize] = {};
+        const unsigned char* lastCipherBlock = (m_encrypting ? out : in) + len - blockSize;
+        if (m_encrypting) {
+            if (in != out)
+                std::memcpy(out, in, size_t(len));
+            xorBlock(out, m_chain);
+        } else {
+            std::memcpy(nextChain, lastCipherBlock, blockSize);
         }
-        return head + tail;
+        int written = 0;
+        if (EVP_CipherUpdate(m_ctx, out, &written, m_encrypting ? out : in, len) != 1 || written != len) {
+            ERR_clear_error();
+            m_keyed = false;
+            return false;
+        }
+        if (m_encrypting) {
+            std::memcpy(m_chain, lastCipherBlock, blockSize);
+        } else {
+            xorBlock(out, m_chain);
+            std::memcpy(m_chain, nextChain, blockSize);
+        }
+        return true;
     }
 
     void forget()
@@ -53,6 +82,7 @@ public:
         m_password.fill(QChar(0));
         m_password.clear();
         m_keyed = false;
+        OPENSSL_cleanse(m_chain, sizeof m_chain);
     }
 
 private:
@@ -60,18 +90,20 @@ private:
     {
         if (!m_ctx)
             return false;
-        if (m_keyed && m_password == password)
-            return EVP_CipherInit_ex2(m_ctx, nullptr, nullptr, zeroIv, m_encrypting, nullptr) == 1;
+        if (m_keyed && (m_password.isSharedWith(password) || m_password == password))
+            return true;
 
         m_keyed = false;
         QByteArray secret = password.toUtf8();
         unsigned char key[32];
         bool ok = EVP_Digest(secret.constData(), size_t(secret.size()), key, nullptr, EVP_sha256(), nullptr) == 1
-            && EVP_CipherInit_ex2(m_ctx, EVP_aes_256_cbc(), key, zeroIv, m_encrypting, nullptr) == 1;
+            && EVP_CipherInit_ex2(m_ctx, EVP_aes_256_cbc(), key, zeroIv, m_encrypting, nullptr) == 1
+            && EVP_CIPHER_CTX_set_padding(m_ctx, 0) == 1;
         OPENSSL_cleanse(key, sizeof key);
         OPENSSL_cleanse(secret.data(), size_t(secret.size()));
         if (ok) {
             m_password = password;
+            std::memcpy(m_chain, zeroIv, blockSize);
             m_keyed = true;
         }
         return ok;
@@ -81,19 +113,39 @@ private:
     const bool m_encrypting;
     QString m_password;
     bool m_keyed = false;
+    unsigned char m_chain[blockSize] = {}; // the cipher block the context chains on from
 };
 
-KeyedCipher& encryptor()
+// A buffer that only grows, so a value of any length reuses it unfilled.
+class ScratchBuffer
 {
-    thread_local KeyedCipher cipher(true);
+public:
+    unsigned char* ofSize(qsizetype size)
+    {
+        if (size_t(size) > m_bytes.size())
+            m_bytes.resize(size_t(size));
+        return m_bytes.data();
+    }
+
+private:
+    std::vector<unsigned char> m_bytes;
+};
+
+// Everything the cipher keeps per thread.
+struct ThreadCipher
+{
+    KeyedCipher encryptor {true};
+    KeyedCipher decryptor {false};
+    ScratchBuffer cipherBytes;
+    ScratchBuffer plainBytes;
+};
+
+ThreadCipher& threadCipher()
+{
+    thread_local ThreadCipher cipher;
     return cipher;
 }
 
-KeyedCipher& decryptor()
-{
-    thread_local KeyedCipher cipher(false);
-    return cipher;
-}
 
 constexpr unsigned char notBase64 = 0x80;
 
@@ -104,6 +156,20 @@ constexpr std::array<unsigned char, 128> base64Values = [] {
     for (unsigned char i = 0; i < 64; ++i)
         values[size_t(alphabet[i])] = i;
     return values;
+}();
+
+// The value of each character already shifted to its place in a group of
+// four; a character outside the alphabet marks the whole group.
+constexpr quint32 notBase64Group = 0x80000000u;
+constexpr std::array<std::array<quint32, 128>, 4> base64Placed = [] {
+    std::array<std::array<quint32, 128>, 4> placed {};
+    for (size_t place = 0; place < 4; ++place) {
+        for (size_t c = 0; c < 128; ++c) {
+            const unsigned char value = base64Values[c];
+            placed[place][c] = (value & notBase64) ? notBase64Group : quint32(value) << (18 - 6 * place);
+        }
+    }
+    return placed;
 }();
 
 unsigned char base64Value(char16_t c)
@@ -117,6 +183,27 @@ qsizetype decodedCapacity(qsizetype textLength)
     return textLength / 4 * 3 + 2;
 }
 
+// Decodes whole groups of four alphabet characters from c on, the usual
+// case, advancing out; returns where they stop.
+const char16_t* decodeGroups(const char16_t* c, const char16_t* const end, unsigned char*& out)
+{
+    unsigned char* o = out;
+    for (; end - c >= 4; c += 4) {
+        if ((c[0] | c[1] | c[2] | c[3]) >= 128)
+            break;
+        const quint32 group = base64Placed[0][c[0]] | base64Placed[1][c[1]]
+            | base64Placed[2][c[2]] | base64Placed[3][c[3]];
+        if (group & notBase64Group)
+            break;
+        o[0] = static_cast<unsigned char>(group >> 16);
+        o[1] = static_cast<unsigned char>(group >> 8);
+        o[2] = static_cast<unsigned char>(group);
+        o += 3;
+    }
+    out = o;
+    return c;
+}
+
 // Decodes text into out (decodedCapacity bytes) and returns the byte count.
 qsizetype decodeBase64(QStringView text, unsigned char* out)
 {
@@ -126,18 +213,10 @@ qsizetype decodeBase64(QStringView text, unsigned char* out)
     quint32 bits = 0;
     int pending = 0;
     while (c != end) {
-        // Whole groups of four alphabet characters, the usual case.
-        if (pending == 0 && end - c >= 4) {
-            const unsigned char a = base64Value(c[0]), b = base64Value(c[1]);
-            const unsigned char d = base64Value(c[2]), e = base64Value(c[3]);
-            if (((a | b | d | e) & notBase64) == 0) {
-                const quint32 group = quint32(a) << 18 | quint32(b) << 12 | quint32(d) << 6 | e;
-                *out++ = static_cast<unsigned char>(group >> 16);
-                *out++ = static_cast<unsigned char>(group >> 8);
-                *out++ = static_cast<unsigned char>(group);
-                c += 4;
-                continue;
-            }
+        if (pending == 0) {
+            c = decodeGroups(c, end, out);
+            if (c == end)
+                break;
         }
         if (*c == u'=') {
             if (pending == 2) {
@@ -173,6 +252,71 @@ const unsigned char* bytes(const char* data)
     return reinterpret_cast<const unsigned char*>(data);
 }
 
+unsigned char* bytes(char* data)
+{
+    return reinterpret_cast<unsigned char*>(data);
+}
+
+// Length of len bytes with their PKCS#7 padding: always one to 16 bytes more.
+qsizetype paddedLength(qsizetype len)
+{
+    return len / blockSize * blockSize + blockSize;
+}
+
+// Copies ASCII text into out as its UTF-8 bytes, one a character; false,
+// with out spoiled, when the text holds anything else.
+bool narrowAscii(QStringView text, unsigned char* out)
+{
+    char16_t seen = 0;
+    for (QChar c : text) {
+        seen |= c.unicode();
+        *out++ = static_cast<unsigned char>(c.unicode());
+    }
+    return seen < 0x80;
+}
+
+// Pads len bytes of plain into out (paddedLength bytes; out may be plain)
+// and encrypts them there.
+bool encryptPadded(KeyedCipher& cipher, const QString& password, const unsigned char* plain, qsizetype len,
+                   unsigned char* out)
+{
+    if (len > INT_MAX - 2 * blockSize)
+        return false;
+    const qsizetype padded = paddedLength(len);
+    if (len > 0 && out != plain)
+        std::memcpy(out, plain, size_t(len));
+    std::memset(out + len, int(padded - len), size_t(padded - len));
+    return cipher.run(password, out, int(padded), out);
+}
+
+// Decrypts len bytes (whole blocks) of data into out (len bytes) and returns
+// the plain length without the padding, or -1 when the padding is wrong.
+qsizetype decryptPadded(KeyedCipher& cipher, const QString& password, const unsigned char* data, qsizetype len,
+                        unsigned char* out)
+{
+    if (!cipher.run(password, data, int(len), out))
+        return -1;
+    // Every one of the last pad bytes must be pad; no branch on their number.
+    const unsigned char pad = out[len - 1];
+    unsigned char wrong = pad == 0 || pad > blockSize;
+    for (int i = 1; i <= blockSize; ++i)
+        wrong |= static_cast<unsigned char>((out[len - i] ^ pad) & -static_cast<unsigned char>(i <= pad));
+    return wrong ? -1 : len - pad;
+}
+
+// True when no byte of the whole blocks has its high bit set.
+bool blocksAreAscii(const unsigned char* blocks, qsizetype length)
+{
+    constexpr quint64 highBits = 0x8080808080808080ULL;
+    quint64 seen = 0;
+    for (qsizetype at = 0; at < length; at += 8) {
+        quint64 word;
+        std::memcpy(&word, blocks + at, sizeof word);
+        seen |= word;
+    }
+    return (seen & highBits) == 0;
+}
+
 // Strict UTF-8: nothing when any sequence is malformed or cut short. A leading
 // byte order mark is part of the value and kept.
 std::optional<QString> fromUtf8(QByteArrayView utf8)
@@ -191,10 +335,22 @@ std::optional<QString> fromUtf8(QByteArrayView utf8)
 
 QString Sarvex::encrypt(const QString& plain, const QString& password)
 {
-    if (plain.isNull())
+    if (plain.isNull() || password.isNull())
         return QString(QLatin1StringView(""));
-    const std::optional<QByteArray> data = data_encrypt(plain.toUtf8(), password);
-    return data ? data_to_string(*data) : QString(QLatin1StringView(""));
+    ThreadCipher& cipher = threadCipher();
+    ScratchBuffer& buffer = cipher.cipherBytes;
+    qsizetype length = plain.size();
+    unsigned char* data = buffer.ofSize(paddedLength(length));
+    if (!narrowAscii(plain, data)) {
+        const QByteArray utf8 = plain.toUtf8();
+        length = utf8.size();
+        data = buffer.ofSize(paddedLength(length));
+        std::memcpy(data, utf8.constData(), size_t(length));
+    }
+    if (!encryptPadded(cipher.encryptor, password, data, length, data))
+        return QString(QLatin1StringView(""));
+    const qsizetype cipherLength = paddedLength(length);
+    return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char*>(data), cipherLength).toBase64());
 }
 
 std::optional<QString> Sarvex::decrypt(const QString& text, const QString& password)
@@ -202,32 +358,31 @@ std::optional<QString> Sarvex::decrypt(const QString& text, const QString& passw
     if (password.isNull())
         return std::nullopt;
 
-    thread_local std::vector<unsigned char> data;
-    thread_local std::vector<unsigned char> plain;
-    data.resize(size_t(decodedCapacity(text.size())));
-    const qsizetype length = decodeBase64(text, data.data());
+    ThreadCipher& cipher = threadCipher();
+    unsigned char* const data = cipher.cipherBytes.ofSize(decodedCapacity(text.size()));
+    const qsizetype length = decodeBase64(text, data);
     if (!holdsWholeBlocks(length))
         return std::nullopt;
 
-    plain.resize(size_t(length + blockSize));
-    const int plainLength = decryptor().run(password, data.data(), int(length), plain.data());
-    if (plainLength < 0)
-        return std::nullopt;
-    std::optional<QString> result = fromUtf8(QByteArrayView(plain.data(), plainLength));
-    OPENSSL_cleanse(plain.data(), size_t(plainLength));
+    unsigned char* const plain = cipher.plainBytes.ofSize(length);
+    const qsizetype plainLength = decryptPadded(cipher.decryptor, password, data, length, plain);
+    std::optional<QString> result;
+    // Padding bytes are 1 to 16, so whole blocks are ASCII when the value is.
+    if (plainLength > 0 && blocksAreAscii(plain, length))
+        result = QString::fromLatin1(reinterpret_cast<const char*>(plain), plainLength);
+    else if (plainLength >= 0)
+        result = fromUtf8(QByteArrayView(plain, plainLength));
+    OPENSSL_cleanse(plain, size_t(length));
     return result;
 }
 
 std::optional<QByteArray> Sarvex::data_encrypt(const QByteArray& plain, const QString& password)
 {
-    if (plain.isNull() || password.isNull() || plain.size() > INT_MAX - 2 * blockSize)
+    if (plain.isNull() || password.isNull())
         return std::nullopt;
-    QByteArray data(plain.size() + blockSize, Qt::Uninitialized);
-    const int length = encryptor().run(password, bytes(plain.constData()), int(plain.size()),
-                                       reinterpret_cast<unsigned char*>(data.data()));
-    if (length < 0)
+    QByteArray data(paddedLength(plain.size()), Qt::Uninitialized);
+    if (!encryptPadded(threadCipher().encryptor, password, bytes(plain.constData()), plain.size(), bytes(data.data())))
         return std::nullopt;
-    data.truncate(length);
     return data;
 }
 
@@ -235,9 +390,8 @@ std::optional<QByteArray> Sarvex::data_decrypt(const QByteArray& data, const QSt
 {
     if (password.isNull() || !holdsWholeBlocks(data.size()))
         return std::nullopt;
-    QByteArray plain(data.size() + blockSize, Qt::Uninitialized);
-    const int length = decryptor().run(password, bytes(data.constData()), int(data.size()),
-                                       reinterpret_cast<unsigned char*>(plain.data()));
+    QByteArray plain(data.size(), Qt::Uninitialized);
+    const qsizetype length = decryptPadded(threadCipher().decryptor, password, bytes(data.constData()), data.size(), bytes(plain.data()));
     if (length < 0)
         return std::nullopt;
     plain.truncate(length);
@@ -260,6 +414,7 @@ QByteArray Sarvex::string_to_data(const QString& text)
 
 void Sarvex::forgetKeys()
 {
-    encryptor().forget();
-    decryptor().forget();
+    ThreadCipher& cipher = threadCipher();
+    cipher.encryptor.forget();
+    cipher.decryptor.forget();
 }

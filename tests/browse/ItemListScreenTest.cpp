@@ -104,6 +104,15 @@ TEST_F(ItemListScreen, SearchByNameNoteAndLiveFieldValuesHidesTheIndex)
     EXPECT_FALSE(list->csTableIndexView()->isHidden());
 }
 
+// The texts in clear are readied while the screen is idle, before any search.
+TEST_F(ItemListScreen, SearchTextsAreReadiedWhileIdle)
+{
+    LogShowController* list = showPhoneList(nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->logic().search.isPrepared(); }, 2000));
+    typeSearch(list->searchBar()->textField(), "SHED");
+    EXPECT_EQ(rowTexts(list->searchDisplayController()->searchResultsTableView()), QStringList {"Hidden | x"});
+}
+
 TEST_F(ItemListScreen, PhoneReopensTheSearchAfterAnOpenedResult)
 {
     LogShowController* list = showPhoneList(nullptr);

@@ -4,6 +4,8 @@
 #include "browse/CateShowItemLogic.h"
 #include "browse/LogShowLogic.h"
 #include "core/DefaultWebsiteHelp.h"
+#include "core/Sarvex.h"
+#include "core/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,38 @@ TEST_F(Lists, ItemListSearchesItsOwnItemsInNameOrder)
     EXPECT_EQ(store.namesOf(list.search.searchLogitems()), (QStringList {"9 lives"}));
     list.search.searchTextChanged("u");
     EXPECT_EQ(store.namesOf(list.search.searchLogitems()), (QStringList {"zulu"}));
+}
+
+// Names in clear are kept from one build to the next: a renamed item, a new
+// item and another master password must show through all the same.
+TEST_F(Lists, ItemListRebuildsFollowRenamesAndThePassword)
+{
+    LogShowLogic list(store.app());
+    list.selStly = 2;
+    list.selectGroup = work;
+    list.initData();
+    ASSERT_EQ(store.namesOf(list.allLogItemArray()), (QStringList {"9 lives", "zulu"}));
+
+    auto zulu = list.itemAt(0, 0);
+    zulu->setItemValue(Sarvex::encrypt(QStringLiteral("Echo"), BrowseStore::password()));
+    store.addItem("delta", store.category(website), work);
+    store.save();
+    list.initData();
+    EXPECT_EQ(store.namesOf(list.allLogItemArray()), (QStringList {"9 lives", "Echo", "delta"}));
+    EXPECT_EQ(list.headTittleArray(), (QStringList {"D", "E", "#"}));
+    list.search.searchWillBegin();
+    list.search.searchTextChanged("zulu");
+    EXPECT_TRUE(list.search.searchLogitems().empty());
+    list.search.searchTextChanged("echo");
+    EXPECT_EQ(list.search.searchLogitems().size(), 1u);
+
+    // Under another password no name decrypts: every item files under "#".
+    store.app().session().setTarnel(QStringLiteral("other"));
+    list.initData();
+    EXPECT_EQ(list.headTittleArray(), (QStringList {"#"}));
+    store.app().session().setTarnel(BrowseStore::password());
+    list.initData();
+    EXPECT_EQ(list.headTittleArray(), (QStringList {"D", "E", "#"}));
 }
 
 TEST_F(Lists, ItemListIsGoneOnceItsCategoryOrGroupIsRemoved)

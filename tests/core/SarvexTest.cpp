@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <random>
 #include <thread>
 
 namespace {
@@ -230,6 +236,97 @@ TEST(Sarvex, OtherThreadsKeepTheirOwnKeys)
     EXPECT_EQ(Sarvex::decrypt(QStringLiteral("A9/Y96cTHe4kImpzftwlgA=="), QStringLiteral("correct horse")),
               QStringLiteral("correct horse"));
     EXPECT_EQ(Sarvex::decrypt(QStringLiteral("gR/h/lJqouO5/uevL6i1Zw=="), master), QStringLiteral(""));
+}
+
+// The text form's UTF-8 check, with ASCII leading up to the byte that decides.
+struct PlainBytes
+{
+    const char* name;
+    QByteArray bytes;
+    bool isText;
+};
+
+const PlainBytes plainBytes[] = {
+    { "ASCII of more than one word", QByteArray("abcdefghijklmnopqrstuvwxyz\x7f"), true },
+    { "a two-byte letter last", QByteArray("abcdefghijklmnopq\xc3\xa9"), true },
+    { "a four-byte character after eight ASCII bytes", QByteArray("abcdefgh\xf0\x9f\x94\x91"), true },
+    { "a byte order mark inside the text", QByteArray("abc\xef\xbb\xbf" "def"), true },
+    { "a three-byte sequence cut at the end", QByteArray("abcdefghijklmnopq\xe2\x82"), false },
+    { "a lone continuation byte last", QByteArray("abcdefghijklmnop\x80"), false },
+    { "an overlong slash after ASCII", QByteArray("abcdefghi\xc0\xaf"), false },
+    { "an encoded surrogate after ASCII", QByteArray("abcdefghi\xed\xa0\x80"), false },
+    { "a code point above U+10FFFF", QByteArray("abc\xf4\x90\x80\x80"), false },
+};
+
+class SarvexPlainBytes : public ::testing::TestWithParam<PlainBytes> {};
+
+TEST_P(SarvexPlainBytes, DecryptAsTextOnlyWhenStrictUtf8)
+{
+    const PlainBytes& c = GetParam();
+    const QString master = QStringLiteral("master");
+    const std::optional<QByteArray> cipher = Sarvex::data_encrypt(c.bytes, master);
+    ASSERT_TRUE(cipher.has_value());
+    const std::optional<QString> plain = Sarvex::decrypt(Sarvex::data_to_string(*cipher), master);
+    if (c.isText) {
+        ASSERT_TRUE(plain.has_value()) << c.name;
+        EXPECT_EQ(plain->toUtf8(), c.bytes) << c.name;
+    } else {
+        EXPECT_FALSE(plain.has_value()) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SarvexPlainBytes, ::testing::ValuesIn(plainBytes),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// AES-256-CBC from the zero IV on a context of its own, keyed for this value only.
+QByteArray freshCipher(const QByteArray& plain, const QString& password, bool padding)
+{
+    const QByteArray secret = password.toUtf8();
+    unsigned char key[32];
+    EVP_Digest(secret.constData(), size_t(secret.size()), key, nullptr, EVP_sha256(), nullptr);
+    const unsigned char iv[16] = {};
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    QByteArray out(plain.size() + 16, Qt::Uninitialized);
+    int head = 0;
+    int tail = 0;
+    EVP_EncryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key, iv);
+    EVP_CIPHER_CTX_set_padding(ctx, padding ? 1 : 0);
+    EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &head,
+                      reinterpret_cast<const unsigned char*>(plain.constData()), int(plain.size()));
+    EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + head, &tail);
+    EVP_CIPHER_CTX_free(ctx);
+    out.truncate(head + tail);
+    return out;
+}
+
+// The cipher keeps one context per thread from value to value: every value
+// must still start from the zero IV, whatever came before it, refusals included.
+TEST(Sarvex, EveryValueInAnyOrderMatchesAFreshCipher)
+{
+    const QString master = QStringLiteral("master");
+    QRandomGenerator random(7);
+    std::vector<QByteArray> plains;
+    for (int length = 0; length <= 50; ++length) {
+        QByteArray plain(length, Qt::Uninitialized);
+        for (char& c : plain)
+            c = char(random.bounded(32, 127));
+        plains.push_back(plain);
+    }
+    std::shuffle(plains.begin(), plains.end(), std::mt19937(7));
+    // Whole blocks whose last byte is no padding length.
+    const QByteArray badPadding = freshCipher(QByteArray(31, 'x') + QByteArray(1, '\0'), master, false);
+
+    for (const QByteArray& plain : plains) {
+        const QByteArray expected = freshCipher(plain, master, true);
+        EXPECT_EQ(Sarvex::data_encrypt(plain, master), expected) << plain.size();
+        EXPECT_EQ(Sarvex::encrypt(QString::fromLatin1(plain), master), Sarvex::data_to_string(expected));
+    }
+    for (auto plain = plains.rbegin(); plain != plains.rend(); ++plain) {
+        const QByteArray cipher = freshCipher(*plain, master, true);
+        EXPECT_FALSE(Sarvex::data_decrypt(badPadding, master).has_value());
+        EXPECT_EQ(Sarvex::data_decrypt(cipher, master), *plain) << plain->size();
+        EXPECT_EQ(Sarvex::decrypt(Sarvex::data_to_string(cipher), master), QString::fromLatin1(*plain));
+    }
 }
 
 } // namespace

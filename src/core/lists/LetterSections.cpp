@@ -108,11 +108,44 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
     if (items.empty())
         return sections;
 
-    std::stable_sort(items.begin(), items.end(), lessByName);
+    // Sorting places with their prefixes, not the items themselves, keeps the
+    // sort in a small array and moves each item once.
+    struct Place
+    {
+        quint64 prefix;
+        quint32 index;
+    };
+    std::vector<Place> order(items.size());
+    for (quint32 i = 0; i < order.size(); ++i)
+        order[i] = {items[i].prefix, i};
+    std::stable_sort(order.begin(), order.end(), [&items](const Place& a, const Place& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : lessByName(items[a.index], items[b.index]);
+    });
+
+    // Puts each item in its place along the cycles of the order, in place.
+    for (quint32 start = 0; start < order.size(); ++start) {
+        if (order[start].index == start)
+            continue;
+        NamedItem held = std::move(items[start]);
+        quint32 at = start;
+        while (order[at].index != start) {
+            const quint32 from = order[at].index;
+            items[at] = std::move(items[from]);
+            order[at].index = at;
+            at = from;
+        }
+        items[at] = std::move(held);
+        order[at].index = at;
+    }
 
     // Buckets "A".."Z" then "#"; items arrive in name order, so every bucket
     // is in name order too.
     std::vector<letterOrderMode<Logitem>> buckets(otherPlace + 1);
+    std::vector<size_t> counts(buckets.size());
+    for (const NamedItem& named : items)
+        ++counts[size_t(named.section)];
+    for (size_t place = 0; place < buckets.size(); ++place)
+        buckets[place].dataAarry.reserve(counts[place]);
     for (const NamedItem& named : items)
         buckets[size_t(named.section)].dataAarry.push_back(named.item);
     for (size_t place = 0; place < buckets.size(); ++place) {
