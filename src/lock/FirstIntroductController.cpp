@@ -140,6 +140,8 @@ void FirstIntroductController::doBackOldData()
         return;
     // Each press shows a new backup screen, which slides itself away.
     m_backupController = WizardBackupScreen::make({});
+    if (!m_backupController->parent())
+        m_backupController->setParent(this);
     const QSize size = view()->size();
     QWidget* backup = m_backupController->view();
     backup->setParent(view());

@@ -164,8 +164,11 @@ platform::NavigationController* RootViewController::settingNaviContor()
 
 BrowserScreen* RootViewController::browserController()
 {
-    if (!m_browserController && m_browse.neighbours.browserViewController)
+    if (!m_browserController && m_browse.neighbours.browserViewController) {
         m_browserController = m_browse.neighbours.browserViewController();
+        if (m_browserController && !m_browserController->parent())
+            m_browserController->setParent(this);
+    }
     return m_browserController;
 }
 
