@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QProcess>
 
 #include <zip.h>
@@ -150,7 +151,8 @@ TEST_P(URLEntryTest, ABrokenHandOverSaysSoAndChangesNothing)
 
 TEST_P(URLEntryTest, BeforeAnyDataExistsTheHandOverIsAskedOverTheWizard)
 {
-    launch(handOver(QDir::tempPath(), "lite"));
+    QTemporaryDir scratch; // its own folder: the devices' runs go side by side
+    launch(handOver(scratch.path(), "lite"));
     EXPECT_EQ(shown(), "wizard");
     platform::AlertView* question = AlertTaps::shown("Replace Your Data?");
     ASSERT_NE(question, nullptr);
