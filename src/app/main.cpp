@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/FirstFrameSignal.h"
 #include "platform/app/Device.h"
+#include "platform/app/HeapPages.h"
 #include "platform/app/LaunchArguments.h"
 #include "platform/app/PrivateFiles.h"
 #include "platform/app/QuitSignals.h"
@@ -54,6 +55,7 @@ void restartAtLegibleScale(const std::vector<char*>& originalArguments)
 
 int main(int argc, char* argv[])
 {
+    platform::HeapPages::preferHugePages();
     platform::PrivateFiles::restrictNewFiles();
     StandardErrorFilter::install();
     std::vector<char*> originalArguments(argv, argv + argc);

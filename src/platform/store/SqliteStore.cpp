@@ -155,6 +155,9 @@ bool SqliteStore::open(const QString& path, QString* error)
     const int flags = SQLITE_OPEN_READWRITE | (existing ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) == SQLITE_OK) {
         sqlite3_extended_result_codes(m_db, 1);
+        // The checks and the first load read the whole file: mapped, not
+        // a read call for every page. loadAll() ends the mapping.
+        exec("PRAGMA mmap_size=1073741824");
         const bool ready = (!existing || checkExisting()) && exec("PRAGMA journal_mode=WAL")
             && exec("PRAGMA synchronous=FULL") && exec("PRAGMA secure_delete=ON") && createSchema();
         if (ready)
@@ -340,6 +343,15 @@ bool SqliteStore::prepareStatements()
 }
 
 bool SqliteStore::loadAll(const RowSink& sink, QString* error)
+{
+    const bool loaded = loadEveryRow(sink, error);
+    // Later reads go through read calls, where a failing disk is an error
+    // rather than a signal.
+    exec("PRAGMA mmap_size=0");
+    return loaded;
+}
+
+bool SqliteStore::loadEveryRow(const RowSink& sink, QString* error)
 {
     const auto& entities = m_model.entities();
     for (int ei = 0; ei < entities.size(); ++ei) {

@@ -58,6 +58,7 @@ private:
     // Keeps the connection's error message of the call that just failed.
     bool failed();
     bool exec(const char* sql);
+    bool loadEveryRow(const RowSink& sink, QString* error);
     bool checkExisting();
     bool integrityChecked();
     bool createSchema();

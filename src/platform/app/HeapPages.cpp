@@ -1,0 +1,57 @@
+#include "platform/app/HeapPages.h"
+
+#include <cstdint>
+#include <vector>
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#define VELKIN_HEAP_PAGES 1
+#endif
+
+namespace platform {
+
+#ifdef VELKIN_HEAP_PAGES
+namespace {
+constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
+constexpr int kStep = 256 * 1024 * 1024;
+constexpr std::size_t kProbe = 64 * 1024; // below the threshold for mapped chunks
+} // namespace
+
+void HeapPages::preferHugePages()
+{
+    // Once: a second run would find the grown heap free and fill it.
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // The heap grows and is kept in large steps, so what start-up
+    // allocates lands in one advised region. Freed memory goes back to the
+    // system only once a full step of it is free at the heap's end.
+    if (!mallopt(M_TOP_PAD, kStep) || !mallopt(M_TRIM_THRESHOLD, 2 * kStep))
+        return;
+    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (before == std::uintptr_t(-1))
+        return;
+    std::vector<void*> probes;
+    probes.reserve(kStep / kProbe + 1);
+    while (reinterpret_cast<std::uintptr_t>(sbrk(0)) == before && probes.size() < probes.capacity()) {
+        void* p = malloc(kProbe);
+        if (!p)
+            break;
+        probes.push_back(p);
+    }
+    const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    for (void* p : probes)
+        free(p);
+    const std::uintptr_t from = (before + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t to = after & ~(kHugePage - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+#else
+void HeapPages::preferHugePages() {}
+#endif
+
+} // namespace platform
