@@ -15,7 +15,7 @@ namespace platform {
 #ifdef VELKIN_HEAP_PAGES
 namespace {
 constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
-constexpr int kStep = 256 * 1024 * 1024;
+constexpr int kStep = 1024 * 1024 * 1024;
 constexpr std::size_t kProbe = 64 * 1024; // below the threshold for mapped chunks
 } // namespace
 
@@ -29,7 +29,7 @@ void HeapPages::preferHugePages()
     // The heap grows and is kept in large steps, so what start-up
     // allocates lands in one advised region. Freed memory goes back to the
     // system only once a full step of it is free at the heap's end.
-    if (!mallopt(M_TOP_PAD, kStep) || !mallopt(M_TRIM_THRESHOLD, 2 * kStep))
+    if (!mallopt(M_TOP_PAD, kStep) || !mallopt(M_TRIM_THRESHOLD, kStep))
         return;
     const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
     if (before == std::uintptr_t(-1))
