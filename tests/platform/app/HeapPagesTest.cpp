@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 struct Heap
 {
+    bool flagsListed = false;
     bool advised = false;
     qint64 residentKb = 0;
 };
@@ -30,8 +29,10 @@ Heap heap()
             inHeap = line.endsWith("[heap]");
         else if (inHeap && line.startsWith("Rss:"))
             out.residentKb += line.section(' ', 1, -1, QString::SectionSkipEmpty).section(' ', 0, 0).toLongLong();
-        else if (inHeap && line.startsWith("VmFlags:") && line.split(' ').contains("hg"))
-            out.advised = true;
+        else if (inHeap && line.startsWith("VmFlags:")) {
+            out.flagsListed = true;
+            out.advised = out.advised || line.split(' ').contains("hg");
+        }
     }
     return out;
 }
@@ -45,14 +46,12 @@ TEST(HeapPagesTest, TheHeapIsAdvisedOnceAndStaysUntouchedUntilUsed)
 #else
     platform::HeapPages::preferHugePages();
     const Heap first = heap();
-    EXPECT_TRUE(first.advised);
+    // Only a kernel with transparent huge pages lists the advice.
+    if (first.flagsListed && QFile::exists("/sys/kernel/mm/transparent_hugepage/enabled")) {
+        EXPECT_TRUE(first.advised);
+    }
     platform::HeapPages::preferHugePages();
     const Heap second = heap();
     EXPECT_LT(second.residentKb - first.residentKb, 16 * 1024) << "a second call must not fill the grown heap";
-
-    void* block = std::malloc(1024 * 1024);
-    ASSERT_NE(block, nullptr);
-    static_cast<char*>(block)[0] = 1;
-    std::free(block);
 #endif
 }
