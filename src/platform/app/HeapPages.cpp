@@ -17,6 +17,9 @@ namespace {
 constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
 constexpr int kStep = 1024 * 1024 * 1024;
 constexpr std::size_t kProbe = 64 * 1024; // below the threshold for mapped chunks
+// Far more than is free at the heap's end when main starts: past this many
+// probes the break is not moving, and the heap is left as it is.
+constexpr std::size_t kMaxProbes = 64;
 } // namespace
 
 void HeapPages::preferHugePages()
@@ -35,8 +38,8 @@ void HeapPages::preferHugePages()
     if (before == std::uintptr_t(-1))
         return;
     std::vector<void*> probes;
-    probes.reserve(kStep / kProbe + 1);
-    while (reinterpret_cast<std::uintptr_t>(sbrk(0)) == before && probes.size() < probes.capacity()) {
+    probes.reserve(kMaxProbes);
+    while (reinterpret_cast<std::uintptr_t>(sbrk(0)) == before && probes.size() < kMaxProbes) {
         void* p = malloc(kProbe);
         if (!p)
             break;
