@@ -1,7 +1,7 @@
 #include "platform/app/HeapPages.h"
 
+#include <array>
 #include <cstdint>
-#include <vector>
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
@@ -37,17 +37,14 @@ void HeapPages::preferHugePages()
     const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
     if (before == std::uintptr_t(-1))
         return;
-    std::vector<void*> probes;
-    probes.reserve(kMaxProbes);
-    while (reinterpret_cast<std::uintptr_t>(sbrk(0)) == before && probes.size() < kMaxProbes) {
-        void* p = malloc(kProbe);
-        if (!p)
-            break;
-        probes.push_back(p);
-    }
+    std::array<void*, kMaxProbes> probes{};
+    std::size_t taken = 0;
+    while (taken < kMaxProbes && reinterpret_cast<std::uintptr_t>(sbrk(0)) == before
+           && (probes[taken] = malloc(kProbe)))
+        ++taken;
     const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    for (void* p : probes)
-        free(p);
+    for (std::size_t i = 0; i < taken; ++i)
+        free(probes[i]);
     const std::uintptr_t from = (before + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t to = after & ~(kHugePage - 1);
     if (to > from)
