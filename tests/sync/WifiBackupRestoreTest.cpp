@@ -330,7 +330,10 @@ TEST_F(WifiBackupRestore, HostileOrBrokenArchivesEndCancelledAndLeaveTheStoreAlo
     QByteArray log;
     const QByteArray logOnly = BackupArchives::store("log", &log);
     QByteArray damaged = backupStore;
-    damaged.replace(4096, 4096, QByteArray(4096, '\x7f'));
+    // The second page, whatever the file's page size (1 in the header means 64 KiB).
+    const int storedSize = uchar(backupStore[16]) << 8 | uchar(backupStore[17]);
+    const int pageSize = storedSize == 1 ? 65536 : storedSize;
+    damaged.replace(pageSize, pageSize, QByteArray(pageSize, '\x7f'));
     const QByteArray otherSchema = [] {
         QTemporaryDir folder;
         sqlite3* db = nullptr;

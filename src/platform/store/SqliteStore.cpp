@@ -2,6 +2,7 @@
 
 #include "platform/store/ManagedObject.h"
 #include "platform/store/StoreFileProblem.h"
+#include "platform/store/WalCheckpointer.h"
 
 #include <QFileInfo>
 #include <QTimeZone>
@@ -116,6 +117,7 @@ void SqliteStore::close()
     m_update.clear();
     m_remove.clear();
     m_clearLinks.clear();
+    m_checkpointer.reset();
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -158,10 +160,17 @@ bool SqliteStore::open(const QString& path, QString* error)
         // The checks and the first load read the whole file: mapped, not
         // a read call for every page. loadAll() ends the mapping.
         exec("PRAGMA mmap_size=1073741824");
-        const bool ready = (!existing || checkExisting()) && exec("PRAGMA journal_mode=WAL")
+        // A new file gets large pages: a picture is a few pages, not dozens,
+        // and a save of many rows makes far fewer writes. An existing file
+        // keeps the page size it has.
+        const bool ready = (existing ? checkExisting() : exec("PRAGMA page_size=65536"))
+            && exec("PRAGMA journal_mode=WAL")
             && exec("PRAGMA synchronous=FULL") && exec("PRAGMA secure_delete=ON") && createSchema();
-        if (ready)
+        if (ready) {
+            m_checkpointer = std::make_unique<WalCheckpointer>(path.toUtf8());
+            sqlite3_wal_hook(m_db, &SqliteStore::logWritten, this);
             return true;
+        }
     } else {
         failed();
     }
@@ -427,11 +436,22 @@ bool SqliteStore::checkpoint()
 {
     if (!m_db)
         return failed();
+    if (m_checkpointer)
+        m_checkpointer->waitIdle();
     int logFrames = 0;
     int foldedFrames = 0;
     if (sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &foldedFrames) != SQLITE_OK)
         return failed();
     return logFrames <= 0 || foldedFrames == logFrames || failed();
+}
+
+// Called after each commit, in place of SQLite's own checkpoint at the same
+// length of log.
+int SqliteStore::logWritten(void* store, sqlite3*, const char*, int frames)
+{
+    if (frames >= 1000)
+        static_cast<SqliteStore*>(store)->m_checkpointer->request();
+    return SQLITE_OK;
 }
 
 bool SqliteStore::bindObject(sqlite3_stmt* st, const ManagedObject& object, int first)

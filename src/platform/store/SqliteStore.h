@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct sqlite3;
@@ -14,6 +15,7 @@ struct sqlite3_stmt;
 namespace platform {
 
 class ManagedObject;
+class WalCheckpointer;
 
 // The store file: one SQLite database with a table per entity. Values are
 // always bound, never pasted into statement text.
@@ -48,7 +50,8 @@ public:
     bool commit();
     void rollback();
     // Folds the write-ahead log into the file and truncates it; false when
-    // the log could not be folded in whole.
+    // the log could not be folded in whole. Otherwise the log is folded on
+    // a thread of its own once a save has made it long.
     bool checkpoint();
 
     // The error of the last call that failed, as it said it then.
@@ -66,6 +69,7 @@ private:
     sqlite3_stmt* prepare(const QString& sql);
     bool bindObject(sqlite3_stmt* st, const ManagedObject& object, int first);
     bool step(sqlite3_stmt* st);
+    static int logWritten(void* store, sqlite3* db, const char* name, int frames);
 
     const ManagedObjectModel& m_model;
     sqlite3* m_db = nullptr;
@@ -74,6 +78,7 @@ private:
     std::vector<sqlite3_stmt*> m_insert, m_update, m_remove;
     std::vector<std::vector<sqlite3_stmt*>> m_clearLinks;
     QByteArray m_texts; // the bound texts of the statement about to run
+    std::unique_ptr<WalCheckpointer> m_checkpointer;
 };
 
 } // namespace platform
