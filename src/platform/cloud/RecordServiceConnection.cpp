@@ -1,10 +1,10 @@
 #include "platform/cloud/RecordServiceConnection.h"
 
+#include "platform/cloud/LibPq.h"
+
 #include <QMetaObject>
 #include <QSocketNotifier>
 #include <QtEndian>
-
-#include <libpq-fe.h>
 
 #include <memory>
 #include <vector>
@@ -16,9 +16,15 @@ namespace {
 // Long statements are cut short rather than freezing the caller.
 const char* const kSessionOptions = "-c statement_timeout=30000";
 
+// The library's functions; loaded once a connection exists.
+const LibPq& pq()
+{
+    return *LibPq::get(nullptr);
+}
+
 struct ResultDeleter
 {
-    void operator()(PGresult* result) const { PQclear(result); }
+    void operator()(PGresult* result) const { pq().clear(result); }
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
@@ -87,17 +93,19 @@ bool RecordServiceConnection::open(const Login& login, int timeoutSeconds)
     const char* values[] = {host.constData(), port.constData(), database.constData(), user.constData(),
                             password.constData(), timeout.constData(), kSessionOptions, "velkin",
                             "UTF8", "30", nullptr};
-    PGconn* connection = PQconnectdbParams(keywords, values, 0);
+    if (!LibPq::get(&m_lastError))
+        return false;
+    PGconn* connection = pq().connectdbParams(keywords, values, 0);
     password.fill('\0');
-    if (!connection || PQstatus(connection) != CONNECTION_OK) {
-        m_lastError = connection ? QString::fromUtf8(PQerrorMessage(connection)).trimmed()
+    if (!connection || pq().status(connection) != CONNECTION_OK) {
+        m_lastError = connection ? QString::fromUtf8(pq().errorMessage(connection)).trimmed()
                                  : QStringLiteral("out of memory");
-        PQfinish(connection);
+        pq().finish(connection);
         return false;
     }
     m_connection = connection;
     m_lastError.clear();
-    m_notifier = new QSocketNotifier(PQsocket(m_connection), QSocketNotifier::Read, this);
+    m_notifier = new QSocketNotifier(pq().socket(m_connection), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &RecordServiceConnection::readSocket);
     return true;
 }
@@ -109,7 +117,7 @@ void RecordServiceConnection::close()
         m_notifier->deleteLater();
     }
     if (m_connection) {
-        PQfinish(m_connection);
+        pq().finish(m_connection);
         m_connection = nullptr;
     }
 }
@@ -128,20 +136,20 @@ std::optional<QByteArray> RecordServiceConnection::queryValue(const char* sql, c
         lengths.push_back(int(parameter.value.size()));
         formats.push_back(parameter.format);
     }
-    Result result(PQexecParams(m_connection, sql, int(values.size()), types.data(), values.data(), lengths.data(),
+    Result result(pq().execParams(m_connection, sql, int(values.size()), types.data(), values.data(), lengths.data(),
                                formats.data(), 0));
     // Notifications read along with the result wait for the event loop.
     postDelivery();
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    const ExecStatusType status = result ? pq().resultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        m_lastError = QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
-        if (PQstatus(m_connection) != CONNECTION_OK)
+        m_lastError = QString::fromUtf8(pq().errorMessage(m_connection)).trimmed();
+        if (pq().status(m_connection) != CONNECTION_OK)
             failed();
         return std::nullopt;
     }
-    if (PQntuples(result.get()) == 0 || PQnfields(result.get()) == 0)
+    if (pq().ntuples(result.get()) == 0 || pq().nfields(result.get()) == 0)
         return QByteArray();
-    return QByteArray(PQgetvalue(result.get(), 0, 0), PQgetlength(result.get(), 0, 0));
+    return QByteArray(pq().getvalue(result.get(), 0, 0), pq().getlength(result.get(), 0, 0));
 }
 
 bool RecordServiceConnection::listen(const QString& channel)
@@ -149,11 +157,11 @@ bool RecordServiceConnection::listen(const QString& channel)
     if (!m_connection)
         return false;
     const QByteArray name = channel.toUtf8();
-    char* quoted = PQescapeIdentifier(m_connection, name.constData(), size_t(name.size()));
+    char* quoted = pq().escapeIdentifier(m_connection, name.constData(), size_t(name.size()));
     if (!quoted)
         return false;
     const QByteArray sql = QByteArray("LISTEN ") + quoted;
-    PQfreemem(quoted);
+    pq().freemem(quoted);
     return queryValue(sql.constData()).has_value();
 }
 
@@ -161,8 +169,8 @@ void RecordServiceConnection::readSocket()
 {
     if (!m_connection)
         return;
-    if (!PQconsumeInput(m_connection) || PQstatus(m_connection) != CONNECTION_OK) {
-        m_lastError = QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
+    if (!pq().consumeInput(m_connection) || pq().status(m_connection) != CONNECTION_OK) {
+        m_lastError = QString::fromUtf8(pq().errorMessage(m_connection)).trimmed();
         failed();
         return;
     }
@@ -172,11 +180,11 @@ void RecordServiceConnection::readSocket()
 void RecordServiceConnection::deliverNotifications()
 {
     while (m_connection) {
-        PGnotify* notification = PQnotifies(m_connection);
+        PGnotify* notification = pq().notifies(m_connection);
         if (!notification)
             break;
         const QByteArray payload(notification->extra);
-        PQfreemem(notification);
+        pq().freemem(notification);
         emit notified(payload);
     }
 }
