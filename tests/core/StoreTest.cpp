@@ -13,6 +13,7 @@
 #include "core/model/TarnelModel.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -417,6 +418,28 @@ TEST(Store, AnOlderFileGainsMissingColumnsAndKeepsItsRows)
     s.context.fetch<Logitem>()[0]->setValue("string2", "x");
     s.context.insertObject("AddTable3");
     EXPECT_TRUE(s.context.save());
+}
+
+// A store already at this model's schema is only read at open: no log is
+// written and the file stays byte for byte the same.
+TEST(Store, OpeningACurrentStoreWritesNothing)
+{
+    TempDocuments docs;
+    const QString path = docs.file("Tarnel.sqlite");
+    {
+        Store s(path);
+        addItem(s.context, "kept");
+        ASSERT_TRUE(s.context.save());
+    }
+    const QByteArray before = fileHash(path);
+    {
+        Store s(path);
+        ASSERT_TRUE(s.ok) << s.error.toStdString();
+        EXPECT_EQ(QFileInfo(path + "-wal").size(), 0);
+    }
+    EXPECT_EQ(fileHash(path), before);
+    Store s(path);
+    EXPECT_EQ(uuids(s.context), (std::vector<QString>{"kept"}));
 }
 
 namespace {

@@ -165,7 +165,8 @@ bool SqliteStore::open(const QString& path, QString* error)
         // keeps the page size it has.
         const bool ready = (existing ? checkExisting() : exec("PRAGMA page_size=65536"))
             && exec("PRAGMA journal_mode=WAL")
-            && exec("PRAGMA synchronous=FULL") && exec("PRAGMA secure_delete=ON") && createSchema();
+            && exec("PRAGMA synchronous=FULL") && exec("PRAGMA secure_delete=ON")
+            && ((existing && schemaIsCurrent()) || createSchema()) && prepareStatements();
         if (ready) {
             m_checkpointer = std::make_unique<WalCheckpointer>(path.toUtf8());
             sqlite3_wal_hook(m_db, &SqliteStore::logWritten, this);
@@ -314,12 +315,38 @@ bool SqliteStore::createSchema()
     }
     sqlite3_finalize(meta);
     ok = ok && meta && exec("COMMIT");
-    if (!ok) {
+    if (!ok)
         rollback();
-        return false;
-    }
+    return ok;
+}
 
-    return prepareStatements();
+// Every table and column of the model is there and the metadata names this
+// model and version: an open then writes nothing. Reads only.
+bool SqliteStore::schemaIsCurrent()
+{
+    sqlite3_stmt* meta = prepare("SELECT value FROM store_metadata WHERE key=?1");
+    bool current = meta;
+    const QByteArray name = m_model.name().toUtf8();
+    const QByteArray version = QByteArray::number(m_model.version());
+    for (const auto& [k, v] : {std::pair{QByteArray("model"), name}, std::pair{QByteArray("version"), version}}) {
+        if (!current)
+            break;
+        sqlite3_reset(meta);
+        sqlite3_bind_text(meta, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
+        current = sqlite3_step(meta) == SQLITE_ROW
+            && QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(meta, 0))) == v;
+    }
+    sqlite3_finalize(meta);
+    for (int ei = 0; current && ei < m_model.entities().size(); ++ei) {
+        const auto& e = m_model.entities()[ei];
+        QStringList wanted = columnNames(e);
+        sqlite3_stmt* info = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(e.name)));
+        while (info && sqlite3_step(info) == SQLITE_ROW)
+            wanted.removeOne(quoted(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)))));
+        sqlite3_finalize(info);
+        current = info && wanted.isEmpty();
+    }
+    return current;
 }
 
 bool SqliteStore::prepareStatements()

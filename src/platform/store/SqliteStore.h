@@ -65,6 +65,7 @@ private:
     bool checkExisting();
     bool integrityChecked();
     bool createSchema();
+    bool schemaIsCurrent();
     bool prepareStatements();
     sqlite3_stmt* prepare(const QString& sql);
     bool bindObject(sqlite3_stmt* st, const ManagedObject& object, int first);
