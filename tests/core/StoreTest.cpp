@@ -45,6 +45,14 @@ std::shared_ptr<Logitem> addItem(ManagedObjectContext& c, const QString& uuid)
     return item;
 }
 
+// A store file at path holding one saved item, closed again.
+void saveOneItem(const QString& path, const QString& uuid)
+{
+    Store s(path);
+    addItem(s.context, uuid);
+    ASSERT_TRUE(s.context.save());
+}
+
 std::vector<QString> uuids(const ManagedObjectContext& c)
 {
     std::vector<QString> out;
@@ -239,11 +247,7 @@ TEST(Store, AProcessKilledDuringASaveLeavesThePreviousStateReadable)
 {
     TempDocuments docs;
     const QString path = docs.file("Tarnel.sqlite");
-    {
-        Store s(path);
-        addItem(s.context, "before");
-        ASSERT_TRUE(s.context.save());
-    }
+    saveOneItem(path, "before");
     ASSERT_TRUE(StoreFaults::killedInChild([&] {
         Store s(path);
         for (int i = 0; i < 50; ++i)
@@ -382,11 +386,8 @@ TEST(Store, AStoreInAReadOnlyFolderIsRefusedWithTheFolderNamed)
         const QString folder = docs.file("Documents");
         QDir().mkpath(folder);
         const QString path = folder + "/Tarnel.sqlite";
-        if (existing) {
-            Store s(path);
-            addItem(s.context, "kept");
-            ASSERT_TRUE(s.context.save());
-        }
+        if (existing)
+            saveOneItem(path, "kept");
         const QByteArray before = fileHash(path);
         ::chmod(QFile::encodeName(folder).constData(), 0500);
         const int result = StoreFaults::inChildBoundByPermissions([&] {
@@ -406,11 +407,7 @@ TEST(Store, AnOlderFileGainsMissingColumnsAndKeepsItsRows)
 {
     TempDocuments docs;
     const QString path = docs.file("Tarnel.sqlite");
-    {
-        Store s(path);
-        addItem(s.context, "old");
-        ASSERT_TRUE(s.context.save());
-    }
+    saveOneItem(path, "old");
     execSql(path, "ALTER TABLE Logitem DROP COLUMN string2; DROP TABLE AddTable3;");
     Store s(path);
     ASSERT_TRUE(s.ok) << s.error.toStdString();
@@ -426,11 +423,7 @@ TEST(Store, OpeningACurrentStoreWritesNothing)
 {
     TempDocuments docs;
     const QString path = docs.file("Tarnel.sqlite");
-    {
-        Store s(path);
-        addItem(s.context, "kept");
-        ASSERT_TRUE(s.context.save());
-    }
+    saveOneItem(path, "kept");
     const QByteArray before = fileHash(path);
     {
         Store s(path);

@@ -283,13 +283,7 @@ bool SqliteStore::createSchema()
                       .toUtf8()
                       .constData());
         QStringList present;
-        sqlite3_stmt* info = ok ? prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(e.name))) : nullptr;
-        ok = ok && info;
-        int rc = SQLITE_DONE;
-        while (ok && (rc = sqlite3_step(info)) == SQLITE_ROW)
-            present << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
-        ok = ok && (rc == SQLITE_DONE || failed());
-        sqlite3_finalize(info);
+        ok = ok && presentColumns(e, &present);
         auto addColumn = [&](const QString& name, const char* type) {
             if (ok && !present.contains(name))
                 ok = exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
@@ -303,9 +297,7 @@ bool SqliteStore::createSchema()
             addColumn(r.name, "INTEGER");
     }
     sqlite3_stmt* meta = ok ? prepare("INSERT OR REPLACE INTO store_metadata(key, value) VALUES(?1, ?2)") : nullptr;
-    const QByteArray name = m_model.name().toUtf8();
-    const QByteArray version = QByteArray::number(m_model.version());
-    for (const auto& [k, v] : {std::pair{QByteArray("model"), name}, std::pair{QByteArray("version"), version}}) {
+    for (const auto& [k, v] : metadataRows()) {
         if (!meta)
             break;
         sqlite3_reset(meta);
@@ -326,9 +318,7 @@ bool SqliteStore::schemaIsCurrent()
 {
     sqlite3_stmt* meta = prepare("SELECT value FROM store_metadata WHERE key=?1");
     bool current = meta;
-    const QByteArray name = m_model.name().toUtf8();
-    const QByteArray version = QByteArray::number(m_model.version());
-    for (const auto& [k, v] : {std::pair{QByteArray("model"), name}, std::pair{QByteArray("version"), version}}) {
+    for (const auto& [k, v] : metadataRows()) {
         if (!current)
             break;
         sqlite3_reset(meta);
@@ -337,16 +327,34 @@ bool SqliteStore::schemaIsCurrent()
             && QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(meta, 0))) == v;
     }
     sqlite3_finalize(meta);
-    for (int ei = 0; current && ei < m_model.entities().size(); ++ei) {
-        const auto& e = m_model.entities()[ei];
-        QStringList wanted = columnNames(e);
-        sqlite3_stmt* info = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(e.name)));
-        while (info && sqlite3_step(info) == SQLITE_ROW)
-            wanted.removeOne(quoted(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)))));
-        sqlite3_finalize(info);
-        current = info && wanted.isEmpty();
+    for (const auto& e : m_model.entities()) {
+        QStringList present;
+        current = current && presentColumns(e, &present);
+        for (const auto& a : e.attributes)
+            current = current && present.contains(a.name);
+        for (const auto& r : e.toOne)
+            current = current && present.contains(r.name);
     }
     return current;
+}
+
+std::array<std::pair<QByteArray, QByteArray>, 2> SqliteStore::metadataRows() const
+{
+    return {std::pair{QByteArray("model"), m_model.name().toUtf8()},
+            std::pair{QByteArray("version"), QByteArray::number(m_model.version())}};
+}
+
+bool SqliteStore::presentColumns(const EntityDescription& e, QStringList* names)
+{
+    sqlite3_stmt* info = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(e.name)));
+    if (!info)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(info)) == SQLITE_ROW)
+        *names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+    const bool read = rc == SQLITE_DONE || failed();
+    sqlite3_finalize(info);
+    return read;
 }
 
 bool SqliteStore::prepareStatements()

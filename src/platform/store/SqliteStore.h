@@ -3,8 +3,10 @@
 #include "platform/store/EntityDescription.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,6 +68,9 @@ private:
     bool integrityChecked();
     bool createSchema();
     bool schemaIsCurrent();
+    std::array<std::pair<QByteArray, QByteArray>, 2> metadataRows() const;
+    // The names of the table's columns now; false when they cannot be read.
+    bool presentColumns(const EntityDescription& e, QStringList* names);
     bool prepareStatements();
     sqlite3_stmt* prepare(const QString& sql);
     bool bindObject(sqlite3_stmt* st, const ManagedObject& object, int first);
