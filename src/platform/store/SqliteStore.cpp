@@ -163,10 +163,11 @@ bool SqliteStore::open(const QString& path, QString* error)
         // A new file gets large pages: a picture is a few pages, not dozens,
         // and a save of many rows makes far fewer writes. An existing file
         // keeps the page size it has.
-        const bool ready = (existing ? checkExisting() : exec("PRAGMA page_size=65536"))
+        bool atModelVersion = false;
+        const bool ready = (existing ? checkExisting(&atModelVersion) : exec("PRAGMA page_size=65536"))
             && exec("PRAGMA journal_mode=WAL")
             && exec("PRAGMA synchronous=FULL") && exec("PRAGMA secure_delete=ON")
-            && ((existing && schemaIsCurrent()) || createSchema()) && prepareStatements();
+            && ((atModelVersion && hasEveryColumn()) || createSchema()) && prepareStatements();
         if (ready) {
             m_checkpointer = std::make_unique<WalCheckpointer>(path.toUtf8());
             sqlite3_wal_hook(m_db, &SqliteStore::logWritten, this);
@@ -184,8 +185,9 @@ bool SqliteStore::open(const QString& path, QString* error)
 }
 
 // Reads an existing file without writing to it: it must be this model's
-// store at a schema version we know, and whole.
-bool SqliteStore::checkExisting()
+// store at a schema version we know, and whole. *atModelVersion tells
+// whether that version is the model's own.
+bool SqliteStore::checkExisting(bool* atModelVersion)
 {
     auto refuse = [&](const QString& why) {
         m_error = why;
@@ -236,6 +238,7 @@ bool SqliteStore::checkExisting()
         return refuse(QStringLiteral("the store has schema version %1; this build knows up to %2")
                           .arg(version)
                           .arg(m_model.version()));
+    *atModelVersion = version == m_model.version();
     return true;
 }
 
@@ -297,7 +300,9 @@ bool SqliteStore::createSchema()
             addColumn(r.name, "INTEGER");
     }
     sqlite3_stmt* meta = ok ? prepare("INSERT OR REPLACE INTO store_metadata(key, value) VALUES(?1, ?2)") : nullptr;
-    for (const auto& [k, v] : metadataRows()) {
+    const QByteArray name = m_model.name().toUtf8();
+    const QByteArray version = QByteArray::number(m_model.version());
+    for (const auto& [k, v] : {std::pair{QByteArray("model"), name}, std::pair{QByteArray("version"), version}}) {
         if (!meta)
             break;
         sqlite3_reset(meta);
@@ -312,36 +317,20 @@ bool SqliteStore::createSchema()
     return ok;
 }
 
-// Every table and column of the model is there and the metadata names this
-// model and version: an open then writes nothing. Reads only.
-bool SqliteStore::schemaIsCurrent()
+// Every table and column of the model is there: an open of a store at the
+// model's version then writes nothing. Reads only.
+bool SqliteStore::hasEveryColumn()
 {
-    sqlite3_stmt* meta = prepare("SELECT value FROM store_metadata WHERE key=?1");
-    bool current = meta;
-    for (const auto& [k, v] : metadataRows()) {
-        if (!current)
-            break;
-        sqlite3_reset(meta);
-        sqlite3_bind_text(meta, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
-        current = sqlite3_step(meta) == SQLITE_ROW
-            && QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(meta, 0))) == v;
-    }
-    sqlite3_finalize(meta);
+    bool every = true;
     for (const auto& e : m_model.entities()) {
         QStringList present;
-        current = current && presentColumns(e, &present);
+        every = every && presentColumns(e, &present);
         for (const auto& a : e.attributes)
-            current = current && present.contains(a.name);
+            every = every && present.contains(a.name);
         for (const auto& r : e.toOne)
-            current = current && present.contains(r.name);
+            every = every && present.contains(r.name);
     }
-    return current;
-}
-
-std::array<std::pair<QByteArray, QByteArray>, 2> SqliteStore::metadataRows() const
-{
-    return {std::pair{QByteArray("model"), m_model.name().toUtf8()},
-            std::pair{QByteArray("version"), QByteArray::number(m_model.version())}};
+    return every;
 }
 
 bool SqliteStore::presentColumns(const EntityDescription& e, QStringList* names)
@@ -484,7 +473,8 @@ bool SqliteStore::checkpoint()
 // length of log.
 int SqliteStore::logWritten(void* store, sqlite3*, const char*, int frames)
 {
-    if (frames >= 1000)
+    constexpr int kFoldFrom = 1000; // frames, as SQLite's own default
+    if (frames >= kFoldFrom)
         static_cast<SqliteStore*>(store)->m_checkpointer->request();
     return SQLITE_OK;
 }

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -64,11 +63,10 @@ private:
     bool failed();
     bool exec(const char* sql);
     bool loadEveryRow(const RowSink& sink, QString* error);
-    bool checkExisting();
+    bool checkExisting(bool* atModelVersion);
     bool integrityChecked();
     bool createSchema();
-    bool schemaIsCurrent();
-    std::array<std::pair<QByteArray, QByteArray>, 2> metadataRows() const;
+    bool hasEveryColumn();
     // The names of the table's columns now; false when they cannot be read.
     bool presentColumns(const EntityDescription& e, QStringList* names);
     bool prepareStatements();
