@@ -61,8 +61,12 @@ public:
     // The Wi-Fi backup page and the restore it leads to.
     WifiBackup& wifiBackup() { return m_wifiBackup; }
 
-    // Launch, life cycle and URL entry.
+    // Launch, life cycle and URL entry. A launch begins, then finishes with
+    // the store's launch repairs; the device delegates put the lock screen
+    // on the window in between.
     bool didFinishLaunchingWithOptions(const QVariantMap& launchOptions) override;
+    void beginLaunch(const QVariantMap& launchOptions);
+    virtual void finishLaunch() { enterCheck(); }
     bool openURL(const QUrl& url) override;
     void didEnterBackground() override;
     void willTerminate() override;

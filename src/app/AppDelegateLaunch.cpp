@@ -13,6 +13,13 @@
 
 bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions)
 {
+    beginLaunch(launchOptions);
+    finishLaunch();
+    return true;
+}
+
+void AppDelegate::beginLaunch(const QVariantMap& launchOptions)
+{
     platform::Analytics::startSession(QString());
     platform::CrashReporter::start(AppKeys::CrashReporterAPIKey);
 
@@ -23,7 +30,6 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
 
     // Lite-edition data the user confirmed goes in before the store opens.
     liteHandOver().swapInConfirmed();
-    enterCheck();
 
     session.resetForLaunch();
     m_lock.state().resetForLaunch();
@@ -33,7 +39,6 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions
 
     firstDataTransfor_openURL_stly(launchOptions, QUrl(), 0);
     launchCloudSync();
-    return true;
 }
 
 void AppDelegate::launchCloudSync()

@@ -27,8 +27,9 @@ DeviceAppDelegate::~DeviceAppDelegate() = default;
 
 bool DeviceAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions)
 {
-    AppDelegate::didFinishLaunchingWithOptions(launchOptions);
-    installRootScreen();
+    beginLaunch(launchOptions);
+    if (lockViewsLieInRootScreen())
+        finishLaunch();
     if (showsWindowBeforeInitData()) {
         m_window->makeKeyAndVisible();
         initData();
@@ -36,7 +37,21 @@ bool DeviceAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchO
         initData();
         m_window->makeKeyAndVisible();
     }
+    if (m_window->hasPaintedFirstFrame())
+        finishLaunch();
+    else if (!m_launchFinished)
+        connect(m_window.get(), &platform::Window::firstFramePainted, this, &DeviceAppDelegate::finishLaunch,
+                Qt::SingleShotConnection);
     return true;
+}
+
+void DeviceAppDelegate::finishLaunch()
+{
+    if (m_launchFinished)
+        return;
+    m_launchFinished = true;
+    AppDelegate::finishLaunch();
+    installRootScreen();
 }
 
 bool DeviceAppDelegate::openURL(const QUrl& url)

@@ -39,7 +39,13 @@ public:
 
     platform::Window* window() const { return m_window.get(); }
 
+    // The phone's lock screen is up in the first frame, read from the
+    // settings row alone; the rest of the store, its repairs and the root
+    // screen under the lock follow right after that frame. The tablet's lock
+    // views lie in its root screen, which comes first.
     bool didFinishLaunchingWithOptions(const QVariantMap& launchOptions) override;
+    void finishLaunch() override;
+    bool isLaunchFinished() const { return m_launchFinished; }
     bool openURL(const QUrl& url) override;
     void didEnterBackground() override;
     void willEnterForeground() override;
@@ -75,6 +81,7 @@ protected:
     virtual void installRootScreen() = 0;
     // The tablet shows its window before deciding between wizard and lock.
     virtual bool showsWindowBeforeInitData() const = 0;
+    virtual bool lockViewsLieInRootScreen() const = 0;
     // Closes what may cover a lock view: the browser's print panel and, on
     // tablets, popovers, presented screens and the cloud login screen.
     virtual void dismissCoveringScreens() = 0;
@@ -107,4 +114,5 @@ private:
     std::unique_ptr<platform::Window> m_window;
     LockView m_shownLockView = LockView::MasterPassword;
     bool m_unlockedWhenLeaving = false;
+    bool m_launchFinished = false;
 };

@@ -52,6 +52,7 @@ public:
 protected:
     void installRootScreen() override;
     bool showsWindowBeforeInitData() const override { return true; }
+    bool lockViewsLieInRootScreen() const override { return true; }
     void dismissCoveringScreens() override;
     void layUp(LockView view) override;
     QList<platform::ViewController*> madeLockViews() const override;

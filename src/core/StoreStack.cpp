@@ -1,6 +1,7 @@
 #include "core/StoreStack.h"
 
 #include "core/Sarvex.h"
+#include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
 
 #include <QDir>
@@ -41,8 +42,11 @@ platform::ManagedObjectContext* StoreStack::managedObjectContext()
         QDir().mkpath(m_documents);
         auto context = std::make_unique<platform::ManagedObjectContext>(managedObjectModel());
         QString error;
-        if (!context->open(storeFilePath(), &error))
+        // The lock screen needs the settings row alone; the rest loads when
+        // first reached.
+        if (!context->openLoadingFirst(storeFilePath(), {Setting::entityName()}, &error))
             stopOnStoreError(error);
+        context->setLateLoadFailureHandler(&StoreStack::stopOnStoreError);
         m_context = std::move(context);
     }
     return m_context.get();

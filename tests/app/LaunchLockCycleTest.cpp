@@ -5,6 +5,7 @@
 #include "shared/BrowserScreen.h"
 #include "shared/BrowserScreen_ipad.h"
 #include "browse/root/NeighbourScreens.h"
+#include "core/model/Category_Plinvo.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Window.h"
 
@@ -67,6 +68,34 @@ TEST_P(LockCycleTest, LaunchAsksTheMasterPasswordAndAnUnlockEntersTheApp)
     application->enterForeground();
     typePasscode("1234");
     EXPECT_EQ(shown(), "none");
+}
+
+// The phone paints its lock screen from the settings row alone; the tablet's
+// lock views lie in its root screen, which is built first.
+TEST_P(LockCycleTest, ThePhonesLockScreenIsPaintedBeforeTheRestOfTheStoreIsRead)
+{
+    launchWithSettings();
+    startLaunch();
+    platform::ManagedObjectContext* context = delegate->managedObjectContext();
+    platform::Window* window = delegate->window();
+    EXPECT_EQ(shown(), "master");
+    EXPECT_EQ(context->isFullyLoaded(), isTablet());
+    EXPECT_EQ(bool(window->rootViewController()), isTablet());
+    EXPECT_EQ(delegate->isLaunchFinished(), isTablet());
+
+    for (int waited = 0; !window->hasPaintedFirstFrame() && waited < 5000; waited += 5)
+        QTest::qWait(5);
+    ASSERT_TRUE(window->hasPaintedFirstFrame());
+    EXPECT_TRUE(delegate->isLaunchFinished());
+    EXPECT_TRUE(context->isFullyLoaded());
+    ASSERT_TRUE(window->rootViewController());
+    EXPECT_EQ(shown(), "master");
+    QWidget* top = window->childAt(window->rect().center());
+    EXPECT_TRUE(top && masterScreen()->view()->isAncestorOf(top)) << "the root screen goes under the lock";
+
+    enterPassword(QString(password));
+    EXPECT_EQ(shown(), "none");
+    EXPECT_FALSE(context->fetch<Category_Plinvo>().empty()) << "the built-in categories were read after the frame";
 }
 
 TEST_P(LockCycleTest, QuickReturnFollowsTheExitSwitchAndTheAutoLockTime)

@@ -70,8 +70,18 @@ protected:
 
     bool isTablet() const { return GetParam() == platform::DeviceFamily::Tablet; }
 
-    // A new process over the data folder.
+    // A new process over the data folder, up to its first frame.
     void launch(const QUrl& url = {})
+    {
+        startLaunch(url);
+        // The launch finishes once the lock screen's first frame is painted.
+        QCoreApplication::processEvents();
+        for (int waited = 0; !delegate->isLaunchFinished() && waited < 5000; waited += 5)
+            QTest::qWait(5);
+        EXPECT_TRUE(delegate->isLaunchFinished());
+    }
+    // The launch before the event loop ran: nothing painted yet.
+    void startLaunch(const QUrl& url = {})
     {
         quit();
         if (isTablet()) {
@@ -88,7 +98,6 @@ protected:
         application = std::make_unique<platform::Application>(delegate.get());
         application->setWindow(delegate->window());
         application->launch(url);
-        QCoreApplication::processEvents();
     }
 
     void quit()

@@ -23,11 +23,19 @@ ManagedObjectContext::~ManagedObjectContext()
         set->clear();
         set->m_context = nullptr;
     }
-    for (auto& t : m_tables)
+    dropRows();
+}
+
+// Every handle to a row reads as empty from now on.
+void ManagedObjectContext::dropRows()
+{
+    for (auto& t : m_tables) {
         for (auto& [id, object] : t.rows) {
             object->m_state = ManagedObject::State::Gone;
             object->m_context = nullptr;
         }
+        t.rows.clear();
+    }
 }
 
 bool ManagedObjectContext::isOpen() const
@@ -37,31 +45,69 @@ bool ManagedObjectContext::isOpen() const
 
 bool ManagedObjectContext::open(const QString& path, QString* error)
 {
+    return openLoadingFirst(path, {}, error);
+}
+
+bool ManagedObjectContext::openLoadingFirst(const QString& path, const QStringList& firstEntities,
+                                            QString* error)
+{
     if (!m_store->open(path, error))
         return false;
-    if (loadRows(error)) {
-        rebuildChildIndex();
+    std::vector<int> now;
+    m_loaded.assign(m_tables.size(), false);
+    for (int ei = 0; ei < int(m_tables.size()); ++ei)
+        if (firstEntities.isEmpty() || firstEntities.contains(m_model.entities()[ei].name))
+            now.push_back(ei);
+    m_restPending = int(now.size()) < int(m_tables.size());
+    if (loadRows(now, error))
         return true;
-    }
+    m_restPending = false;
     m_store->close();
     for (auto& t : m_tables)
         t.rows.clear();
     return false;
 }
 
-bool ManagedObjectContext::loadRows(QString* error)
+bool ManagedObjectContext::loadRest(QString* error)
 {
-    const bool loaded = m_store->loadAll(
+    if (!m_restPending)
+        return m_store->isOpen();
+    std::vector<int> rest;
+    for (int ei = 0; ei < int(m_tables.size()); ++ei)
+        if (!m_loaded[ei])
+            rest.push_back(ei);
+    m_restPending = false;
+    if (loadRows(rest, error))
+        return true;
+    // Part of the store is no picture of the file: nothing more is read or
+    // written through it.
+    m_store->close();
+    dropRows();
+    m_dirty.clear();
+    return false;
+}
+
+void ManagedObjectContext::loadRestOrClose()
+{
+    QString error;
+    if (!loadRest(&error) && m_lateLoadFailure)
+        m_lateLoadFailure(error);
+}
+
+bool ManagedObjectContext::loadRows(const std::vector<int>& entities, QString* error)
+{
+    const bool loaded = m_store->loadRows(
+        entities,
         [this](int ei, qint64 rowId, std::vector<QVariant>&& values, std::vector<qint64>&& links) {
             auto object = adopt(ei, rowId);
             object->m_state = ManagedObject::State::Saved;
             object->m_values = std::move(values);
             object->m_links = std::move(links);
         },
-        error);
+        !m_restPending, error);
     if (!loaded)
         return false;
-    for (int ei = 0; ei < int(m_tables.size()); ++ei) {
+    for (int ei : entities) {
         auto& t = m_tables[ei];
         qint64 used = 0;
         if (!m_store->highestRowId(ei, &used)) {
@@ -71,7 +117,9 @@ bool ManagedObjectContext::loadRows(QString* error)
         }
         // A new row never takes the id of one removed earlier.
         t.nextRowId = std::max(used, t.rows.lastId()) + 1;
+        m_loaded[ei] = true;
     }
+    rebuildChildIndex();
     return true;
 }
 
@@ -97,6 +145,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::adopt(int entity, qint64 ro
 // A new row with its defaults and the next row id, held nowhere yet.
 std::shared_ptr<ManagedObject> ManagedObjectContext::blank(int entity)
 {
+    needs(entity);
     auto object = made(entity, m_tables[entity].nextRowId++);
     const auto& e = object->entity();
     object->m_values.resize(e.attributes.size());
@@ -194,6 +243,8 @@ void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& ob
     }
     if (!object || object->m_context != this || object->isGone() || object->m_deleted)
         return;
+    // Saving a deletion unlinks the rows that point at the deleted one.
+    needs(-1);
     willChange(object.get());
     object->m_deleted = true;
     m_dirty.insert(object.get());
@@ -323,6 +374,7 @@ std::vector<std::shared_ptr<ManagedObject>> ManagedObjectContext::children(const
     const auto& rel = parent->entity().toMany[toMany];
     const int childEntity = m_model.entityIndex(rel.destination);
     const int link = m_model.entities()[childEntity].toOneIndex(rel.inverse);
+    needs(childEntity);
     const auto& table = m_tables[childEntity];
     std::vector<std::shared_ptr<ManagedObject>> out;
     auto it = table.children[link].find(parent->rowId());
@@ -341,6 +393,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::objectWithRowId(int entity,
 {
     if (entity < 0 || entity >= int(m_tables.size()))
         return nullptr;
+    needs(entity);
     const auto* row = m_tables[entity].rows.find(rowId);
     return row ? *row : nullptr;
 }
@@ -351,6 +404,7 @@ std::vector<std::shared_ptr<ManagedObject>> ManagedObjectContext::objects(const 
     const int ei = m_model.entityIndex(entity);
     if (ei < 0)
         return out;
+    needs(ei);
     for (const auto& [id, object] : m_tables[ei].rows)
         if (!object->isDeleted())
             out.push_back(object);
@@ -520,6 +574,7 @@ void ManagedObjectContext::rollback()
 
 bool ManagedObjectContext::purgeFreedSpace()
 {
+    needs(-1);
     return m_store->checkpoint();
 }
 

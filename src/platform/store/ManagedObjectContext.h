@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,17 @@ public:
     // Opens or creates the store file and loads every row. On failure the
     // file is left untouched and the context stays closed.
     bool open(const QString& path, QString* error = nullptr);
+    // Opens like open(), but loads only the rows of the named entities now.
+    // The rest load the first time anything reaches past those entities, or
+    // at loadRest(). When that later load fails, the context closes and the
+    // late-load failure handler is told.
+    bool openLoadingFirst(const QString& path, const QStringList& firstEntities, QString* error = nullptr);
+    bool loadRest(QString* error = nullptr);
+    bool isFullyLoaded() const { return !m_restPending; }
+    void setLateLoadFailureHandler(std::function<void(const QString& error)> handler)
+    {
+        m_lateLoadFailure = std::move(handler);
+    }
     bool isOpen() const;
     const ManagedObjectModel& model() const { return m_model; }
 
@@ -76,6 +88,7 @@ public:
     {
         std::vector<std::shared_ptr<T>> out;
         const int ei = m_model.entityIndex(T::entityName());
+        needs(ei);
         for (const auto& [id, object] : m_tables[ei].rows) {
             if (object->isDeleted())
                 continue;
@@ -132,11 +145,23 @@ private:
     void rebuildChildIndex();
     std::vector<ManagedObject*> dirtyInOrder() const;
     bool writePending(const std::vector<ManagedObject*>& pending, QString* error);
-    bool loadRows(QString* error);
+    bool loadRows(const std::vector<int>& entities, QString* error);
+    // Loads the rows not loaded yet when entity (or, at -1, any entity) is
+    // one of them. Reads that fill the context in are not changes to it.
+    void needs(int entity) const
+    {
+        if (m_restPending && (entity < 0 || !m_loaded[entity]))
+            const_cast<ManagedObjectContext*>(this)->loadRestOrClose();
+    }
+    void loadRestOrClose();
+    void dropRows();
 
     const ManagedObjectModel& m_model;
     std::unique_ptr<SqliteStore> m_store;
     std::vector<Table> m_tables;
+    std::vector<bool> m_loaded; // per entity
+    bool m_restPending = false;
+    std::function<void(const QString&)> m_lateLoadFailure;
     QSet<ManagedObject*> m_dirty;
 
     struct Adoption

@@ -158,7 +158,7 @@ bool SqliteStore::open(const QString& path, QString* error)
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) == SQLITE_OK) {
         sqlite3_extended_result_codes(m_db, 1);
         // The checks and the first load read the whole file: mapped, not
-        // a read call for every page. loadAll() ends the mapping.
+        // a read call for every page. The last loadRows() ends the mapping.
         exec("PRAGMA mmap_size=1073741824");
         // A new file gets large pages: a picture is a few pages, not dozens,
         // and a save of many rows makes far fewer writes. An existing file
@@ -375,47 +375,47 @@ bool SqliteStore::prepareStatements()
     return true;
 }
 
-bool SqliteStore::loadAll(const RowSink& sink, QString* error)
+bool SqliteStore::loadRows(const std::vector<int>& entities, const RowSink& sink, bool last, QString* error)
 {
-    const bool loaded = loadEveryRow(sink, error);
+    bool loaded = true;
+    for (int ei : entities)
+        loaded = loaded && loadEntityRows(ei, sink, error);
     // Later reads go through read calls, where a failing disk is an error
     // rather than a signal.
-    exec("PRAGMA mmap_size=0");
+    if (last)
+        exec("PRAGMA mmap_size=0");
     return loaded;
 }
 
-bool SqliteStore::loadEveryRow(const RowSink& sink, QString* error)
+bool SqliteStore::loadEntityRows(int entity, const RowSink& sink, QString* error)
 {
-    const auto& entities = m_model.entities();
-    for (int ei = 0; ei < entities.size(); ++ei) {
-        const auto& e = entities[ei];
-        sqlite3_stmt* st = prepare(
-            QStringLiteral("SELECT pk, %1 FROM %2 ORDER BY pk").arg(columnNames(e).join(", "), quoted(e.name)));
-        if (!st) {
-            if (error)
-                *error = m_error;
-            return false;
-        }
-        const int nAttr = int(e.attributes.size());
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            std::vector<QVariant> values;
-            values.reserve(nAttr);
-            for (int i = 0; i < nAttr; ++i)
-                values.push_back(readColumn(st, i + 1, e.attributes[i].type));
-            std::vector<qint64> links(e.toOne.size());
-            for (int r = 0; r < int(links.size()); ++r)
-                links[r] = sqlite3_column_int64(st, nAttr + 1 + r);
-            sink(ei, sqlite3_column_int64(st, 0), std::move(values), std::move(links));
-        }
-        if (rc != SQLITE_DONE)
-            failed();
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) {
-            if (error)
-                *error = m_error;
-            return false;
-        }
+    const auto& e = m_model.entities()[entity];
+    sqlite3_stmt* st = prepare(
+        QStringLiteral("SELECT pk, %1 FROM %2 ORDER BY pk").arg(columnNames(e).join(", "), quoted(e.name)));
+    if (!st) {
+        if (error)
+            *error = m_error;
+        return false;
+    }
+    const int nAttr = int(e.attributes.size());
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::vector<QVariant> values;
+        values.reserve(nAttr);
+        for (int i = 0; i < nAttr; ++i)
+            values.push_back(readColumn(st, i + 1, e.attributes[i].type));
+        std::vector<qint64> links(e.toOne.size());
+        for (int r = 0; r < int(links.size()); ++r)
+            links[r] = sqlite3_column_int64(st, nAttr + 1 + r);
+        sink(entity, sqlite3_column_int64(st, 0), std::move(values), std::move(links));
+    }
+    if (rc != SQLITE_DONE)
+        failed();
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        if (error)
+            *error = m_error;
+        return false;
     }
     return true;
 }

@@ -39,7 +39,9 @@ public:
     void close();
     bool isOpen() const { return m_db != nullptr; }
 
-    bool loadAll(const RowSink& sink, QString* error);
+    // Reads every row of the given entities. The last load of an open ends
+    // the reading of the file through a memory map.
+    bool loadRows(const std::vector<int>& entities, const RowSink& sink, bool last, QString* error);
     // The highest row id the entity ever used; false when it cannot be read.
     bool highestRowId(int entity, qint64* highest);
 
@@ -62,7 +64,7 @@ private:
     // Keeps the connection's error message of the call that just failed.
     bool failed();
     bool exec(const char* sql);
-    bool loadEveryRow(const RowSink& sink, QString* error);
+    bool loadEntityRows(int entity, const RowSink& sink, QString* error);
     bool checkExisting(bool* atModelVersion);
     bool integrityChecked();
     bool createSchema();

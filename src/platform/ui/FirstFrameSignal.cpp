@@ -1,21 +1,19 @@
 #include "platform/ui/FirstFrameSignal.h"
 
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
+#include "platform/ui/Window.h"
 
 #include <unistd.h>
 
 namespace platform {
 
-FirstFrameSignal::FirstFrameSignal(QWidget* window, int descriptor)
+FirstFrameSignal::FirstFrameSignal(Window* window, int descriptor)
     : QObject(window)
     , m_descriptor(descriptor)
 {
-    window->installEventFilter(this);
+    connect(window, &Window::firstFramePainted, this, &FirstFrameSignal::signal);
 }
 
-void FirstFrameSignal::installFromEnvironment(QWidget* window)
+void FirstFrameSignal::installFromEnvironment(Window* window)
 {
     bool ok = false;
     const int descriptor = qEnvironmentVariableIntValue("VELKIN_FIRST_FRAME_FD", &ok);
@@ -24,19 +22,12 @@ void FirstFrameSignal::installFromEnvironment(QWidget* window)
         new FirstFrameSignal(window, descriptor);
 }
 
-bool FirstFrameSignal::eventFilter(QObject* watched, QEvent* event)
+void FirstFrameSignal::signal()
 {
-    if (event->type() == QEvent::UpdateRequest) {
-        // The window paints while this request is handled: signal right after it.
-        QTimer::singleShot(0, this, [this] {
-            const char done = 1;
-            [[maybe_unused]] const ssize_t written = ::write(m_descriptor, &done, 1);
-            ::close(m_descriptor);
-            deleteLater();
-        });
-        watched->removeEventFilter(this);
-    }
-    return false;
+    const char done = 1;
+    [[maybe_unused]] const ssize_t written = ::write(m_descriptor, &done, 1);
+    ::close(m_descriptor);
+    deleteLater();
 }
 
 } // namespace platform

@@ -2,9 +2,9 @@
 
 #include <QObject>
 
-class QWidget;
-
 namespace platform {
+
+class Window;
 
 // Tells a watching process when the window has painted its first frame: with
 // VELKIN_FIRST_FRAME_FD naming an open descriptor, one byte is written to it
@@ -15,13 +15,11 @@ class FirstFrameSignal : public QObject
     Q_OBJECT
 
 public:
-    static void installFromEnvironment(QWidget* window);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    static void installFromEnvironment(Window* window);
 
 private:
-    FirstFrameSignal(QWidget* window, int descriptor);
+    FirstFrameSignal(Window* window, int descriptor);
+    void signal();
 
     int m_descriptor;
 };

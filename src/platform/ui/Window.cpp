@@ -5,6 +5,8 @@
 
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 namespace platform {
@@ -127,6 +129,23 @@ void Window::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     layoutLayers();
     appearLayers();
+    if (!m_framePainted && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window paints while the expose is handled: tell right after it.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (m_framePainted)
+                return;
+            m_framePainted = true;
+            emit firstFramePainted();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Window::appearLayers()

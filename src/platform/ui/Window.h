@@ -39,6 +39,7 @@ public:
     ViewController* rootViewController() const;
     void setRootViewController(ViewController* controller);
     void makeKeyAndVisible();
+    bool hasPaintedFirstFrame() const { return m_framePainted; }
     // Lays the controller's view over the whole window, above what is there.
     void addSubviewController(ViewController* controller);
 
@@ -60,10 +61,13 @@ public:
 
 signals:
     void interfaceOrientationChanged(int orientation);
+    // Once, right after the window first painted on being shown.
+    void firstFramePainted();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QList<ViewController*> controllersOnScreen() const;
@@ -72,6 +76,7 @@ private:
 
     QPointer<ViewController> m_root;
     int m_orientation;
+    bool m_framePainted = false;
 };
 
 } // namespace platform

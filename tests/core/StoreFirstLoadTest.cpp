@@ -1,0 +1,116 @@
+// A store opened with only some entities loaded: the rest loads the first
+// time anything reaches past them, whole and as it is in the file; a rest
+// that cannot be read closes the context and is told.
+#include "StoreFaults.h"
+#include "TempDocuments.h"
+#include "core/model/Logitem.h"
+#include "core/model/Logproperty.h"
+#include "core/model/Setting.h"
+#include "core/model/TarnelModel.h"
+#include "platform/store/ManagedObjectContext.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using platform::ManagedObjectContext;
+
+namespace {
+
+const QStringList kSettingsOnly{Setting::entityName()};
+
+// A store with a settings row and two items of three fields each; the
+// item with the highest row id was deleted, so the next id is not the
+// highest row's plus one.
+QString storeWithItems(const TempDocuments& docs)
+{
+    const QString path = docs.file("Tarnel.sqlite");
+    ManagedObjectContext c(tarnelModel());
+    EXPECT_TRUE(c.open(path));
+    c.insert<Setting>()->setHint("hint");
+    for (const QString uuid : {"A", "B", "GONE"}) {
+        auto item = c.insert<Logitem>();
+        item->setUuid(uuid);
+        for (int f = 0; f < 3; ++f) {
+            auto field = c.insert<Logproperty>();
+            field->setPropertyName(QStringLiteral("%1 %2").arg(uuid).arg(f));
+            field->setLogitem(item);
+        }
+    }
+    EXPECT_TRUE(c.save());
+    const auto gone = c.fetch<Logitem>().back();
+    for (const auto& field : gone->logpropertys())
+        c.deleteObject(field);
+    c.deleteObject(gone);
+    EXPECT_TRUE(c.save());
+    return path;
+}
+
+} // namespace
+
+TEST(StoreFirstLoad, OnlyTheNamedEntitiesLoadUntilAnotherIsReached)
+{
+    const TempDocuments docs;
+    const QString path = storeWithItems(docs);
+    struct Case
+    {
+        const char* reach;
+        std::function<void(ManagedObjectContext&)> run;
+    };
+    const Case cases[] = {
+        {"a fetch", [](ManagedObjectContext& c) { c.fetch<Logitem>(); }},
+        {"the rows by entity name", [](ManagedObjectContext& c) { c.objects(Logproperty::entityName()); }},
+        {"a new row", [](ManagedObjectContext& c) { c.insert<Logitem>()->setUuid("NEW"); }},
+        {"a deletion", [](ManagedObjectContext& c) { c.deleteObject(c.fetch<Setting>().front()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reach);
+        ManagedObjectContext context(tarnelModel());
+        ASSERT_TRUE(context.openLoadingFirst(path, kSettingsOnly));
+        ASSERT_EQ(context.fetch<Setting>().size(), 1u);
+        EXPECT_EQ(context.fetch<Setting>().front()->hint(), "hint");
+        EXPECT_FALSE(context.isFullyLoaded()) << "the settings row alone is read";
+
+        c.run(context);
+        EXPECT_TRUE(context.isFullyLoaded());
+        QStringList items;
+        for (const auto& item : context.fetch<Logitem>()) {
+            items << item->uuid();
+            if (item->uuid() == "NEW")
+                EXPECT_GT(item->rowId(), 3) << "the deleted item's id is not used again";
+            else
+                EXPECT_EQ(item->logpropertys().size(), 3u) << "links between late rows are indexed";
+        }
+        EXPECT_EQ(items.mid(0, 2), (QStringList{"A", "B"})) << items.join(',').toStdString();
+        EXPECT_FALSE(items.contains("GONE"));
+        for (const auto& field : context.fetch<Logproperty>())
+            EXPECT_TRUE(field->logitem()) << field->propertyName().toStdString();
+        const auto fresh = context.insert<Logitem>();
+        EXPECT_GT(fresh->rowId(), 3) << "the deleted item's id is not used again";
+        context.rollback();
+    }
+}
+
+TEST(StoreFirstLoad, ALaterLoadThatCannotReadTheFileClosesTheContextAndTells)
+{
+    const TempDocuments docs;
+    const QString path = storeWithItems(docs);
+    ManagedObjectContext context(tarnelModel());
+    QStringList told;
+    context.setLateLoadFailureHandler([&](const QString& error) { told << error; });
+    ASSERT_TRUE(context.openLoadingFirst(path, kSettingsOnly));
+    const auto setting = context.fetch<Setting>().front();
+    StoreFaults::damagePage(path, "Logproperty");
+    const QByteArray damaged = StoreFaults::fileHash(path);
+
+    EXPECT_TRUE(context.fetch<Logitem>().empty());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_FALSE(told.front().isEmpty());
+    EXPECT_FALSE(context.isOpen());
+    EXPECT_TRUE(setting->isGone()) << "no row of a half-read store stays in use";
+    EXPECT_TRUE(context.fetch<Setting>().empty());
+    setting->setHint("changed");
+    EXPECT_FALSE(context.save());
+    EXPECT_EQ(StoreFaults::fileHash(path), damaged) << "nothing is written";
+    EXPECT_EQ(told.size(), 1);
+}
