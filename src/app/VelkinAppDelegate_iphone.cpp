@@ -159,6 +159,8 @@ void VelkinAppDelegate_iphone::dropWizard()
 
 void VelkinAppDelegate_iphone::refreshAfterUnlock()
 {
+    // An unlock typed before the launch finished finds it finished.
+    finishLaunch();
     rootController()->cateshowContor()->initData();
 }
 

@@ -98,6 +98,18 @@ TEST_P(LockCycleTest, ThePhonesLockScreenIsPaintedBeforeTheRestOfTheStoreIsRead)
     EXPECT_FALSE(context->fetch<Category_Plinvo>().empty()) << "the built-in categories were read after the frame";
 }
 
+TEST_P(LockCycleTest, AnUnlockBeforeTheFirstFrameFindsTheLaunchFinished)
+{
+    launchWithSettings();
+    startLaunch();
+    type(masterScreen()->enterField(), QString(password));
+    tap(masterScreen()->goBtn());
+    EXPECT_TRUE(delegate->isLaunchFinished()) << "the repairs ran before the lists were shown";
+    EXPECT_TRUE(delegate->window()->rootViewController());
+    settle();
+    EXPECT_EQ(shown(), "none");
+}
+
 TEST_P(LockCycleTest, QuickReturnFollowsTheExitSwitchAndTheAutoLockTime)
 {
     struct Case

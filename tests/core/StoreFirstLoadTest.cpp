@@ -91,7 +91,7 @@ TEST(StoreFirstLoad, OnlyTheNamedEntitiesLoadUntilAnotherIsReached)
     }
 }
 
-TEST(StoreFirstLoad, ALaterLoadThatCannotReadTheFileClosesTheContextAndTells)
+TEST(StoreFirstLoad, ALaterLoadThatCannotReadTheFileClosesTheStoreAndTells)
 {
     const TempDocuments docs;
     const QString path = storeWithItems(docs);
@@ -103,14 +103,21 @@ TEST(StoreFirstLoad, ALaterLoadThatCannotReadTheFileClosesTheContextAndTells)
     StoreFaults::damagePage(path, "Logproperty");
     const QByteArray damaged = StoreFaults::fileHash(path);
 
-    EXPECT_TRUE(context.fetch<Logitem>().empty());
+    EXPECT_TRUE(context.fetch<Logitem>().empty()) << "nothing of a half-read rest is shown";
     ASSERT_EQ(told.size(), 1);
     EXPECT_FALSE(told.front().isEmpty());
     EXPECT_FALSE(context.isOpen());
-    EXPECT_TRUE(setting->isGone()) << "no row of a half-read store stays in use";
-    EXPECT_TRUE(context.fetch<Setting>().empty());
+    EXPECT_EQ(setting->hint(), "hint") << "the rows read first stay readable";
+
+    // A change and a deletion afterwards are refused, not written.
     setting->setHint("changed");
     EXPECT_FALSE(context.save());
+    context.deleteObject(context.insert<Logitem>());
+    context.deleteObject(setting);
+    EXPECT_FALSE(context.save());
+    context.rollback();
+    EXPECT_EQ(setting->hint(), "hint");
+    EXPECT_FALSE(context.hasChanges());
     EXPECT_EQ(StoreFaults::fileHash(path), damaged) << "nothing is written";
     EXPECT_EQ(told.size(), 1);
 }

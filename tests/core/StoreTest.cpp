@@ -106,6 +106,40 @@ TEST(Store, SavedValuesAndRelationsComeBackAfterReopen)
     EXPECT_EQ(s.context.fetch<Setting>()[0]->float3(), 1);
 }
 
+// Texts read back shared between rows must still be each row's own: runs,
+// near twins of one length, empty and absent texts, non-ASCII, and a column
+// whose texts only start repeating after many that do not.
+TEST(Store, TextsComeBackAsEachRowSavedThemWhereverTheyRepeat)
+{
+    TempDocuments docs;
+    const QString path = docs.file("Tarnel.sqlite");
+    QStringList names, notes;
+    for (int i = 0; i < 300; ++i) {
+        static const QString twins[] = {"Name", "Namf", "Näme", "name", "", QString()};
+        names << twins[(i / 3) % 6];
+        notes << (i < 100 ? QStringLiteral("note %1").arg(i, 3, 10, QChar('0')) : QStringLiteral("note 1%1").arg(i % 2));
+    }
+    {
+        Store s(path);
+        for (int i = 0; i < names.size(); ++i) {
+            auto item = addItem(s.context, QString::number(i));
+            item->setItemValue(names[i]);
+            item->setItemNote(notes[i]);
+        }
+        ASSERT_TRUE(s.context.save());
+    }
+    Store s(path);
+    const auto items = s.context.fetch<Logitem>();
+    ASSERT_EQ(int(items.size()), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(items[i]->itemValue(), names[i]) << i;
+        EXPECT_EQ(items[i]->itemValue().isNull(), names[i].isNull()) << i;
+        EXPECT_EQ(items[i]->itemNote(), notes[i]) << i;
+    }
+    items[0]->setItemValue("changed");
+    EXPECT_EQ(items[3 * 6]->itemValue(), names[0]) << "a shared text changes for its own row only";
+}
+
 TEST(Store, FetchesSeePendingChangesAndRollbackRestoresTheSavedState)
 {
     TempDocuments docs;

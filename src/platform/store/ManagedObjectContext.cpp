@@ -23,19 +23,11 @@ ManagedObjectContext::~ManagedObjectContext()
         set->clear();
         set->m_context = nullptr;
     }
-    dropRows();
-}
-
-// Every handle to a row reads as empty from now on.
-void ManagedObjectContext::dropRows()
-{
-    for (auto& t : m_tables) {
+    for (auto& t : m_tables)
         for (auto& [id, object] : t.rows) {
             object->m_state = ManagedObject::State::Gone;
             object->m_context = nullptr;
         }
-        t.rows.clear();
-    }
 }
 
 bool ManagedObjectContext::isOpen() const
@@ -79,11 +71,18 @@ bool ManagedObjectContext::loadRest(QString* error)
     m_restPending = false;
     if (loadRows(rest, error))
         return true;
-    // Part of the store is no picture of the file: nothing more is read or
-    // written through it.
+    // What was read of the rest is dropped, and nothing more is read or
+    // written: saves fail from now on. The rows loaded first stay as they
+    // are, since a caller may be going through them.
     m_store->close();
-    dropRows();
-    m_dirty.clear();
+    for (int ei : rest) {
+        for (auto& [id, object] : m_tables[ei].rows) {
+            object->m_state = ManagedObject::State::Gone;
+            object->m_context = nullptr;
+        }
+        m_tables[ei].rows.clear();
+    }
+    rebuildChildIndex();
     return false;
 }
 
@@ -104,7 +103,7 @@ bool ManagedObjectContext::loadRows(const std::vector<int>& entities, QString* e
             object->m_values = std::move(values);
             object->m_links = std::move(links);
         },
-        !m_restPending, error);
+        error);
     if (!loaded)
         return false;
     for (int ei : entities) {

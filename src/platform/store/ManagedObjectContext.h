@@ -38,8 +38,9 @@ public:
     bool open(const QString& path, QString* error = nullptr);
     // Opens like open(), but loads only the rows of the named entities now.
     // The rest load the first time anything reaches past those entities, or
-    // at loadRest(). When that later load fails, the context closes and the
-    // late-load failure handler is told.
+    // at loadRest(). When that later load fails, the store closes (saves fail
+    // from then on; the rows read first stay readable) and the late-load
+    // failure handler is told.
     bool openLoadingFirst(const QString& path, const QStringList& firstEntities, QString* error = nullptr);
     bool loadRest(QString* error = nullptr);
     bool isFullyLoaded() const { return !m_restPending; }
@@ -154,7 +155,6 @@ private:
             const_cast<ManagedObjectContext*>(this)->loadRestOrClose();
     }
     void loadRestOrClose();
-    void dropRows();
 
     const ManagedObjectModel& m_model;
     std::unique_ptr<SqliteStore> m_store;

@@ -65,20 +65,50 @@ const QString* heldText(const QVariant& value)
     return value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData()) : nullptr;
 }
 
-QVariant readColumn(sqlite3_stmt* st, int col, AttributeType type)
+// Texts that repeat down a column, such as the parent of a run of rows or a
+// field's name, are made once and shared. A column whose texts do not repeat
+// soon stops being watched.
+class ColumnTexts
+{
+public:
+    QString read(const char* text, qsizetype size)
+    {
+        // Stored values are mostly Base64 or other ASCII, read faster as Latin-1.
+        if (!isAscii(text, size))
+            return QString::fromUtf8(text, size);
+        // An empty text is no null one: never taken from the kept ones.
+        if (!m_watching || size == 0)
+            return QString::fromLatin1(text, size);
+        const QLatin1StringView bytes(text, size);
+        for (const QString& kept : m_recent)
+            if (kept.size() == size && kept == bytes) {
+                ++m_repeats;
+                return kept;
+            }
+        QString made = QString::fromLatin1(text, size);
+        m_recent[m_next++ % kRecent] = made;
+        if (m_next == kTrial && m_repeats * 4 < kTrial)
+            m_watching = false;
+        return made;
+    }
+
+private:
+    static constexpr int kRecent = 8;
+    static constexpr int kTrial = 64;
+    QString m_recent[kRecent];
+    int m_next = 0;
+    int m_repeats = 0;
+    bool m_watching = true;
+};
+
+QVariant readColumn(sqlite3_stmt* st, int col, AttributeType type, ColumnTexts& texts)
 {
     const int kind = sqlite3_column_type(st, col);
     if (kind == SQLITE_NULL)
         return type == AttributeType::Number ? QVariant(qint64(0)) : QVariant();
     switch (type) {
-    case AttributeType::Text: {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        const qsizetype size = sqlite3_column_bytes(st, col);
-        // Stored values are mostly Base64 or other ASCII, read faster as Latin-1.
-        if (isAscii(text, size))
-            return QString::fromLatin1(text, size);
-        return QString::fromUtf8(text, size);
-    }
+    case AttributeType::Text:
+        return texts.read(reinterpret_cast<const char*>(sqlite3_column_text(st, col)), sqlite3_column_bytes(st, col));
     case AttributeType::Number:
         if (kind == SQLITE_FLOAT)
             return sqlite3_column_double(st, col);
@@ -157,8 +187,8 @@ bool SqliteStore::open(const QString& path, QString* error)
     const int flags = SQLITE_OPEN_READWRITE | (existing ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) == SQLITE_OK) {
         sqlite3_extended_result_codes(m_db, 1);
-        // The checks and the first load read the whole file: mapped, not
-        // a read call for every page. The last loadRows() ends the mapping.
+        // The checks read the whole file: mapped, not a read call for every
+        // page. loadRows() ends the mapping.
         exec("PRAGMA mmap_size=1073741824");
         // A new file gets large pages: a picture is a few pages, not dozens,
         // and a save of many rows makes far fewer writes. An existing file
@@ -375,15 +405,16 @@ bool SqliteStore::prepareStatements()
     return true;
 }
 
-bool SqliteStore::loadRows(const std::vector<int>& entities, const RowSink& sink, bool last, QString* error)
+bool SqliteStore::loadRows(const std::vector<int>& entities, const RowSink& sink, QString* error)
 {
+    // Whole tables are read mapped, not a read call for every page. Other
+    // reads go through read calls, where a failing disk is an error rather
+    // than a signal.
+    exec("PRAGMA mmap_size=1073741824");
     bool loaded = true;
     for (int ei : entities)
         loaded = loaded && loadEntityRows(ei, sink, error);
-    // Later reads go through read calls, where a failing disk is an error
-    // rather than a signal.
-    if (last)
-        exec("PRAGMA mmap_size=0");
+    exec("PRAGMA mmap_size=0");
     return loaded;
 }
 
@@ -398,12 +429,13 @@ bool SqliteStore::loadEntityRows(int entity, const RowSink& sink, QString* error
         return false;
     }
     const int nAttr = int(e.attributes.size());
+    std::vector<ColumnTexts> texts(nAttr);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         std::vector<QVariant> values;
         values.reserve(nAttr);
         for (int i = 0; i < nAttr; ++i)
-            values.push_back(readColumn(st, i + 1, e.attributes[i].type));
+            values.push_back(readColumn(st, i + 1, e.attributes[i].type, texts[i]));
         std::vector<qint64> links(e.toOne.size());
         for (int r = 0; r < int(links.size()); ++r)
             links[r] = sqlite3_column_int64(st, nAttr + 1 + r);

@@ -39,9 +39,8 @@ public:
     void close();
     bool isOpen() const { return m_db != nullptr; }
 
-    // Reads every row of the given entities. The last load of an open ends
-    // the reading of the file through a memory map.
-    bool loadRows(const std::vector<int>& entities, const RowSink& sink, bool last, QString* error);
+    // Reads every row of the given entities.
+    bool loadRows(const std::vector<int>& entities, const RowSink& sink, QString* error);
     // The highest row id the entity ever used; false when it cannot be read.
     bool highestRowId(int entity, qint64* highest);
 
