@@ -83,9 +83,7 @@ TEST_P(LockCycleTest, ThePhonesLockScreenIsPaintedBeforeTheRestOfTheStoreIsRead)
     EXPECT_EQ(bool(window->rootViewController()), isTablet());
     EXPECT_EQ(delegate->isLaunchFinished(), isTablet());
 
-    for (int waited = 0; !window->hasPaintedFirstFrame() && waited < 5000; waited += 5)
-        QTest::qWait(5);
-    ASSERT_TRUE(window->hasPaintedFirstFrame());
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->hasPaintedFirstFrame(); }, 5000));
     EXPECT_TRUE(delegate->isLaunchFinished());
     EXPECT_TRUE(context->isFullyLoaded());
     ASSERT_TRUE(window->rootViewController());

@@ -75,10 +75,7 @@ protected:
     {
         startLaunch(url);
         // The launch finishes once the lock screen's first frame is painted.
-        QCoreApplication::processEvents();
-        for (int waited = 0; !delegate->isLaunchFinished() && waited < 5000; waited += 5)
-            QTest::qWait(5);
-        EXPECT_TRUE(delegate->isLaunchFinished());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return delegate->isLaunchFinished(); }, 5000));
     }
     // The launch before the event loop ran: nothing painted yet.
     void startLaunch(const QUrl& url = {})

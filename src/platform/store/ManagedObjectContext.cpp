@@ -24,10 +24,17 @@ ManagedObjectContext::~ManagedObjectContext()
         set->m_context = nullptr;
     }
     for (auto& t : m_tables)
-        for (auto& [id, object] : t.rows) {
-            object->m_state = ManagedObject::State::Gone;
-            object->m_context = nullptr;
-        }
+        dropRows(t);
+}
+
+// Every handle to a row of the table reads as empty from now on.
+void ManagedObjectContext::dropRows(Table& table)
+{
+    for (auto& [id, object] : table.rows) {
+        object->m_state = ManagedObject::State::Gone;
+        object->m_context = nullptr;
+    }
+    table.rows.clear();
 }
 
 bool ManagedObjectContext::isOpen() const
@@ -60,36 +67,24 @@ bool ManagedObjectContext::openLoadingFirst(const QString& path, const QStringLi
     return false;
 }
 
-bool ManagedObjectContext::loadRest(QString* error)
+void ManagedObjectContext::loadRest()
 {
-    if (!m_restPending)
-        return m_store->isOpen();
     std::vector<int> rest;
     for (int ei = 0; ei < int(m_tables.size()); ++ei)
         if (!m_loaded[ei])
             rest.push_back(ei);
     m_restPending = false;
-    if (loadRows(rest, error))
-        return true;
+    QString error;
+    if (loadRows(rest, &error))
+        return;
     // What was read of the rest is dropped, and nothing more is read or
     // written: saves fail from now on. The rows loaded first stay as they
     // are, since a caller may be going through them.
     m_store->close();
-    for (int ei : rest) {
-        for (auto& [id, object] : m_tables[ei].rows) {
-            object->m_state = ManagedObject::State::Gone;
-            object->m_context = nullptr;
-        }
-        m_tables[ei].rows.clear();
-    }
+    for (int ei : rest)
+        dropRows(m_tables[ei]);
     rebuildChildIndex();
-    return false;
-}
-
-void ManagedObjectContext::loadRestOrClose()
-{
-    QString error;
-    if (!loadRest(&error) && m_lateLoadFailure)
+    if (m_lateLoadFailure)
         m_lateLoadFailure(error);
 }
 

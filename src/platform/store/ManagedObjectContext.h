@@ -37,12 +37,11 @@ public:
     // file is left untouched and the context stays closed.
     bool open(const QString& path, QString* error = nullptr);
     // Opens like open(), but loads only the rows of the named entities now.
-    // The rest load the first time anything reaches past those entities, or
-    // at loadRest(). When that later load fails, the store closes (saves fail
-    // from then on; the rows read first stay readable) and the late-load
-    // failure handler is told.
+    // The rest load the first time anything reaches past those entities.
+    // When that later load fails, the store closes (saves fail from then on;
+    // the rows read first stay readable) and the late-load failure handler
+    // is told.
     bool openLoadingFirst(const QString& path, const QStringList& firstEntities, QString* error = nullptr);
-    bool loadRest(QString* error = nullptr);
     bool isFullyLoaded() const { return !m_restPending; }
     void setLateLoadFailureHandler(std::function<void(const QString& error)> handler)
     {
@@ -152,9 +151,10 @@ private:
     void needs(int entity) const
     {
         if (m_restPending && (entity < 0 || !m_loaded[entity]))
-            const_cast<ManagedObjectContext*>(this)->loadRestOrClose();
+            const_cast<ManagedObjectContext*>(this)->loadRest();
     }
-    void loadRestOrClose();
+    void loadRest();
+    void dropRows(Table& table);
 
     const ManagedObjectModel& m_model;
     std::unique_ptr<SqliteStore> m_store;
