@@ -1,6 +1,7 @@
 // A cold start of the app to its first frame (the lock screen) over stores
 // of 1,000, 10,000 and 100,000 items with 6 fields each: from starting the
-// process to the window's first paint, offscreen.
+// process to the window's first paint, offscreen, on the phone and on the
+// tablet.
 #include "BenchItems.h"
 #include "BenchmarkMain.h"
 
@@ -38,9 +39,11 @@ QString dataFolder(int items)
     return folder->path();
 }
 
-// Starts the app on the folder; returns its process id and the read end of
+const char* const kDevices[] = {"phone", "tablet"};
+
+// Starts the app on the folder as the device; returns its process id and the read end of
 // the pipe it signals its first frame on.
-pid_t startApp(const QString& folder, int* frameSignal)
+pid_t startApp(const QString& folder, const char* device, int* frameSignal)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -55,8 +58,8 @@ pid_t startApp(const QString& folder, int* frameSignal)
     env.push_back(const_cast<char*>(fdVariable.constData()));
     env.push_back(nullptr);
     const QByteArray dir = folder.toLocal8Bit();
-    char* argv[] = {const_cast<char*>(VELKIN_APP_PATH), const_cast<char*>("--data-dir"),
-                    const_cast<char*>(dir.constData()), nullptr};
+    char* argv[] = {const_cast<char*>(VELKIN_APP_PATH), const_cast<char*>("--device"), const_cast<char*>(device),
+                    const_cast<char*>("--data-dir"), const_cast<char*>(dir.constData()), nullptr};
     pid_t pid = -1;
     if (posix_spawn(&pid, VELKIN_APP_PATH, nullptr, nullptr, argv, env.data()) != 0)
         pid = -1;
@@ -75,9 +78,11 @@ bool waitForFrame(int frameSignal)
 void BM_ColdStartToLockScreen(benchmark::State& state)
 {
     const QString folder = dataFolder(int(state.range(0)));
+    const char* device = kDevices[state.range(1)];
+    state.SetLabel(device);
     for (auto _ : state) {
         int frameSignal = -1;
-        const pid_t pid = startApp(folder, &frameSignal);
+        const pid_t pid = startApp(folder, device, &frameSignal);
         const bool shown = pid > 0 && waitForFrame(frameSignal);
         state.PauseTiming();
         close(frameSignal);
@@ -92,7 +97,11 @@ void BM_ColdStartToLockScreen(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ColdStartToLockScreen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStartToLockScreen)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->ArgNames({"items", "device"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 } // namespace
 

@@ -28,8 +28,7 @@ DeviceAppDelegate::~DeviceAppDelegate() = default;
 bool DeviceAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchOptions)
 {
     beginLaunch(launchOptions);
-    if (lockViewsLieInRootScreen())
-        finishLaunch();
+    hostLockViews();
     if (showsWindowBeforeInitData()) {
         m_window->makeKeyAndVisible();
         initData();

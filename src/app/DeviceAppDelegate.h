@@ -39,10 +39,9 @@ public:
 
     platform::Window* window() const { return m_window.get(); }
 
-    // The phone's lock screen is up in the first frame, read from the
-    // settings row alone; the rest of the store, its repairs and the root
-    // screen under the lock follow right after that frame. The tablet's lock
-    // views lie in its root screen, which comes first.
+    // The lock screen is up in the first frame, read from the settings row
+    // alone; the rest of the store, its repairs and the root screen's lists
+    // under the lock follow right after that frame.
     bool didFinishLaunchingWithOptions(const QVariantMap& launchOptions) override;
     void finishLaunch() override;
     bool isLaunchFinished() const { return m_launchFinished; }
@@ -77,11 +76,13 @@ public:
 protected:
     DeviceAppDelegate(const DataFolder& folder, std::unique_ptr<platform::Window> window, QObject* parent = nullptr);
 
-    // Makes the root screen and puts it in the window.
+    // Makes the root screen and puts it in the window, lists and all.
     virtual void installRootScreen() = 0;
+    // Puts up, before the first frame, what the lock views lie in, when that
+    // is not the window itself. Reads nothing past the settings row.
+    virtual void hostLockViews() {}
     // The tablet shows its window before deciding between wizard and lock.
     virtual bool showsWindowBeforeInitData() const = 0;
-    virtual bool lockViewsLieInRootScreen() const = 0;
     // Closes what may cover a lock view: the browser's print panel and, on
     // tablets, popovers, presented screens and the cloud login screen.
     virtual void dismissCoveringScreens() = 0;

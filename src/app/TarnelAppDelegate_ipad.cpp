@@ -78,9 +78,16 @@ FirstIntroductController_ipad* TarnelAppDelegate_ipad::firstIntroductView()
     return m_firstIntroductView;
 }
 
+void TarnelAppDelegate_ipad::hostLockViews()
+{
+    mainView()->holdPanes();
+    window()->setRootViewController(mainView());
+}
+
 void TarnelAppDelegate_ipad::installRootScreen()
 {
     window()->setRootViewController(mainView());
+    mainView()->fillPanes();
     connect(mainView()->categorgContor(), &CateShowItemControllerBase::groupManagerRequested, this,
             &TarnelAppDelegate_ipad::openGroupManager, Qt::UniqueConnection);
 }
@@ -196,6 +203,8 @@ void TarnelAppDelegate_ipad::dropWizard()
 
 void TarnelAppDelegate_ipad::refreshAfterUnlock()
 {
+    // An unlock typed before the launch finished finds it finished.
+    finishLaunch();
     mainView()->flashData();
 }
 

@@ -52,7 +52,8 @@ public:
 protected:
     void installRootScreen() override;
     bool showsWindowBeforeInitData() const override { return true; }
-    bool lockViewsLieInRootScreen() const override { return true; }
+    // The lock views lie in the main screen, put up with its panes held.
+    void hostLockViews() override;
     void dismissCoveringScreens() override;
     void layUp(LockView view) override;
     QList<platform::ViewController*> madeLockViews() const override;

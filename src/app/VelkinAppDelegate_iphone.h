@@ -51,7 +51,6 @@ public:
 protected:
     void installRootScreen() override;
     bool showsWindowBeforeInitData() const override { return false; }
-    bool lockViewsLieInRootScreen() const override { return false; }
     void dismissCoveringScreens() override;
     void layUp(LockView view) override;
     QList<platform::ViewController*> madeLockViews() const override;

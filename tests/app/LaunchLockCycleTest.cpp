@@ -70,18 +70,23 @@ TEST_P(LockCycleTest, LaunchAsksTheMasterPasswordAndAnUnlockEntersTheApp)
     EXPECT_EQ(shown(), "none");
 }
 
-// The phone paints its lock screen from the settings row alone; the tablet's
-// lock views lie in its root screen, which is built first.
-TEST_P(LockCycleTest, ThePhonesLockScreenIsPaintedBeforeTheRestOfTheStoreIsRead)
+// The lock screen is painted from the settings row alone. The tablet's lock
+// views lie in its main screen, which is up with its panes still empty.
+TEST_P(LockCycleTest, TheLockScreenIsPaintedBeforeTheRestOfTheStoreIsRead)
 {
     launchWithSettings();
     startLaunch();
     platform::ManagedObjectContext* context = delegate->managedObjectContext();
     platform::Window* window = delegate->window();
     EXPECT_EQ(shown(), "master");
-    EXPECT_EQ(context->isFullyLoaded(), isTablet());
-    EXPECT_EQ(bool(window->rootViewController()), isTablet());
-    EXPECT_EQ(delegate->isLaunchFinished(), isTablet());
+    EXPECT_FALSE(context->isFullyLoaded());
+    EXPECT_FALSE(delegate->isLaunchFinished());
+    if (auto* tablet = qobject_cast<TarnelAppDelegate_ipad*>(delegate.get())) {
+        EXPECT_EQ(window->rootViewController(), tablet->mainView());
+        EXPECT_TRUE(tablet->mainView()->leftView->findChildren<QWidget*>().isEmpty()) << "no pane before the frame";
+    } else {
+        EXPECT_FALSE(window->rootViewController());
+    }
 
     ASSERT_TRUE(QTest::qWaitFor([window] { return window->hasPaintedFirstFrame(); }, 5000));
     EXPECT_TRUE(delegate->isLaunchFinished());
@@ -90,6 +95,8 @@ TEST_P(LockCycleTest, ThePhonesLockScreenIsPaintedBeforeTheRestOfTheStoreIsRead)
     EXPECT_EQ(shown(), "master");
     QWidget* top = window->childAt(window->rect().center());
     EXPECT_TRUE(top && masterScreen()->view()->isAncestorOf(top)) << "the root screen goes under the lock";
+    if (auto* tablet = qobject_cast<TarnelAppDelegate_ipad*>(delegate.get()))
+        EXPECT_TRUE(tablet->mainView()->categorgNaviContor()->view()->parentWidget() == tablet->mainView()->leftView);
 
     enterPassword(QString(password));
     EXPECT_EQ(shown(), "none");

@@ -85,7 +85,8 @@ void MainViewController_ipad::viewDidLoad()
     headView->settingBtn->setEnabled(settingNaviContor() != nullptr);
     headView->syncBtn->setEnabled(settingNaviContor() != nullptr);
     headView->webBtn->setEnabled(bool(m_browse.neighbours.browserViewController_ipad));
-    initData();
+    if (!m_panesHeld)
+        initData();
     // Observed for the life of the screen; a posting while the screen is off
     // screen refreshes it when it comes back.
     m_browse.screens.notifications.addObserver(this, kReloadNotification,
@@ -206,6 +207,15 @@ Lite_ShowViewController_ipad* MainViewController_ipad::lite_ShowController()
     return m_liteShowController;
 }
 
+void MainViewController_ipad::fillPanes()
+{
+    if (!m_panesHeld)
+        return;
+    m_panesHeld = false;
+    if (isViewLoaded())
+        initData();
+}
+
 void MainViewController_ipad::initData()
 {
     ViewAnimation::setAlpha(mainShadowView, 0);
@@ -240,6 +250,10 @@ void MainViewController_ipad::adjustView_dirt(bool landscape)
 
     addTipImagV->move((rightView->width() - addTipImagV->width()) / 2, addTipImagV->y());
 
+    platform::Timer::performAfterDelay(kStillBlurDelay, this, [this] { aa(); });
+    if (m_panesHeld)
+        return;
+
     const QRect paneRect(QPoint(0, 0), layout.right.size());
     for (EditLogItemScreen_ipad* pane : {m_editPane.data(), m_addPane.data()}) {
         if (!pane)
@@ -267,7 +281,6 @@ void MainViewController_ipad::adjustView_dirt(bool landscape)
 
     if (m_centrePanel)
         mainShadowView->setDynamic(true);
-    platform::Timer::performAfterDelay(kStillBlurDelay, this, [this] { aa(); });
 }
 
 void MainViewController_ipad::aa()
@@ -277,6 +290,7 @@ void MainViewController_ipad::aa()
 
 void MainViewController_ipad::flashData()
 {
+    fillPanes();
     adjustView(interfaceOrientation());
     categorgContor()->initData(true);
     favouritContor()->initData();

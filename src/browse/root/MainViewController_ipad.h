@@ -81,6 +81,10 @@ public:
     BrowserScreen_ipad* madeWebBrowViewContor() const;
     Lite_ShowViewController_ipad* lite_ShowController();
 
+    // Until fillPanes(), a screen held before it loads is its chrome alone, the
+    // host of the lock views: no pane is made and no list is read.
+    void holdPanes() { m_panesHeld = true; }
+    void fillPanes();
     void initData();
     void flashData();
     void adjustView(int orientation);
@@ -122,6 +126,7 @@ private:
     bool m_showsCategories = false;
     bool m_isHorizontal = false;
     bool m_refreshPending = false;
+    bool m_panesHeld = false;
     quint64 m_panelGeneration = 0;
     QPointer<platform::Popover> m_popoverController;
     QPointer<EditLogItemScreen_ipad> m_addPane;
