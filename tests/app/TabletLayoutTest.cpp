@@ -1,7 +1,8 @@
-// How the tablet's lock views lay themselves out for the orientation, and
-// what a rotation does to the wizard.
+// How the tablet's lock views and the panes under them lay themselves out
+// for the orientation, and what a rotation does to the wizard.
 #include "LaunchedDevice.h"
 
+#include "browse/root/MainLayout_ipad.h"
 #include "lock/EnterPssController_ipad.h"
 #include "lock/FirstEnterController_ipad.h"
 #include "lock/FirstIntroductController_ipad.h"
@@ -33,6 +34,26 @@ TEST_P(TabletLayout, TheUnlockPanelSitsAboveTheCentreInBothOrientations)
     rotate(platform::InterfaceOrientationPortrait);
     EXPECT_EQ(screen->view()->geometry(), QRect(0, 0, 768, 1024));
     EXPECT_EQ(screen->allView()->geometry(), QRect(224, 293, 320, 237));
+}
+
+// The panes come after the first frame; a rotation before it still lays them
+// out for the orientation the screen has then.
+TEST_P(TabletLayout, PanesFilledAfterTheFirstFrameFollowARotationBeforeIt)
+{
+    launchWithStore();
+    startLaunch();
+    ASSERT_FALSE(ipad->isLaunchFinished());
+    ASSERT_TRUE(window()->setInterfaceOrientation(platform::InterfaceOrientationPortrait));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ipad->isLaunchFinished(); }, 5000));
+    settle();
+
+    MainViewController_ipad* main = ipad->mainView();
+    const MainLayout_ipad portrait = MainLayout_ipad::forOrientation(false);
+    EXPECT_FALSE(main->isHorizontal());
+    EXPECT_EQ(main->leftView->geometry(), portrait.left);
+    EXPECT_EQ(main->categorgNaviContor()->view()->parentWidget(), main->leftView);
+    EXPECT_EQ(main->categorgNaviContor()->view()->geometry(), QRect(QPoint(0, 0), portrait.left.size()));
+    EXPECT_TRUE(isUp(masterScreen()));
 }
 
 TEST_P(TabletLayout, TheUnlockKeypadSitsFiftyPointsAboveTheCentre)

@@ -85,8 +85,7 @@ void MainViewController_ipad::viewDidLoad()
     headView->settingBtn->setEnabled(settingNaviContor() != nullptr);
     headView->syncBtn->setEnabled(settingNaviContor() != nullptr);
     headView->webBtn->setEnabled(bool(m_browse.neighbours.browserViewController_ipad));
-    if (!m_panesHeld)
-        initData();
+    initData();
     // Observed for the life of the screen; a posting while the screen is off
     // screen refreshes it when it comes back.
     m_browse.screens.notifications.addObserver(this, kReloadNotification,
@@ -224,9 +223,11 @@ void MainViewController_ipad::initData()
     if (m_webBrowViewContor)
         m_webBrowViewContor->showViewIn(webView);
     ViewAnimation::setAlpha(webView, 0);
-    categorgNaviContor()->showViewIn(leftView);
-    categorgNaviContor()->view()->lower();
-    m_showsCategories = true;
+    if (!m_panesHeld) {
+        categorgNaviContor()->showViewIn(leftView);
+        categorgNaviContor()->view()->lower();
+        m_showsCategories = true;
+    }
     adjustView(interfaceOrientation());
 }
 
