@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/store/EntityDescription.h"
+#include "platform/store/SmallVector.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -13,6 +14,11 @@
 namespace platform {
 
 class ManagedObjectContext;
+
+// A row's values in attribute order, and its to-one links by relation: the
+// item tables' rows hold theirs inside the row object.
+using RowValues = SmallVector<QVariant, 15>;
+using RowLinks = SmallVector<qint64, 2>;
 
 class DraftSet;
 
@@ -86,10 +92,10 @@ private:
     bool m_deleted = false;
     bool m_changed = false;
     bool m_hasSnapshot = false; // saved values kept apart only once changed
-    std::vector<QVariant> m_values;
+    RowValues m_values;
     std::vector<std::pair<int, QVariant>> m_savedValues; // attribute, saved value
-    std::vector<qint64> m_links;
-    std::vector<qint64> m_savedLinks;
+    RowLinks m_links;
+    RowLinks m_savedLinks;
 };
 
 } // namespace platform

@@ -92,11 +92,10 @@ bool ManagedObjectContext::loadRows(const std::vector<int>& entities, QString* e
 {
     const bool loaded = m_store->loadRows(
         entities,
-        [this](int ei, qint64 rowId, std::vector<QVariant>&& values, std::vector<qint64>&& links) {
+        [this](int ei, qint64 rowId) -> ManagedObject& {
             auto object = adopt(ei, rowId);
             object->m_state = ManagedObject::State::Saved;
-            object->m_values = std::move(values);
-            object->m_links = std::move(links);
+            return *object;
         },
         error);
     if (!loaded)

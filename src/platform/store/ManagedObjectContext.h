@@ -168,8 +168,8 @@ private:
     {
         std::shared_ptr<ManagedObject> object;
         DraftSet* set;
-        std::vector<QVariant> values;
-        std::vector<qint64> links;
+        RowValues values;
+        RowLinks links;
     };
     std::set<DraftSet*> m_draftSets;
     DraftSet* m_insertTarget = nullptr;
@@ -186,9 +186,9 @@ private:
         bool deleted = false;
         bool changed = false;
         bool hasSnapshot = false;
-        std::vector<QVariant> values;
+        RowValues values;
         std::vector<std::pair<int, QVariant>> savedValues;
-        std::vector<qint64> links, savedLinks;
+        RowLinks links, savedLinks;
     };
     int m_changeDepth = 0;
     std::vector<Before> m_journal;

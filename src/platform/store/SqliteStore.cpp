@@ -432,14 +432,14 @@ bool SqliteStore::loadEntityRows(int entity, const RowSink& sink, QString* error
     std::vector<ColumnTexts> texts(nAttr);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        std::vector<QVariant> values;
-        values.reserve(nAttr);
+        ManagedObject& object = sink(entity, sqlite3_column_int64(st, 0));
+        object.m_values.reserve(nAttr);
         for (int i = 0; i < nAttr; ++i)
-            values.push_back(readColumn(st, i + 1, e.attributes[i].type, texts[i]));
-        std::vector<qint64> links(e.toOne.size());
-        for (int r = 0; r < int(links.size()); ++r)
-            links[r] = sqlite3_column_int64(st, nAttr + 1 + r);
-        sink(entity, sqlite3_column_int64(st, 0), std::move(values), std::move(links));
+            object.m_values.emplace_back(readColumn(st, i + 1, e.attributes[i].type, texts[i]));
+        const int nLinks = int(e.toOne.size());
+        object.m_links.reserve(nLinks);
+        for (int r = 0; r < nLinks; ++r)
+            object.m_links.emplace_back(sqlite3_column_int64(st, nAttr + 1 + r));
     }
     if (rc != SQLITE_DONE)
         failed();

@@ -23,8 +23,8 @@ class WalCheckpointer;
 class SqliteStore
 {
 public:
-    using RowSink = std::function<void(int entity, qint64 rowId, std::vector<QVariant>&& values,
-                                       std::vector<qint64>&& links)>;
+    // Gives the object that a row read from the file fills.
+    using RowSink = std::function<ManagedObject&(int entity, qint64 rowId)>;
 
     explicit SqliteStore(const ManagedObjectModel& model);
     ~SqliteStore();
