@@ -32,15 +32,17 @@ void LogShowLogic::initData()
     named.clear();
     named.reserve(m_allLogItemArray.size());
     m_names.reserve(qsizetype(m_allLogItemArray.size()));
-    for (const auto& item : m_allLogItemArray)
-        named.push_back(m_names.named(item, password));
+    // Handles move into the named items and back: no count of references
+    // goes up and down again over every item.
+    for (auto& item : m_allLogItemArray)
+        named.push_back(m_names.named(std::move(item), password));
     m_names.buildDone();
     m_cateArray = LetterSections::build(named);
 
     std::vector<QString> names;
     names.reserve(named.size());
     for (size_t i = 0; i < named.size(); ++i) {
-        m_allLogItemArray[i] = named[i].item;
+        m_allLogItemArray[i] = std::move(named[i].item);
         names.push_back(std::move(named[i].name));
     }
     for (const auto& section : m_cateArray)

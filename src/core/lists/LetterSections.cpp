@@ -56,7 +56,7 @@ QString decomposed(const QString& text)
 
 } // namespace
 
-LetterSections::NamedItem LetterSections::named(const std::shared_ptr<Logitem>& item, const QString& name)
+LetterSections::NamedItem LetterSections::named(std::shared_ptr<Logitem> item, const QString& name)
 {
     // Characters below U+00C0 have no decomposition: most names are their own key.
     QString key = name;
@@ -67,7 +67,7 @@ LetterSections::NamedItem LetterSections::named(const std::shared_ptr<Logitem>& 
         }
     }
     const quint64 prefix = prefixOf(key);
-    return {item, name, std::move(key), prefix, sectionPlace(name)};
+    return {std::move(item), name, std::move(key), prefix, sectionPlace(name)};
 }
 
 bool LetterSections::lessByName(const NamedItem& a, const NamedItem& b)

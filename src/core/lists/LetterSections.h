@@ -25,7 +25,7 @@ public:
         int section;     // 0..25 for "A".."Z", 26 for "#"
     };
 
-    static NamedItem named(const std::shared_ptr<Logitem>& item, const QString& name);
+    static NamedItem named(std::shared_ptr<Logitem> item, const QString& name);
 
     // True when the upper-cased text is a contiguous piece of "A".."Z".
     static bool isLetter(const QString& text);

@@ -83,11 +83,13 @@ std::vector<letterOrderMode<Logitem>> ListBuilder::doGet_Letter_GroupOrder(Logit
 {
     std::vector<LetterSections::NamedItem> named;
     named.reserve(items.size());
-    for (const auto& item : items)
-        named.push_back(LetterSections::named(item, Sarvex::decrypt(item->itemValue(), m_session.Tarnel()).value_or(QString())));
+    for (auto& item : items) {
+        const QString name = Sarvex::decrypt(item->itemValue(), m_session.Tarnel()).value_or(QString());
+        named.push_back(LetterSections::named(std::move(item), name));
+    }
     auto sections = LetterSections::build(named);
     for (size_t i = 0; i < named.size(); ++i)
-        items[i] = named[i].item;
+        items[i] = std::move(named[i].item);
     return sections;
 }
 

@@ -15,10 +15,10 @@ bool isSameText(const QString& held, const QString& text)
 
 } // namespace
 
-LetterSections::NamedItem NameCache::named(const std::shared_ptr<Logitem>& item, const QString& password)
+LetterSections::NamedItem NameCache::named(std::shared_ptr<Logitem> item, const QString& password)
 {
     if (password.isNull())
-        return LetterSections::named(item, QString());
+        return LetterSections::named(std::move(item), QString());
     // A null password equals the empty one as a QString, hence the second test.
     if (password != m_password || m_password.isNull()) {
         clear();
@@ -35,7 +35,7 @@ LetterSections::NamedItem NameCache::named(const std::shared_ptr<Logitem>& item,
         entry.build = m_build;
         ++m_inUse;
     }
-    return {item, entry.name, entry.sortKey, entry.prefix, entry.section};
+    return {std::move(item), entry.name, entry.sortKey, entry.prefix, entry.section};
 }
 
 void NameCache::buildDone()

@@ -18,8 +18,8 @@ class NameCache
 public:
     // Makes room for the names of a build of count items.
     void reserve(qsizetype count) { m_entries.reserve(count); }
-    // The item with its name under password.
-    LetterSections::NamedItem named(const std::shared_ptr<Logitem>& item, const QString& password);
+    // The item with its name under password; the handle moves into it.
+    LetterSections::NamedItem named(std::shared_ptr<Logitem> item, const QString& password);
     // Ends a build: names no item of it asked for are dropped once they are
     // as many as the names in use.
     void buildDone();
