@@ -8,7 +8,9 @@
 namespace platform {
 
 // A vector whose first N elements live inside it: a row's values sit next
-// to the row itself, one allocation and one stretch of memory.
+// to the row itself, one allocation and one stretch of memory. Unlike
+// std::vector, emplace_back() and assign() take no element of the vector
+// itself: they may move or destroy the elements before using the argument.
 template <class T, int N>
 class SmallVector
 {
