@@ -53,6 +53,12 @@ void DeviceAppDelegate::finishLaunch()
     installRootScreen();
 }
 
+void DeviceAppDelegate::refreshAfterUnlock()
+{
+    finishLaunch();
+    refreshListsAfterUnlock();
+}
+
 bool DeviceAppDelegate::openURL(const QUrl& url)
 {
     networkBack_openURL(url);

@@ -45,6 +45,9 @@ public:
     bool didFinishLaunchingWithOptions(const QVariantMap& launchOptions) override;
     void finishLaunch() override;
     bool isLaunchFinished() const { return m_launchFinished; }
+    // An unlock typed before the launch finished finds it finished; then the
+    // device refreshes its lists.
+    void refreshAfterUnlock() final;
     bool openURL(const QUrl& url) override;
     void didEnterBackground() override;
     void willEnterForeground() override;
@@ -78,6 +81,7 @@ protected:
 
     // Makes the root screen and puts it in the window, lists and all.
     virtual void installRootScreen() = 0;
+    virtual void refreshListsAfterUnlock() = 0;
     // Puts up, before the first frame, what the lock views lie in, when that
     // is not the window itself. Reads nothing past the settings row.
     virtual void hostLockViews() {}

@@ -201,10 +201,8 @@ void TarnelAppDelegate_ipad::dropWizard()
     }
 }
 
-void TarnelAppDelegate_ipad::refreshAfterUnlock()
+void TarnelAppDelegate_ipad::refreshListsAfterUnlock()
 {
-    // An unlock typed before the launch finished finds it finished.
-    finishLaunch();
     mainView()->flashData();
 }
 

@@ -26,7 +26,6 @@ public:
     EnterPssController_ipad* enterView();
     FirstIntroductController_ipad* firstIntroductView();
 
-    void refreshAfterUnlock() override;
     RootHooks rootHooks() override;
 
     // The category overview's group button: the group manager, pushed in
@@ -51,6 +50,7 @@ public:
 
 protected:
     void installRootScreen() override;
+    void refreshListsAfterUnlock() override;
     bool showsWindowBeforeInitData() const override { return true; }
     // The lock views lie in the main screen, put up with its panes held.
     void hostLockViews() override;

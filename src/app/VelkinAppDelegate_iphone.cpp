@@ -157,10 +157,8 @@ void VelkinAppDelegate_iphone::dropWizard()
     }
 }
 
-void VelkinAppDelegate_iphone::refreshAfterUnlock()
+void VelkinAppDelegate_iphone::refreshListsAfterUnlock()
 {
-    // An unlock typed before the launch finished finds it finished.
-    finishLaunch();
     rootController()->cateshowContor()->initData();
 }
 

@@ -29,7 +29,6 @@ public:
     EnterPssController* enterController();
     FirstIntroductController* introductController();
 
-    void refreshAfterUnlock() override;
     void setControllViewFrame_isFull(bool full) override;
     RootHooks rootHooks() override;
 
@@ -50,6 +49,7 @@ public:
 
 protected:
     void installRootScreen() override;
+    void refreshListsAfterUnlock() override;
     bool showsWindowBeforeInitData() const override { return false; }
     void dismissCoveringScreens() override;
     void layUp(LockView view) override;
