@@ -58,15 +58,18 @@ QString decomposed(const QString& text)
 
 LetterSections::NamedItem LetterSections::named(std::shared_ptr<Logitem> item, const QString& name)
 {
-    // Characters below U+00C0 have no decomposition: most names are their own key.
-    QString key = name;
+    // Characters below U+00C0 have no decomposition: most names are their own
+    // key, and keep no second one.
+    QString key;
     for (QChar c : name) {
         if (c.unicode() >= 0xC0) {
             key = decomposed(name);
+            if (key.isSharedWith(name))
+                key = QString();
             break;
         }
     }
-    const quint64 prefix = prefixOf(key);
+    const quint64 prefix = prefixOf(key.isNull() ? name : key);
     return {std::move(item), name, std::move(key), prefix, sectionPlace(name)};
 }
 
@@ -75,7 +78,7 @@ bool LetterSections::lessByName(const NamedItem& a, const NamedItem& b)
     // Shorter keys are padded with zeros, so equal prefixes need the full compare.
     if (a.prefix != b.prefix)
         return a.prefix < b.prefix;
-    return QStringView(a.sortKey).compare(QStringView(b.sortKey), Qt::CaseSensitive) < 0;
+    return QStringView(a.key()).compare(QStringView(b.key()), Qt::CaseSensitive) < 0;
 }
 
 bool LetterSections::isLetter(const QString& text)

@@ -20,7 +20,8 @@ public:
     {
         std::shared_ptr<Logitem> item;
         QString name;    // the name in clear; empty when it does not decrypt
-        QString sortKey; // the name in canonical decomposition
+        QString sortKey; // the name in canonical decomposition; null when that is the name
+        const QString& key() const { return sortKey.isNull() ? name : sortKey; }
         quint64 prefix;  // its first four code units, for quick comparisons
         int section;     // 0..25 for "A".."Z", 26 for "#"
     };

@@ -24,12 +24,13 @@ LetterSections::NamedItem NameCache::named(std::shared_ptr<Logitem> item, const 
         clear();
         m_password = password;
     }
-    const QString cipherText = item->itemValue();
+    const QString& cipherText = item->storedItemValue();
     Entry& entry = m_entries[item.get()];
     if (entry.build == 0 || !isSameText(entry.cipherText, cipherText)) {
-        const LetterSections::NamedItem fresh =
-            LetterSections::named(item, Sarvex::decrypt(cipherText, password).value_or(QString()));
-        entry = {cipherText, fresh.name, fresh.sortKey, fresh.prefix, fresh.section, 0};
+        // The fresh texts move into the entry: no handle or text is copied.
+        LetterSections::NamedItem fresh =
+            LetterSections::named(nullptr, Sarvex::decrypt(cipherText, password).value_or(QString()));
+        entry = {cipherText, std::move(fresh.name), std::move(fresh.sortKey), fresh.prefix, fresh.section, 0};
     }
     if (entry.build != m_build) {
         entry.build = m_build;

@@ -57,11 +57,22 @@ QString ManagedObject::textValue(int attribute) const
     return (!v || v->isNull()) ? QString() : v->toString();
 }
 
+const QString& ManagedObject::storedText(int attribute) const
+{
+    static const QString none;
+    const QVariant* v = slot(attribute);
+    if (!v || v->typeId() != QMetaType::QString)
+        return none;
+    return *static_cast<const QString*>(v->constData());
+}
+
 qint64 ManagedObject::numberValue(int attribute) const
 {
     const QVariant* v = slot(attribute);
     if (!v)
         return 0;
+    if (v->typeId() == QMetaType::LongLong)
+        return *static_cast<const qint64*>(v->constData());
     if (v->typeId() == QMetaType::Double)
         return qint64(v->toDouble());
     return v->toLongLong();

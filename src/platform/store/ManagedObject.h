@@ -48,6 +48,9 @@ public:
     void setValue(const QString& attribute, const QVariant& value);
 
     QString textValue(int attribute) const;
+    // The stored text itself, not a copy: valid until the value changes.
+    // A null or non-text value reads as a null text.
+    const QString& storedText(int attribute) const;
     qint64 numberValue(int attribute) const;
     QDateTime dateValue(int attribute) const;
     QByteArray dataValue(int attribute) const;

@@ -80,8 +80,10 @@ public:
         if (!m_watching || size == 0)
             return QString::fromLatin1(text, size);
         const QLatin1StringView bytes(text, size);
+        // Ends first: kept texts of one length mostly differ there.
+        const char16_t first = uchar(text[0]), last = uchar(text[size - 1]);
         for (const QString& kept : m_recent)
-            if (kept.size() == size && kept == bytes) {
+            if (kept.size() == size && kept.front() == first && kept.back() == last && kept == bytes) {
                 ++m_repeats;
                 return kept;
             }
@@ -101,23 +103,39 @@ private:
     bool m_watching = true;
 };
 
+// The variant takes the text over, with no count of references up and down.
+// It is made from a static empty text, whose copy is free, so that it holds
+// a value: a variant made without one reads as null.
+QVariant textVariant(QString text)
+{
+    static const QString empty = QStringLiteral("");
+    QVariant variant(QMetaType::fromType<QString>(), &empty);
+    static_cast<QString*>(const_cast<void*>(variant.constData()))->swap(text);
+    return variant;
+}
+
+// Reads one column of the current row through its value: one call into
+// SQLite for the column, not one for its type and another for its content.
+// The value is used on this thread only, before the next step.
 QVariant readColumn(sqlite3_stmt* st, int col, AttributeType type, ColumnTexts& texts)
 {
-    const int kind = sqlite3_column_type(st, col);
+    sqlite3_value* value = sqlite3_column_value(st, col);
+    const int kind = sqlite3_value_type(value);
     if (kind == SQLITE_NULL)
         return type == AttributeType::Number ? QVariant(qint64(0)) : QVariant();
     switch (type) {
     case AttributeType::Text:
-        return texts.read(reinterpret_cast<const char*>(sqlite3_column_text(st, col)), sqlite3_column_bytes(st, col));
+        return textVariant(
+            texts.read(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value)));
     case AttributeType::Number:
         if (kind == SQLITE_FLOAT)
-            return sqlite3_column_double(st, col);
-        return qint64(sqlite3_column_int64(st, col));
+            return sqlite3_value_double(value);
+        return qint64(sqlite3_value_int64(value));
     case AttributeType::Date:
-        return QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(st, col), Qt::UTC);
+        return QDateTime::fromMSecsSinceEpoch(sqlite3_value_int64(value), Qt::UTC);
     case AttributeType::Data: {
-        const void* blob = sqlite3_column_blob(st, col);
-        return QByteArray(static_cast<const char*>(blob), sqlite3_column_bytes(st, col));
+        const void* blob = sqlite3_value_blob(value);
+        return QByteArray(static_cast<const char*>(blob), sqlite3_value_bytes(value));
     }
     }
     return {};
@@ -439,7 +457,7 @@ bool SqliteStore::loadEntityRows(int entity, const RowSink& sink, QString* error
         const int nLinks = int(e.toOne.size());
         object.m_links.reserve(nLinks);
         for (int r = 0; r < nLinks; ++r)
-            object.m_links.emplace_back(sqlite3_column_int64(st, nAttr + 1 + r));
+            object.m_links.emplace_back(sqlite3_value_int64(sqlite3_column_value(st, nAttr + 1 + r)));
     }
     if (rc != SQLITE_DONE)
         failed();
