@@ -24,9 +24,9 @@ void CateShowItemLogic::initData()
         selectGroup = nullptr;
     }
     m_cateItemsArray = m_core.lists().doGetAllCardItem(false, selectGroup, int(selStly), false);
-    m_allLogItemArray =
-        m_core.items().doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(selectGroup, int(selStly), nullptr, 0);
-    search.setItems(m_allLogItemArray, m_core.session().Tarnel());
+    search.setItems(
+        m_core.items().doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(selectGroup, int(selStly), nullptr, 0),
+        m_core.session().Tarnel());
 }
 
 int CateShowItemLogic::numberOfSections() const
@@ -77,7 +77,7 @@ QString CateShowItemLogic::groupNameText(bool tablet) const
 
 QString CateShowItemLogic::groupCountText(bool tablet) const
 {
-    const qint64 count = qint64(m_allLogItemArray.size());
+    const qint64 count = qint64(allLogItemArray().size());
     return tablet ? itemCountText(count) : QString::number(count);
 }
 

@@ -34,7 +34,7 @@ public:
     void initData();
 
     const std::vector<CardSection>& cateItemsArray() const { return m_cateItemsArray; }
-    const LogitemList& allLogItemArray() const { return m_allLogItemArray; }
+    const LogitemList& allLogItemArray() const { return search.items(); }
 
     // Main table: no section without cards; else the all-items row, then a
     // section per card section.
@@ -57,5 +57,4 @@ public:
 private:
     AppCore& m_core;
     std::vector<CardSection> m_cateItemsArray;
-    LogitemList m_allLogItemArray;
 };

@@ -24,6 +24,7 @@ public:
                   std::vector<QString> names = {});
     // Forgets the list and every text in clear.
     void clear();
+    const std::vector<std::shared_ptr<Logitem>>& items() const { return m_items; }
 
     // Decrypts the texts now unless that is done already.
     void prepare();

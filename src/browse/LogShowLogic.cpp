@@ -22,7 +22,7 @@ void LogShowLogic::initData()
 {
     m_cateArray.clear();
     m_headTittleArray.clear();
-    m_allLogItemArray = m_core.items().doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
+    LogitemList items = m_core.items().doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
         selectGroup, int(selStly), selCategory, cateStly);
 
     // Each name is decrypted once, and again only when it changes: for the
@@ -30,11 +30,11 @@ void LogShowLogic::initData()
     const QString password = m_core.session().Tarnel();
     std::vector<LetterSections::NamedItem>& named = m_named;
     named.clear();
-    named.reserve(m_allLogItemArray.size());
-    m_names.reserve(qsizetype(m_allLogItemArray.size()));
+    named.reserve(items.size());
+    m_names.reserve(qsizetype(items.size()));
     // Handles move into the named items and back: no count of references
     // goes up and down again over every item.
-    for (auto& item : m_allLogItemArray)
+    for (auto& item : items)
         named.push_back(m_names.named(std::move(item), password));
     m_names.buildDone();
     m_cateArray = LetterSections::build(named);
@@ -42,13 +42,13 @@ void LogShowLogic::initData()
     std::vector<QString> names;
     names.reserve(named.size());
     for (size_t i = 0; i < named.size(); ++i) {
-        m_allLogItemArray[i] = std::move(named[i].item);
+        items[i] = std::move(named[i].item);
         names.push_back(std::move(named[i].name));
     }
     for (const auto& section : m_cateArray)
         m_headTittleArray.append(section.charStr);
     named.clear();
-    search.setItems(m_allLogItemArray, password, std::move(names));
+    search.setItems(std::move(items), password, std::move(names));
 }
 
 std::shared_ptr<Logitem> LogShowLogic::itemAt(int section, int row) const

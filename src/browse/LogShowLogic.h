@@ -37,7 +37,7 @@ public:
     // Rebuilds every list from the store.
     void initData();
 
-    const LogitemList& allLogItemArray() const { return m_allLogItemArray; }
+    const LogitemList& allLogItemArray() const { return search.items(); }
     const std::vector<letterOrderMode<Logitem>>& cateArray() const { return m_cateArray; }
     const QStringList& headTittleArray() const { return m_headTittleArray; }
 
@@ -53,7 +53,6 @@ public:
 
 private:
     AppCore& m_core;
-    LogitemList m_allLogItemArray;
     std::vector<letterOrderMode<Logitem>> m_cateArray;
     QStringList m_headTittleArray;
     NameCache m_names;
