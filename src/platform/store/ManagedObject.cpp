@@ -61,9 +61,8 @@ const QString& ManagedObject::storedText(int attribute) const
 {
     static const QString none;
     const QVariant* v = slot(attribute);
-    if (!v || v->typeId() != QMetaType::QString)
-        return none;
-    return *static_cast<const QString*>(v->constData());
+    const QString* text = v ? heldText(*v) : nullptr;
+    return text ? *text : none;
 }
 
 qint64 ManagedObject::numberValue(int attribute) const

@@ -20,6 +20,12 @@ class ManagedObjectContext;
 using RowValues = SmallVector<QVariant, 15>;
 using RowLinks = SmallVector<qint64, 2>;
 
+// The text a value holds, in place; null when it holds no text.
+inline const QString* heldText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData()) : nullptr;
+}
+
 class DraftSet;
 
 // One row of the store. Screens hold it through a shared pointer: once the

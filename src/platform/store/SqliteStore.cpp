@@ -60,11 +60,6 @@ bool isAscii(const QString& text)
     return any < 0x80;
 }
 
-const QString* heldText(const QVariant& value)
-{
-    return value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData()) : nullptr;
-}
-
 // Texts that repeat down a column, such as the parent of a run of rows or a
 // field's name, are made once and shared. A column whose texts do not repeat
 // soon stops being watched.
