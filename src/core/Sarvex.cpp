@@ -1,5 +1,7 @@
 #include "core/Sarvex.h"
 
+#include "core/CbcLanes.h"
+
 #include <QStringDecoder>
 
 #include <openssl/crypto.h>
@@ -15,6 +17,17 @@ namespace {
 
 constexpr int blockSize = 16;
 constexpr unsigned char zeroIv[blockSize] = {};
+
+constexpr int keySize = 32;
+
+// The key of a password: the SHA-256 digest of its UTF-8 bytes.
+bool deriveKey(const QString& password, unsigned char* key)
+{
+    QByteArray secret = password.toUtf8();
+    const bool ok = EVP_Digest(secret.constData(), size_t(secret.size()), key, nullptr, EVP_sha256(), nullptr) == 1;
+    OPENSSL_cleanse(secret.data(), size_t(secret.size()));
+    return ok;
+}
 
 void xorBlock(unsigned char* target, const unsigned char* with)
 {
@@ -94,13 +107,11 @@ private:
             return true;
 
         m_keyed = false;
-        QByteArray secret = password.toUtf8();
-        unsigned char key[32];
-        bool ok = EVP_Digest(secret.constData(), size_t(secret.size()), key, nullptr, EVP_sha256(), nullptr) == 1
+        unsigned char key[keySize];
+        bool ok = deriveKey(password, key)
             && EVP_CipherInit_ex2(m_ctx, EVP_aes_256_cbc(), key, zeroIv, m_encrypting, nullptr) == 1
             && EVP_CIPHER_CTX_set_padding(m_ctx, 0) == 1;
         OPENSSL_cleanse(key, sizeof key);
-        OPENSSL_cleanse(secret.data(), size_t(secret.size()));
         if (ok) {
             m_password = password;
             std::memcpy(m_chain, zeroIv, blockSize);
@@ -275,18 +286,30 @@ bool narrowAscii(QStringView text, unsigned char* out)
     return seen < 0x80;
 }
 
-// Pads len bytes of plain into out (paddedLength bytes; out may be plain)
-// and encrypts them there.
-bool encryptPadded(KeyedCipher& cipher, const QString& password, const unsigned char* plain, qsizetype len,
-                   unsigned char* out)
+// Whether a value of len bytes can be padded and encrypted.
+bool fitsCipher(qsizetype len)
 {
-    if (len > INT_MAX - 2 * blockSize)
-        return false;
+    return len <= INT_MAX - 2 * blockSize;
+}
+
+// Copies len bytes of plain into out (paddedLength bytes; out may be plain)
+// with their padding.
+void padInto(const unsigned char* plain, qsizetype len, unsigned char* out)
+{
     const qsizetype padded = paddedLength(len);
     if (len > 0 && out != plain)
         std::memcpy(out, plain, size_t(len));
     std::memset(out + len, int(padded - len), size_t(padded - len));
-    return cipher.run(password, out, int(padded), out);
+}
+
+// Pads len bytes of plain into out and encrypts them there.
+bool encryptPadded(KeyedCipher& cipher, const QString& password, const unsigned char* plain, qsizetype len,
+                   unsigned char* out)
+{
+    if (!fitsCipher(len))
+        return false;
+    padInto(plain, len, out);
+    return cipher.run(password, out, int(paddedLength(len)), out);
 }
 
 // Decrypts len bytes (whole blocks) of data into out (len bytes) and returns
@@ -384,6 +407,31 @@ std::optional<QByteArray> Sarvex::data_encrypt(const QByteArray& plain, const QS
     if (!encryptPadded(threadCipher().encryptor, password, bytes(plain.constData()), plain.size(), bytes(data.data())))
         return std::nullopt;
     return data;
+}
+
+std::vector<std::optional<QByteArray>> Sarvex::data_encrypt_each(const std::vector<QByteArray>& plains,
+                                                                  const QString& password)
+{
+    std::vector<std::optional<QByteArray>> ciphers(plains.size());
+    unsigned char key[keySize];
+    if (!CbcLanes::available() || password.isNull() || !deriveKey(password, key)) {
+        for (size_t i = 0; i < plains.size(); ++i)
+            ciphers[i] = data_encrypt(plains[i], password);
+        return ciphers;
+    }
+    std::vector<CbcLanes::Blocks> blocks;
+    blocks.reserve(plains.size());
+    for (size_t i = 0; i < plains.size(); ++i) {
+        const QByteArray& plain = plains[i];
+        if (plain.isNull() || !fitsCipher(plain.size()))
+            continue;
+        QByteArray& data = ciphers[i].emplace(paddedLength(plain.size()), Qt::Uninitialized);
+        padInto(bytes(plain.constData()), plain.size(), bytes(data.data()));
+        blocks.push_back({bytes(data.data()), size_t(data.size() / blockSize)});
+    }
+    CbcLanes::encrypt(key, blocks.data(), blocks.size());
+    OPENSSL_cleanse(key, sizeof key);
+    return ciphers;
 }
 
 std::optional<QByteArray> Sarvex::data_decrypt(const QByteArray& data, const QString& password)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The cipher of every stored secret: AES-256-CBC with a zero IV and PKCS#7
 // padding, keyed by the SHA-256 digest of the password's UTF-8 bytes. The
@@ -20,6 +21,10 @@ public:
 
     // Raw cipher bytes of plain; nothing when plain or password is null.
     static std::optional<QByteArray> data_encrypt(const QByteArray& plain, const QString& password);
+    // data_encrypt of each plain, the same bytes, many times faster for
+    // many values: they run through the cipher side by side.
+    static std::vector<std::optional<QByteArray>> data_encrypt_each(const std::vector<QByteArray>& plains,
+                                                                    const QString& password);
     // Plain bytes, or nothing when data is not whole blocks or the padding is wrong.
     static std::optional<QByteArray> data_decrypt(const QByteArray& data, const QString& password);
 

@@ -329,4 +329,35 @@ TEST(Sarvex, EveryValueInAnyOrderMatchesAFreshCipher)
     }
 }
 
+// Many values at once give each value the bytes it gets alone, whatever the
+// lengths, however many values there are against the lanes, null ones included.
+TEST(Sarvex, EachOfManyDataValuesMatchesAFreshCipher)
+{
+    const QString master = QStringLiteral("master");
+    QRandomGenerator random(11);
+    for (const int count : {0, 1, 8, 9, 33}) {
+        std::vector<QByteArray> plains;
+        for (int i = 0; i < count; ++i) {
+            if (i % 7 == 3) {
+                plains.push_back(QByteArray());
+                continue;
+            }
+            QByteArray plain(i % 5 == 0 ? 70000 + i : (i * 37) % 50, Qt::Uninitialized);
+            for (char& c : plain)
+                c = char(random.bounded(256));
+            plains.push_back(plain);
+        }
+        const auto ciphers = Sarvex::data_encrypt_each(plains, master);
+        ASSERT_EQ(ciphers.size(), plains.size());
+        for (size_t i = 0; i < plains.size(); ++i) {
+            if (plains[i].isNull())
+                EXPECT_FALSE(ciphers[i].has_value()) << count << " values, value " << i;
+            else
+                EXPECT_EQ(ciphers[i], freshCipher(plains[i], master, true)) << count << " values, value " << i;
+        }
+    }
+    EXPECT_EQ(Sarvex::data_encrypt_each({QByteArray("")}, master).front(), freshCipher(QByteArray(""), master, true));
+    EXPECT_FALSE(Sarvex::data_encrypt_each({QByteArray("x")}, QString()).front().has_value());
+}
+
 } // namespace

@@ -36,16 +36,8 @@ QVariant reencryptedText(const QVariant& stored, const QString& from, const QStr
     return Sarvex::encrypt(*plain, to);
 }
 
-QVariant reencryptedData(const QVariant& stored, const QString& from, const QString& to)
-{
-    if (stored.isNull())
-        return {};
-    const auto plain = Sarvex::data_decrypt(stored.toByteArray(), from);
-    if (!plain)
-        return {};
-    const auto cipher = Sarvex::data_encrypt(*plain, to);
-    return cipher ? QVariant(*cipher) : QVariant();
-}
+// Pictures in clear at once: enough to fill the cipher's lanes twice over.
+constexpr size_t picturesAtOnce = 16;
 
 } // namespace
 
@@ -85,10 +77,31 @@ void MasterPasswordChange::collect(const std::vector<std::shared_ptr<ManagedObje
 
 void MasterPasswordChange::reencryptAll()
 {
+    // Pictures are encrypted a few at a time, side by side.
+    std::vector<Rewrite*> pictures;
+    std::vector<QByteArray> plains;
+    auto encryptPictures = [&] {
+        auto ciphers = Sarvex::data_encrypt_each(plains, m_newPassword);
+        for (size_t i = 0; i < pictures.size(); ++i)
+            pictures[i]->after = ciphers[i] ? QVariant(std::move(*ciphers[i])) : QVariant();
+        pictures.clear();
+        plains.clear();
+    };
     for (auto& rewrite : m_rewrites) {
-        rewrite.after = rewrite.isData ? reencryptedData(rewrite.before, m_oldPassword, m_newPassword)
-                               : reencryptedText(rewrite.before, m_oldPassword, m_newPassword);
+        if (!rewrite.isData) {
+            rewrite.after = reencryptedText(rewrite.before, m_oldPassword, m_newPassword);
+            continue;
+        }
+        auto plain = rewrite.before.isNull() ? std::nullopt
+                                             : Sarvex::data_decrypt(rewrite.before.toByteArray(), m_oldPassword);
+        if (!plain)
+            continue;
+        pictures.push_back(&rewrite);
+        plains.push_back(std::move(*plain));
+        if (plains.size() == picturesAtOnce)
+            encryptPictures();
     }
+    encryptPictures();
     // What does not decrypt stays exactly as it is.
     std::erase_if(m_rewrites, [](const Rewrite& rewrite) { return rewrite.after.isNull(); });
 }
