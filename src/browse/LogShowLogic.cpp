@@ -31,11 +31,11 @@ void LogShowLogic::initData()
     std::vector<LetterSections::NamedItem>& named = m_named;
     named.clear();
     named.reserve(items.size());
-    m_names.reserve(qsizetype(items.size()));
+    m_names.beginBuild(password, qsizetype(items.size()));
     // Handles move into the named items and back: no count of references
     // goes up and down again over every item.
     for (auto& item : items)
-        named.push_back(m_names.named(std::move(item), password));
+        named.push_back(m_names.named(std::move(item)));
     m_names.buildDone();
     m_cateArray = LetterSections::build(named);
 

@@ -15,15 +15,22 @@ bool isSameText(const QString& held, const QString& text)
 
 } // namespace
 
-LetterSections::NamedItem NameCache::named(std::shared_ptr<Logitem> item, const QString& password)
+void NameCache::beginBuild(const QString& password, qsizetype count)
 {
-    if (password.isNull())
-        return LetterSections::named(std::move(item), QString());
     // A null password equals the empty one as a QString, hence the second test.
-    if (password != m_password || m_password.isNull()) {
+    if (password != m_password || password.isNull() != m_password.isNull()) {
         clear();
         m_password = password;
     }
+    // After the start over: clearing gives the room back.
+    m_entries.reserve(count);
+}
+
+LetterSections::NamedItem NameCache::named(std::shared_ptr<Logitem> item)
+{
+    const QString& password = m_password;
+    if (password.isNull())
+        return LetterSections::named(std::move(item), QString());
     const QString& cipherText = item->storedItemValue();
     Entry& entry = m_entries[item.get()];
     if (entry.build == 0 || !isSameText(entry.cipherText, cipherText)) {

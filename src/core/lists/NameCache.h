@@ -16,10 +16,12 @@ class Logitem;
 class NameCache
 {
 public:
-    // Makes room for the names of a build of count items.
-    void reserve(qsizetype count) { m_entries.reserve(count); }
-    // The item with its name under password; the handle moves into it.
-    LetterSections::NamedItem named(std::shared_ptr<Logitem> item, const QString& password);
+    // Starts a build of count items with names under password, and makes
+    // room for them.
+    void beginBuild(const QString& password, qsizetype count);
+    // The item with its name under the build's password; the handle moves
+    // into it.
+    LetterSections::NamedItem named(std::shared_ptr<Logitem> item);
     // Ends a build: names no item of it asked for are dropped once they are
     // as many as the names in use.
     void buildDone();
