@@ -19,48 +19,38 @@ constexpr int laneCount = 8;
 
 #define VK_AES __attribute__((target("aes,sse2")))
 
-// One step of the AES-256 key schedule: the even round key from the one two
-// rounds before and the keygen-assist word.
-VK_AES __m128i evenRoundKey(__m128i previous, __m128i assist)
+// The AES-256 key schedule's next even round key, from the two before it.
+// The round constant goes in by hand: the instruction takes it only as an
+// immediate.
+VK_AES __m128i evenRoundKey(__m128i twoBefore, __m128i before, int roundConstant)
 {
-    assist = _mm_shuffle_epi32(assist, 0xff);
-    previous = _mm_xor_si128(previous, _mm_slli_si128(previous, 4));
-    previous = _mm_xor_si128(previous, _mm_slli_si128(previous, 8));
-    return _mm_xor_si128(previous, assist);
+    const __m128i assist = _mm_xor_si128(_mm_shuffle_epi32(_mm_aeskeygenassist_si128(before, 0x00), 0xff),
+                                         _mm_set1_epi32(roundConstant));
+    twoBefore = _mm_xor_si128(twoBefore, _mm_slli_si128(twoBefore, 4));
+    twoBefore = _mm_xor_si128(twoBefore, _mm_slli_si128(twoBefore, 8));
+    return _mm_xor_si128(twoBefore, assist);
 }
 
-// The odd round key, from the one two rounds before and the new even one.
-VK_AES __m128i oddRoundKey(__m128i previous, __m128i even)
+// The next odd round key, from the two before it.
+VK_AES __m128i oddRoundKey(__m128i twoBefore, __m128i before)
 {
-    const __m128i assist = _mm_shuffle_epi32(_mm_aeskeygenassist_si128(even, 0x00), 0xaa);
-    previous = _mm_xor_si128(previous, _mm_slli_si128(previous, 4));
-    previous = _mm_xor_si128(previous, _mm_slli_si128(previous, 8));
-    return _mm_xor_si128(previous, assist);
+    const __m128i assist = _mm_shuffle_epi32(_mm_aeskeygenassist_si128(before, 0x00), 0xaa);
+    twoBefore = _mm_xor_si128(twoBefore, _mm_slli_si128(twoBefore, 4));
+    twoBefore = _mm_xor_si128(twoBefore, _mm_slli_si128(twoBefore, 8));
+    return _mm_xor_si128(twoBefore, assist);
 }
-
-#define VK_EVEN(i, rcon) \
-    schedule[i] = evenRoundKey(schedule[(i) - 2], _mm_aeskeygenassist_si128(schedule[(i) - 1], rcon))
 
 VK_AES void expandKey(const unsigned char* key, __m128i* schedule)
 {
     schedule[0] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key));
     schedule[1] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key + 16));
-    VK_EVEN(2, 0x01);
-    schedule[3] = oddRoundKey(schedule[1], schedule[2]);
-    VK_EVEN(4, 0x02);
-    schedule[5] = oddRoundKey(schedule[3], schedule[4]);
-    VK_EVEN(6, 0x04);
-    schedule[7] = oddRoundKey(schedule[5], schedule[6]);
-    VK_EVEN(8, 0x08);
-    schedule[9] = oddRoundKey(schedule[7], schedule[8]);
-    VK_EVEN(10, 0x10);
-    schedule[11] = oddRoundKey(schedule[9], schedule[10]);
-    VK_EVEN(12, 0x20);
-    schedule[13] = oddRoundKey(schedule[11], schedule[12]);
-    VK_EVEN(14, 0x40);
+    int roundConstant = 0x01;
+    for (int i = 2; i <= rounds; i += 2, roundConstant <<= 1) {
+        schedule[i] = evenRoundKey(schedule[i - 2], schedule[i - 1], roundConstant);
+        if (i < rounds)
+            schedule[i + 1] = oddRoundKey(schedule[i - 1], schedule[i]);
+    }
 }
-
-#undef VK_EVEN
 
 struct Lane
 {
