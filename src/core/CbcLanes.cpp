@@ -72,6 +72,7 @@ VK_AES void refill(Lane& lane, Blocks*& next, Blocks* const end)
         }
     }
     lane.at = nullptr;
+    lane.chain = _mm_setzero_si128();
 }
 
 VK_AES void encryptLanes(const __m128i* schedule, Blocks* values, size_t valueCount)

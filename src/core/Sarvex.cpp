@@ -414,7 +414,10 @@ std::vector<std::optional<QByteArray>> Sarvex::data_encrypt_each(const std::vect
 {
     std::vector<std::optional<QByteArray>> ciphers(plains.size());
     unsigned char key[keySize];
+    if (plains.empty())
+        return ciphers;
     if (!CbcLanes::available() || password.isNull() || !deriveKey(password, key)) {
+        OPENSSL_cleanse(key, sizeof key);
         for (size_t i = 0; i < plains.size(); ++i)
             ciphers[i] = data_encrypt(plains[i], password);
         return ciphers;

@@ -164,6 +164,16 @@ protected:
             addField(item, text(""));
             addImage(item, data(picture(3000 + i)));
         }
+        // Pictures are re-encrypted in batches: more than two batches' worth,
+        // with two that do not decrypt just before the sixteenth that does.
+        auto first = c.fetch<Logitem>().front();
+        for (int i = 0; i < 30; ++i) {
+            if (i == 12) {
+                addImage(first, picture(33));
+                addImage(first, QByteArray());
+            }
+            addImage(first, data(picture(100 + i)));
+        }
         auto bare = addItem("No note");
         bare->setItemNote(QString());
         addField(bare, QString());
