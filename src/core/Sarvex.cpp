@@ -413,9 +413,9 @@ std::vector<std::optional<QByteArray>> Sarvex::data_encrypt_each(const std::vect
                                                                   const QString& password)
 {
     std::vector<std::optional<QByteArray>> ciphers(plains.size());
-    unsigned char key[keySize];
     if (plains.empty())
         return ciphers;
+    unsigned char key[keySize];
     if (!CbcLanes::available() || password.isNull() || !deriveKey(password, key)) {
         OPENSSL_cleanse(key, sizeof key);
         for (size_t i = 0; i < plains.size(); ++i)

@@ -83,7 +83,8 @@ void MasterPasswordChange::reencryptAll()
     auto encryptPictures = [&] {
         auto ciphers = Sarvex::data_encrypt_each(plains, m_newPassword);
         for (size_t i = 0; i < pictures.size(); ++i)
-            pictures[i]->after = ciphers[i] ? QVariant(std::move(*ciphers[i])) : QVariant();
+            if (ciphers[i])
+                pictures[i]->after = std::move(*ciphers[i]);
         pictures.clear();
         plains.clear();
     };
