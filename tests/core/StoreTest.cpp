@@ -6,6 +6,7 @@
 #include "core/AppCore.h"
 #include "core/DataBaseManger.h"
 #include "core/model/Category_Plinvo.h"
+#include "core/model/Group.h"
 #include "core/model/Logimage.h"
 #include "core/model/Logitem.h"
 #include "core/model/Logproperty.h"
@@ -61,6 +62,19 @@ std::vector<QString> uuids(const ManagedObjectContext& c)
     return out;
 }
 
+// Every column and link of a row as the context holds it, readably.
+std::vector<std::string> wholeRow(const platform::ManagedObject& row)
+{
+    std::vector<std::string> out;
+    for (int a = 0; a < row.entity().attributes.size(); ++a) {
+        const QVariant v = row.value(a);
+        out.push_back(v.isNull() ? "null" : QStringLiteral("%1 %2").arg(v.typeName(), v.toString()).toStdString());
+    }
+    for (int r = 0; r < row.entity().toOne.size(); ++r)
+        out.push_back("link " + std::to_string(row.toOne(r) ? row.toOne(r)->rowId() : 0));
+    return out;
+}
+
 } // namespace
 
 TEST(Store, SavedValuesAndRelationsComeBackAfterReopen)
@@ -104,6 +118,77 @@ TEST(Store, SavedValuesAndRelationsComeBackAfterReopen)
     ASSERT_EQ(item->logimages().size(), 1u);
     EXPECT_EQ(item->logimages()[0]->image(), QByteArray("\x00\x01\xff", 3));
     EXPECT_EQ(s.context.fetch<Setting>()[0]->float3(), 1);
+}
+
+// A saved row is written in part: whatever mix of columns and links a save
+// changes, and whatever a failed save left pending, the file ends up with
+// the row exactly as the context has it.
+TEST(Store, EachSaveLeavesTheFileHoldingTheRowAsTheContextHasIt)
+{
+    TempDocuments docs;
+    const QString path = docs.file("Tarnel.sqlite");
+    Store s(path);
+    auto bank = s.context.insert<Category_Plinvo>();
+    auto shop = s.context.insert<Category_Plinvo>();
+    auto home = s.context.insert<Group>();
+    auto item = addItem(s.context, "I1");
+    item->setItemValue("name");
+    item->setItemNote("note");
+    item->setFloat2(2.5);
+    item->setCategory(bank);
+    item->setGroup(home);
+    ASSERT_TRUE(s.context.save());
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        bool refused = false;
+    };
+    const std::vector<Step> steps{
+        {"two columns apart and a link cleared",
+         [&] {
+             item->setItemNote("another note");
+             item->setValue(Logitem::String2, "last column");
+             item->setGroup(nullptr);
+         }},
+        {"a column set and set back, a link moved",
+         [&] {
+             item->setItemValue("other");
+             item->setItemValue("name");
+             item->setCategory(shop);
+         }},
+        {"a change whose save fails", [&] { item->setIsFavorite(1); }, true},
+        {"a further change after it",
+         [&] {
+             item->setFloat2(0);
+             item->setGroup(home);
+         }},
+        {"a column emptied and another made absent",
+         [&] {
+             item->setItemValue("");
+             item->setItemNote(QString());
+         }},
+        {"a link set to what it was saved as", [&] {
+             item->setCategory(bank);
+             item->setCategory(shop);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.refused)
+            StoreFaults::refuseWrites(path, "UPDATE", "Logitem");
+        step.change();
+        EXPECT_EQ(s.context.save(), !step.refused);
+        if (step.refused)
+            StoreFaults::allowWrites(path);
+        Store file(path);
+        const auto read = file.context.fetch<Logitem>();
+        ASSERT_EQ(read.size(), 1u);
+        if (!step.refused)
+            EXPECT_EQ(wholeRow(*read[0]), wholeRow(*item));
+    }
+    EXPECT_EQ(item->isFavorite(), 1);
 }
 
 // Texts read back shared between rows must still be each row's own: runs,

@@ -90,6 +90,7 @@ private:
     const QVariant* slot(int attribute) const;
 
     friend class SqliteStore;
+    friend class RowWriter;
     friend class DraftSet;
 
     const EntityDescription* m_entity = nullptr;

@@ -1,6 +1,8 @@
 #include "platform/store/SqliteStore.h"
 
 #include "platform/store/ManagedObject.h"
+#include "platform/store/RowWriter.h"
+#include "platform/store/SqlNames.h"
 #include "platform/store/StoreFileProblem.h"
 #include "platform/store/WalCheckpointer.h"
 #include "platform/store/WritebackVfs.h"
@@ -19,11 +21,6 @@ namespace {
 
 const char kMetaTable[] = "store_metadata";
 
-QString quoted(const QString& name)
-{
-    return '"' + QString(name).replace('"', "\"\"") + '"';
-}
-
 const char* columnType(AttributeType type)
 {
     switch (type) {
@@ -35,29 +32,11 @@ const char* columnType(AttributeType type)
     return "";
 }
 
-QStringList columnNames(const EntityDescription& e)
-{
-    QStringList names;
-    for (const auto& a : e.attributes)
-        names << quoted(a.name);
-    for (const auto& r : e.toOne)
-        names << quoted(r.name);
-    return names;
-}
-
 bool isAscii(const char* text, qsizetype size)
 {
     unsigned char any = 0;
     for (qsizetype i = 0; i < size; ++i)
         any |= static_cast<unsigned char>(text[i]);
-    return any < 0x80;
-}
-
-bool isAscii(const QString& text)
-{
-    char16_t any = 0;
-    for (QChar c : text)
-        any |= c.unicode();
     return any < 0x80;
 }
 
@@ -151,14 +130,12 @@ SqliteStore::~SqliteStore()
 
 void SqliteStore::close()
 {
-    for (auto* list : {&m_insert, &m_update, &m_remove})
-        for (auto* st : *list)
-            sqlite3_finalize(st);
+    m_rows.reset();
+    for (auto* st : m_remove)
+        sqlite3_finalize(st);
     for (auto& list : m_clearLinks)
         for (auto* st : list)
             sqlite3_finalize(st);
-    m_insert.clear();
-    m_update.clear();
     m_remove.clear();
     m_clearLinks.clear();
     m_checkpointer.reset();
@@ -392,17 +369,12 @@ bool SqliteStore::presentColumns(const EntityDescription& e, QStringList* names)
 
 bool SqliteStore::prepareStatements()
 {
+    m_rows = std::make_unique<RowWriter>(m_db, m_model);
+    if (!m_rows->fits()) {
+        m_error = QStringLiteral("an entity has more columns than a row write can name");
+        return false;
+    }
     for (const auto& e : m_model.entities()) {
-        const QStringList cols = columnNames(e);
-        QStringList params, sets;
-        for (int i = 0; i < cols.size(); ++i) {
-            params << QStringLiteral("?%1").arg(i + 2);
-            sets << QStringLiteral("%1=?%2").arg(cols[i]).arg(i + 2);
-        }
-        m_insert.push_back(prepare(QStringLiteral("INSERT INTO %1(pk, %2) VALUES(?1, %3)")
-                                       .arg(quoted(e.name), cols.join(", "), params.join(", "))));
-        m_update.push_back(
-            prepare(QStringLiteral("UPDATE %1 SET %2 WHERE pk=?1").arg(quoted(e.name), sets.join(", "))));
         m_remove.push_back(prepare(QStringLiteral("DELETE FROM %1 WHERE pk=?1").arg(quoted(e.name))));
         std::vector<sqlite3_stmt*> clears;
         for (const auto& r : e.toOne)
@@ -413,8 +385,7 @@ bool SqliteStore::prepareStatements()
     auto unprepared = [](const std::vector<sqlite3_stmt*>& list) {
         return std::find(list.begin(), list.end(), nullptr) != list.end();
     };
-    if (unprepared(m_insert) || unprepared(m_update) || unprepared(m_remove)
-        || std::any_of(m_clearLinks.begin(), m_clearLinks.end(), unprepared))
+    if (unprepared(m_remove) || std::any_of(m_clearLinks.begin(), m_clearLinks.end(), unprepared))
         return false;
     return true;
 }
@@ -525,77 +496,6 @@ int SqliteStore::logWritten(void* store, sqlite3*, const char*, int frames)
     return SQLITE_OK;
 }
 
-bool SqliteStore::bindObject(sqlite3_stmt* st, const ManagedObject& object, int first)
-{
-    const auto& e = object.entity();
-    // ASCII texts of the row go into one buffer sized up front, so that the
-    // bound pointers stay valid until the statement has run.
-    qsizetype room = 0;
-    for (int i = 0; i < e.attributes.size(); ++i)
-        if (const QString* text = heldText(object.m_values[i]))
-            room += text->size();
-    m_texts.resize(room);
-    char* free = m_texts.data();
-    int col = first;
-    for (int i = 0; i < e.attributes.size(); ++i, ++col) {
-        const QVariant& v = object.m_values[i];
-        int rc = SQLITE_OK;
-        if (v.isNull() && e.attributes[i].type != AttributeType::Number) {
-            rc = sqlite3_bind_null(st, col);
-        } else {
-            switch (e.attributes[i].type) {
-            case AttributeType::Text: {
-                const QString* text = heldText(v);
-                if (text && text->isEmpty()) {
-                    rc = sqlite3_bind_text(st, col, "", 0, SQLITE_STATIC);
-                    break;
-                }
-                if (text && isAscii(*text)) {
-                    char* start = free;
-                    for (QChar c : *text)
-                        *free++ = char(c.unicode());
-                    rc = sqlite3_bind_text(st, col, start, int(free - start), SQLITE_STATIC);
-                    break;
-                }
-                const QByteArray utf8 = v.toString().toUtf8();
-                rc = sqlite3_bind_text(st, col, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            case AttributeType::Number:
-                if (v.typeId() == QMetaType::Double && v.toDouble() != double(qint64(v.toDouble())))
-                    rc = sqlite3_bind_double(st, col, v.toDouble());
-                else
-                    rc = sqlite3_bind_int64(st, col, v.typeId() == QMetaType::Double ? qint64(v.toDouble())
-                                                                                    : v.toLongLong());
-                break;
-            case AttributeType::Date:
-                rc = sqlite3_bind_int64(st, col, v.toDateTime().toMSecsSinceEpoch());
-                break;
-            case AttributeType::Data: {
-                if (v.typeId() != QMetaType::QByteArray) {
-                    const QByteArray bytes = v.toByteArray();
-                    rc = sqlite3_bind_blob(st, col, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-                    break;
-                }
-                // The row's own bytes, unchanged while the statement runs.
-                const QByteArray& bytes = *static_cast<const QByteArray*>(v.constData());
-                rc = sqlite3_bind_blob(st, col, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
-                break;
-            }
-            }
-        }
-        if (rc != SQLITE_OK)
-            return failed();
-    }
-    for (qint64 link : object.m_links) {
-        const int rc = link ? sqlite3_bind_int64(st, col, link) : sqlite3_bind_null(st, col);
-        if (rc != SQLITE_OK)
-            return failed();
-        ++col;
-    }
-    return true;
-}
-
 bool SqliteStore::step(sqlite3_stmt* st)
 {
     const bool ok = sqlite3_step(st) == SQLITE_DONE || failed();
@@ -606,14 +506,15 @@ bool SqliteStore::step(sqlite3_stmt* st)
 
 bool SqliteStore::insert(const ManagedObject& object)
 {
-    sqlite3_stmt* st = m_insert[object.m_entityIndex];
-    return st && sqlite3_bind_int64(st, 1, object.rowId()) == SQLITE_OK && bindObject(st, object, 2) && step(st);
+    sqlite3_stmt* st = m_rows->insertOf(object);
+    return st ? step(st) : failed();
 }
 
 bool SqliteStore::update(const ManagedObject& object)
 {
-    sqlite3_stmt* st = m_update[object.m_entityIndex];
-    return st && sqlite3_bind_int64(st, 1, object.rowId()) == SQLITE_OK && bindObject(st, object, 2) && step(st);
+    bool unchanged = false;
+    sqlite3_stmt* st = m_rows->updateOf(object, &unchanged);
+    return unchanged || (st ? step(st) : failed());
 }
 
 bool SqliteStore::remove(int entity, qint64 rowId)

@@ -16,6 +16,7 @@ struct sqlite3_stmt;
 namespace platform {
 
 class ManagedObject;
+class RowWriter;
 class WalCheckpointer;
 
 // The store file: one SQLite database with a table per entity. Values are
@@ -72,7 +73,6 @@ private:
     bool presentColumns(const EntityDescription& e, QStringList* names);
     bool prepareStatements();
     sqlite3_stmt* prepare(const QString& sql);
-    bool bindObject(sqlite3_stmt* st, const ManagedObject& object, int first);
     bool step(sqlite3_stmt* st);
     static int logWritten(void* store, sqlite3* db, const char* name, int frames);
 
@@ -80,9 +80,9 @@ private:
     sqlite3* m_db = nullptr;
     QString m_error;
     int m_errorCode = 0;
-    std::vector<sqlite3_stmt*> m_insert, m_update, m_remove;
+    std::unique_ptr<RowWriter> m_rows;
+    std::vector<sqlite3_stmt*> m_remove;
     std::vector<std::vector<sqlite3_stmt*>> m_clearLinks;
-    QByteArray m_texts; // the bound texts of the statement about to run
     std::unique_ptr<WalCheckpointer> m_checkpointer;
 };
 
