@@ -23,6 +23,7 @@ void expectSame(const RowTable& table, const std::map<qint64, std::shared_ptr<Ma
         expected.emplace_back(id, object.get());
     ASSERT_EQ(seen, expected);
     EXPECT_EQ(table.empty(), model.empty());
+    EXPECT_EQ(table.size(), model.size());
     EXPECT_EQ(table.lastId(), model.empty() ? 0 : model.rbegin()->first);
 }
 

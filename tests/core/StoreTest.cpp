@@ -178,6 +178,7 @@ TEST(Store, EachSaveLeavesTheFileHoldingTheRowAsTheContextHasIt)
         SCOPED_TRACE(step.what);
         if (step.refused)
             StoreFaults::refuseWrites(path, "UPDATE", "Logitem");
+        const auto before = wholeRow(*item);
         step.change();
         EXPECT_EQ(s.context.save(), !step.refused);
         if (step.refused)
@@ -185,8 +186,7 @@ TEST(Store, EachSaveLeavesTheFileHoldingTheRowAsTheContextHasIt)
         Store file(path);
         const auto read = file.context.fetch<Logitem>();
         ASSERT_EQ(read.size(), 1u);
-        if (!step.refused)
-            EXPECT_EQ(wholeRow(*read[0]), wholeRow(*item));
+        EXPECT_EQ(wholeRow(*read[0]), step.refused ? before : wholeRow(*item));
     }
     EXPECT_EQ(item->isFavorite(), 1);
 }

@@ -8,6 +8,7 @@
 #include "platform/store/ManagedObjectContext.h"
 
 #include <algorithm>
+#include <iterator>
 
 using platform::ManagedObject;
 
@@ -17,10 +18,12 @@ namespace {
 template <class T>
 std::vector<std::shared_ptr<ManagedObject>> everyRow(const platform::ManagedObjectContext& context)
 {
-    const auto rows = context.fetch<T>();
-    const auto drafts = context.drafts<T>();
-    std::vector<std::shared_ptr<ManagedObject>> out(rows.begin(), rows.end());
-    out.insert(out.end(), drafts.begin(), drafts.end());
+    auto rows = context.fetch<T>();
+    auto drafts = context.drafts<T>();
+    std::vector<std::shared_ptr<ManagedObject>> out;
+    out.reserve(rows.size() + drafts.size());
+    out.insert(out.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    out.insert(out.end(), std::make_move_iterator(drafts.begin()), std::make_move_iterator(drafts.end()));
     return out;
 }
 

@@ -28,7 +28,7 @@ void ManagedObject::setValue(int attribute, const QVariant& value)
     if (m_context)
         m_context->willChange(this);
     keepSavedState(attribute);
-    m_values[attribute] = stored;
+    m_values[attribute] = std::move(stored);
     if (m_context && m_state != State::Draft)
         m_context->noteChanged(this);
 }

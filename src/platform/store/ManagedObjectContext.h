@@ -89,6 +89,8 @@ public:
         std::vector<std::shared_ptr<T>> out;
         const int ei = m_model.entityIndex(T::entityName());
         needs(ei);
+        if (!where)
+            out.reserve(m_tables[ei].rows.size());
         for (const auto& [id, object] : m_tables[ei].rows) {
             if (object->isDeleted())
                 continue;

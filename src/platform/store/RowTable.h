@@ -50,6 +50,7 @@ public:
     Iterator begin() const { return {m_rows.data(), m_rows.data() + m_rows.size()}; }
     Iterator end() const { return {m_rows.data() + m_rows.size(), m_rows.data() + m_rows.size()}; }
     bool empty() const { return m_rows.size() == m_holes; }
+    size_t size() const { return m_rows.size() - m_holes; }
     // The highest row id held; 0 when there is none.
     qint64 lastId() const;
 

@@ -160,6 +160,9 @@ int vfsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int
 
 void install()
 {
+    // Before SQLite starts in this process: no memory statistics, which cost
+    // a lock on every allocation. Too late, it changes nothing.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     g_system = sqlite3_vfs_find(nullptr);
     g_methods = sqlite3_io_methods{3,
                                    fileClose,
