@@ -62,16 +62,38 @@ std::vector<QString> uuids(const ManagedObjectContext& c)
     return out;
 }
 
-// Every column and link of a row as the context holds it, readably.
-std::vector<std::string> wholeRow(const platform::ManagedObject& row)
+// A row's values as the context holds them, readably, then its links: the
+// partners' row ids as the context has them, or as the file holds them
+// when a path is given, where a link to a row that is gone still shows.
+std::vector<std::string> wholeRow(const platform::ManagedObject& row, const QString& file = {})
 {
     std::vector<std::string> out;
     for (int a = 0; a < row.entity().attributes.size(); ++a) {
         const QVariant v = row.value(a);
-        out.push_back(v.isNull() ? "null" : QStringLiteral("%1 %2").arg(v.typeName(), v.toString()).toStdString());
+        const QString text = v.typeId() == QMetaType::QDateTime ? QString::number(v.toDateTime().toMSecsSinceEpoch())
+            : v.typeId() == QMetaType::QByteArray              ? QString::fromLatin1(v.toByteArray().toHex())
+                                                                : v.toString();
+        out.push_back(v.isNull() ? "null" : QStringLiteral("%1 %2").arg(v.typeName(), text).toStdString());
     }
-    for (int r = 0; r < row.entity().toOne.size(); ++r)
-        out.push_back("link " + std::to_string(row.toOne(r) ? row.toOne(r)->rowId() : 0));
+    const auto& links = row.entity().toOne;
+    if (file.isEmpty()) {
+        for (int r = 0; r < links.size(); ++r)
+            out.push_back("link " + std::to_string(row.toOne(r) ? row.toOne(r)->rowId() : 0));
+        return out;
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (const auto& link : links) {
+        const QByteArray sql = QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE pk=%3")
+                                   .arg(link.name, row.entity().name)
+                                   .arg(row.rowId())
+                                   .toUtf8();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        out.push_back("link " + std::to_string(sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
     return out;
 }
 
@@ -121,8 +143,9 @@ TEST(Store, SavedValuesAndRelationsComeBackAfterReopen)
 }
 
 // A saved row is written in part: whatever mix of columns and links a save
-// changes, and whatever a failed save left pending, the file ends up with
-// the row exactly as the context has it.
+// changes, in rows of different entities, and whatever a failed save left
+// pending, the file ends up with each row exactly as the context has it,
+// with no link to a row that is gone.
 TEST(Store, EachSaveLeavesTheFileHoldingTheRowAsTheContextHasIt)
 {
     TempDocuments docs;
@@ -137,6 +160,10 @@ TEST(Store, EachSaveLeavesTheFileHoldingTheRowAsTheContextHasIt)
     item->setFloat2(2.5);
     item->setCategory(bank);
     item->setGroup(home);
+    auto other = addItem(s.context, "I2");
+    auto field = s.context.insert<Logproperty>();
+    field->setPropertyName("user");
+    field->setLogitem(item);
     ASSERT_TRUE(s.context.save());
 
     struct Step
@@ -152,6 +179,11 @@ TEST(Store, EachSaveLeavesTheFileHoldingTheRowAsTheContextHasIt)
              item->setValue(Logitem::String2, "last column");
              item->setGroup(nullptr);
          }},
+        {"the same columns again",
+         [&] {
+             item->setItemNote("a third note");
+             item->setValue(Logitem::String2, "");
+         }},
         {"a column set and set back, a link moved",
          [&] {
              item->setItemValue("other");
@@ -164,14 +196,27 @@ TEST(Store, EachSaveLeavesTheFileHoldingTheRowAsTheContextHasIt)
              item->setFloat2(0);
              item->setGroup(home);
          }},
-        {"a column emptied and another made absent",
+        {"the same column number in two entities",
+         [&] {
+             item->setItemNote("note four");
+             field->setPropertyName("password");
+         }},
+        {"a column emptied, another made absent, a date set",
          [&] {
              item->setItemValue("");
              item->setItemNote(QString());
+             item->setAccessDate(QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC));
          }},
-        {"a link set to what it was saved as", [&] {
-             item->setCategory(bank);
-             item->setCategory(shop);
+        {"a link to a partner made and deleted before any save",
+         [&] {
+             auto passing = s.context.insert<Group>();
+             item->setGroup(passing);
+             s.context.deleteObject(passing);
+         }},
+        {"a row moved to a saved partner deleted in the same save",
+         [&] {
+             field->setLogitem(other);
+             s.context.deleteObject(other);
          }},
     };
     for (const Step& step : steps) {
@@ -184,11 +229,15 @@ TEST(Store, EachSaveLeavesTheFileHoldingTheRowAsTheContextHasIt)
         if (step.refused)
             StoreFaults::allowWrites(path);
         Store file(path);
-        const auto read = file.context.fetch<Logitem>();
-        ASSERT_EQ(read.size(), 1u);
-        EXPECT_EQ(wholeRow(*read[0]), step.refused ? before : wholeRow(*item));
+        const auto items = file.context.fetch<Logitem>([&](const Logitem& i) { return i.rowId() == item->rowId(); });
+        const auto fields = file.context.fetch<Logproperty>();
+        ASSERT_EQ(items.size(), 1u);
+        ASSERT_EQ(fields.size(), 1u);
+        EXPECT_EQ(wholeRow(*items[0], path), step.refused ? before : wholeRow(*item));
+        EXPECT_EQ(wholeRow(*fields[0], path), wholeRow(*field));
     }
     EXPECT_EQ(item->isFavorite(), 1);
+    EXPECT_FALSE(field->logitem());
 }
 
 // Texts read back shared between rows must still be each row's own: runs,
@@ -360,6 +409,28 @@ TEST(Store, AFailedSaveWritesNothingAndKeepsChangesPending)
     Store other(path);
     EXPECT_EQ(uuids(other.context), (std::vector<QString>{"kept", "new"}));
     EXPECT_EQ(other.context.fetch<Logproperty>().size(), 1u);
+}
+
+// A column taken away by something else: the write of that column cannot
+// be made, and each save says so and keeps the change pending.
+TEST(Store, ARowWriteThatCannotBeMadeFailsTheSaveEachTime)
+{
+    TempDocuments docs;
+    const QString path = docs.file("Tarnel.sqlite");
+    Store s(path);
+    auto item = addItem(s.context, "kept");
+    ASSERT_TRUE(s.context.save());
+    execSql(path, "ALTER TABLE Logitem DROP COLUMN string2");
+    // A save of another column first: the connection learns the new schema.
+    item->setItemNote("seen");
+    ASSERT_TRUE(s.context.save());
+    item->setValue(Logitem::String2, "lost?");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QString error;
+        EXPECT_FALSE(s.context.save(&error));
+        EXPECT_TRUE(error.contains("string2")) << error.toStdString();
+        EXPECT_TRUE(s.context.hasChanges());
+    }
 }
 
 TEST(Store, AProcessKilledDuringASaveLeavesThePreviousStateReadable)

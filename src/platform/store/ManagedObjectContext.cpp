@@ -434,29 +434,36 @@ bool ManagedObjectContext::writePending(const std::vector<ManagedObject*>& pendi
         if (m_saveStepHook)
             m_saveStepHook(ordinal++);
     };
+    auto failed = [&] {
+        if (error)
+            *error = m_store->lastError();
+        return false;
+    };
     for (ManagedObject* o : pending) {
         bool ok = true;
         stepHook();
         if (o->m_deleted) {
-            if (o->m_state == ManagedObject::State::Saved) {
+            if (o->m_state == ManagedObject::State::Saved)
                 ok = m_store->remove(o->m_entityIndex, o->rowId());
-                // Rows that pointed at the removed one now point at nothing.
-                const auto& e = o->entity();
-                for (const auto& rel : e.toMany) {
-                    const int childEntity = m_model.entityIndex(rel.destination);
-                    const int link = m_model.entities()[childEntity].toOneIndex(rel.inverse);
-                    ok = ok && m_store->clearLinks(childEntity, link, o->rowId());
-                }
-            }
         } else if (o->m_state == ManagedObject::State::Inserted) {
             ok = m_store->insert(*o);
         } else if (o->m_changed) {
             ok = m_store->update(*o);
         }
-        if (!ok) {
-            if (error)
-                *error = m_store->lastError();
-            return false;
+        if (!ok)
+            return failed();
+    }
+    // Rows that point at a removed one, or at one made and removed before it
+    // was ever saved, point at nothing; once every row is written, so that
+    // none written later brings such a link back.
+    for (ManagedObject* o : pending) {
+        if (!o->m_deleted)
+            continue;
+        for (const auto& rel : o->entity().toMany) {
+            const int childEntity = m_model.entityIndex(rel.destination);
+            const int link = m_model.entities()[childEntity].toOneIndex(rel.inverse);
+            if (!m_store->clearLinks(childEntity, link, o->rowId()))
+                return failed();
         }
     }
     return true;

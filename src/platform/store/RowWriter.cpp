@@ -154,14 +154,16 @@ sqlite3_stmt* RowWriter::statement(int entity, bool insert, Columns columns)
                                      .arg(quoted(e.name), chosen.join(", "), params.join(", "))
                                : QStringLiteral("UPDATE %1 SET %2 WHERE pk=?1").arg(quoted(e.name), sets.join(", "));
     const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, slot, nullptr)
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr)
         != SQLITE_OK) {
-        sqlite3_finalize(*slot);
-        *slot = nullptr;
+        sqlite3_finalize(st);
         if (!insert)
             m_updates[entity].erase(columns);
+        return nullptr;
     }
-    return *slot;
+    *slot = st;
+    return st;
 }
 
 bool RowWriter::bind(sqlite3_stmt* st, const ManagedObject& object, Columns columns)

@@ -5,7 +5,7 @@
 #include "platform/store/SqlNames.h"
 #include "platform/store/StoreFileProblem.h"
 #include "platform/store/WalCheckpointer.h"
-#include "platform/store/WritebackVfs.h"
+#include "platform/store/SqliteSetUp.h"
 
 #include <QFileInfo>
 #include <QTimeZone>
@@ -176,7 +176,8 @@ bool SqliteStore::open(const QString& path, QString* error)
     const QFileInfo info(path);
     const bool existing = info.exists() && info.size() > 0;
     const int flags = SQLITE_OPEN_READWRITE | (existing ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, writebackVfs()) == SQLITE_OK) {
+    setUpSqlite();
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) == SQLITE_OK) {
         sqlite3_extended_result_codes(m_db, 1);
         // The checks read the whole file: mapped, not a read call for every
         // page. loadRows() ends the mapping.

@@ -1,7 +1,5 @@
 #include "platform/store/WalCheckpointer.h"
 
-#include "platform/store/WritebackVfs.h"
-
 #include <sqlite3.h>
 
 namespace platform {
@@ -52,8 +50,7 @@ void WalCheckpointer::run()
         lock.unlock();
         // A read makes the connection find the log; until then it has none.
         if (!db
-            && (sqlite3_open_v2(m_path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                               writebackVfs())
+            && (sqlite3_open_v2(m_path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
                     != SQLITE_OK
                 || sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK)) {
             sqlite3_close_v2(db);
