@@ -10,6 +10,7 @@
 #include "platform/app/PrivateFiles.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/ui/Window.h"
+#include "platform/store/SqliteSetUp.h"
 #include "platform/websetup/WebEngineSetup.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
 {
     platform::HeapPages::preferHugePages();
     platform::PrivateFiles::restrictNewFiles();
+    platform::setUpSqlite();
     StandardErrorFilter::install();
     std::vector<char*> originalArguments(argv, argv + argc);
     originalArguments.push_back(nullptr);

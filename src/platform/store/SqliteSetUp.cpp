@@ -13,9 +13,9 @@ namespace platform {
 namespace {
 
 // Bytes written in one run before they are pushed on to the disk.
-constexpr off_t kPushEvery = 4 << 20;
+constexpr off64_t kPushEvery = 4 << 20;
 
-using Pwrite = ssize_t (*)(int, const void*, size_t, off_t);
+using Pwrite = ssize_t (*)(int, const void*, size_t, off64_t);
 Pwrite g_pwrite = nullptr;
 
 // The file this thread writes now and the part not pushed yet. SQLite's
@@ -24,15 +24,16 @@ Pwrite g_pwrite = nullptr;
 struct Run
 {
     int fd = -1;
-    off_t from = 0;
-    off_t to = 0;
+    off64_t from = 0;
+    off64_t to = 0;
 };
 thread_local Run t_run;
+thread_local int t_pushing = 0;
 
-ssize_t writeAndPush(int fd, const void* data, size_t count, off_t offset)
+ssize_t writeAndPush(int fd, const void* data, size_t count, off64_t offset)
 {
     const ssize_t written = g_pwrite(fd, data, count, offset);
-    if (written <= 0)
+    if (written <= 0 || t_pushing == 0)
         return written;
     if (fd != t_run.fd || offset < t_run.from)
         t_run = {fd, offset, offset};
@@ -64,6 +65,17 @@ void setUpSqlite()
 {
     static std::once_flag once;
     std::call_once(once, install);
+}
+
+PushedWrites::PushedWrites()
+{
+    ++t_pushing;
+}
+
+PushedWrites::~PushedWrites()
+{
+    if (--t_pushing == 0)
+        t_run = {};
 }
 
 } // namespace platform

@@ -130,6 +130,7 @@ SqliteStore::~SqliteStore()
 
 void SqliteStore::close()
 {
+    m_pushing.reset();
     m_rows.reset();
     for (auto* st : m_remove)
         sqlite3_finalize(st);
@@ -457,12 +458,17 @@ bool SqliteStore::highestRowId(int entity, qint64* highest)
 
 bool SqliteStore::begin()
 {
-    return exec("BEGIN IMMEDIATE");
+    if (!exec("BEGIN IMMEDIATE"))
+        return false;
+    m_pushing = std::make_unique<PushedWrites>();
+    return true;
 }
 
 bool SqliteStore::commit()
 {
-    return exec("COMMIT");
+    const bool committed = exec("COMMIT");
+    m_pushing.reset();
+    return committed;
 }
 
 void SqliteStore::rollback()
@@ -471,6 +477,7 @@ void SqliteStore::rollback()
     const QString kept = m_error;
     if (m_db && !sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_pushing.reset();
     m_error = kept;
 }
 
@@ -482,6 +489,7 @@ bool SqliteStore::checkpoint()
         m_checkpointer->waitIdle();
     int logFrames = 0;
     int foldedFrames = 0;
+    const PushedWrites pushing;
     if (sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &foldedFrames) != SQLITE_OK)
         return failed();
     return logFrames <= 0 || foldedFrames == logFrames || failed();

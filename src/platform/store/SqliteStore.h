@@ -16,6 +16,7 @@ struct sqlite3_stmt;
 namespace platform {
 
 class ManagedObject;
+class PushedWrites;
 class RowWriter;
 class WalCheckpointer;
 
@@ -81,6 +82,7 @@ private:
     QString m_error;
     int m_errorCode = 0;
     std::unique_ptr<RowWriter> m_rows;
+    std::unique_ptr<PushedWrites> m_pushing; // while a transaction is open
     std::vector<sqlite3_stmt*> m_remove;
     std::vector<std::vector<sqlite3_stmt*>> m_clearLinks;
     std::unique_ptr<WalCheckpointer> m_checkpointer;

@@ -1,5 +1,7 @@
 #include "platform/store/WalCheckpointer.h"
 
+#include "platform/store/SqliteSetUp.h"
+
 #include <sqlite3.h>
 
 namespace platform {
@@ -58,8 +60,10 @@ void WalCheckpointer::run()
         }
         // Passive: writers go on meanwhile, and what they add waits for the
         // next request.
-        if (db)
+        if (db) {
+            const PushedWrites pushing;
             sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
         lock.lock();
         m_busy = false;
         m_idle.notify_all();
