@@ -67,10 +67,16 @@ int columnCount(const EntityDescription& e)
     return int(e.attributes.size() + e.toOne.size());
 }
 
+// The first n columns.
+quint64 firstColumns(int n)
+{
+    return n == kMaxColumns ? ~quint64(0) : (quint64(1) << n) - 1;
+}
+
 } // namespace
 
-RowWriter::RowWriter(sqlite3* db, const ManagedObjectModel& model)
-    : m_db(db)
+RowWriter::RowWriter(Prepare prepare, const ManagedObjectModel& model)
+    : m_prepare(std::move(prepare))
     , m_model(model)
     , m_inserts(model.entities().size(), nullptr)
     , m_updates(model.entities().size())
@@ -114,8 +120,7 @@ sqlite3_stmt* RowWriter::updateOf(const ManagedObject& object, bool* unchanged)
 
 RowWriter::Columns RowWriter::allColumns(int entity) const
 {
-    const int n = columnCount(m_model.entities()[entity]);
-    return n == kMaxColumns ? ~Columns(0) : (Columns(1) << n) - 1;
+    return firstColumns(columnCount(m_model.entities()[entity]));
 }
 
 // Attributes set since the last save, even when set back, and links that
@@ -153,16 +158,11 @@ sqlite3_stmt* RowWriter::statement(int entity, bool insert, Columns columns)
     const QString sql = insert ? QStringLiteral("INSERT INTO %1(pk, %2) VALUES(?1, %3)")
                                      .arg(quoted(e.name), chosen.join(", "), params.join(", "))
                                : QStringLiteral("UPDATE %1 SET %2 WHERE pk=?1").arg(quoted(e.name), sets.join(", "));
-    const QByteArray utf8 = sql.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr)
-        != SQLITE_OK) {
-        sqlite3_finalize(st);
-        if (!insert)
-            m_updates[entity].erase(columns);
-        return nullptr;
-    }
-    *slot = st;
+    sqlite3_stmt* st = m_prepare(sql);
+    if (st)
+        *slot = st;
+    else if (!insert)
+        m_updates[entity].erase(columns);
     return st;
 }
 
@@ -170,11 +170,10 @@ bool RowWriter::bind(sqlite3_stmt* st, const ManagedObject& object, Columns colu
 {
     const auto& e = object.entity();
     const int attributes = int(e.attributes.size());
-    const Columns attributeBits = attributes == kMaxColumns ? ~Columns(0) : (Columns(1) << attributes) - 1;
     // ASCII texts of the row go into one buffer sized up front, so that the
     // bound pointers stay valid until the statement has run.
     qsizetype room = 0;
-    for (Columns left = columns & attributeBits; left; left &= left - 1)
+    for (Columns left = columns & firstColumns(attributes); left; left &= left - 1)
         if (const QString* text = heldText(object.m_values[std::countr_zero(left)]))
             room += text->size();
     m_texts.resize(room);
@@ -182,10 +181,13 @@ bool RowWriter::bind(sqlite3_stmt* st, const ManagedObject& object, Columns colu
     int param = 2;
     for (Columns left = columns; left; left &= left - 1, ++param) {
         const int c = std::countr_zero(left);
-        const qint64 link = c >= attributes ? object.m_links[c - attributes] : 0;
-        const int rc = c < attributes ? bindValue(st, param, e.attributes[c].type, object.m_values[c], free)
-            : link                    ? sqlite3_bind_int64(st, param, link)
-                                      : sqlite3_bind_null(st, param);
+        int rc;
+        if (c < attributes) {
+            rc = bindValue(st, param, e.attributes[c].type, object.m_values[c], free);
+        } else {
+            const qint64 link = object.m_links[c - attributes];
+            rc = link ? sqlite3_bind_int64(st, param, link) : sqlite3_bind_null(st, param);
+        }
         if (rc != SQLITE_OK) {
             sqlite3_clear_bindings(st);
             return false;

@@ -3,11 +3,12 @@
 #include "platform/store/EntityDescription.h"
 
 #include <QByteArray>
+#include <QString>
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
-struct sqlite3;
 struct sqlite3_stmt;
 
 namespace platform {
@@ -20,7 +21,10 @@ class ManagedObject;
 class RowWriter
 {
 public:
-    RowWriter(sqlite3* db, const ManagedObjectModel& model);
+    // Statements come from prepare, which gives null when one cannot be made.
+    using Prepare = std::function<sqlite3_stmt*(const QString& sql)>;
+
+    RowWriter(Prepare prepare, const ManagedObjectModel& model);
     ~RowWriter();
     RowWriter(const RowWriter&) = delete;
     RowWriter& operator=(const RowWriter&) = delete;
@@ -42,7 +46,7 @@ private:
     sqlite3_stmt* statement(int entity, bool insert, Columns columns);
     bool bind(sqlite3_stmt* st, const ManagedObject& object, Columns columns);
 
-    sqlite3* m_db;
+    Prepare m_prepare;
     const ManagedObjectModel& m_model;
     std::vector<sqlite3_stmt*> m_inserts;
     std::vector<std::unordered_map<Columns, sqlite3_stmt*>> m_updates;

@@ -371,7 +371,7 @@ bool SqliteStore::presentColumns(const EntityDescription& e, QStringList* names)
 
 bool SqliteStore::prepareStatements()
 {
-    m_rows = std::make_unique<RowWriter>(m_db, m_model);
+    m_rows = std::make_unique<RowWriter>([this](const QString& sql) { return prepare(sql); }, m_model);
     if (!m_rows->fits()) {
         m_error = QStringLiteral("an entity has more columns than a row write can name");
         return false;
