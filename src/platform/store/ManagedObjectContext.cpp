@@ -92,11 +92,7 @@ bool ManagedObjectContext::loadRows(const std::vector<int>& entities, QString* e
 {
     const bool loaded = m_store->loadRows(
         entities,
-        [this](int ei, qint64 rowId) -> ManagedObject& {
-            auto object = adopt(ei, rowId);
-            object->m_state = ManagedObject::State::Saved;
-            return *object;
-        },
+        [this](int ei, qint64 rowId) -> ManagedObject& { return adoptSaved(ei, rowId); },
         error);
     if (!loaded)
         return false;
@@ -128,11 +124,15 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::made(int entity, qint64 row
     return object;
 }
 
-std::shared_ptr<ManagedObject> ManagedObjectContext::adopt(int entity, qint64 rowId)
+// A saved row with no values yet, held by the table: its handle moves in,
+// with no count of references up and down.
+ManagedObject& ManagedObjectContext::adoptSaved(int entity, qint64 rowId)
 {
     auto object = made(entity, rowId);
-    m_tables[entity].rows.insert(rowId, object);
-    return object;
+    ManagedObject& row = *object;
+    row.m_state = ManagedObject::State::Saved;
+    m_tables[entity].rows.insert(rowId, std::move(object));
+    return row;
 }
 
 // A new row with its defaults and the next row id, held nowhere yet.

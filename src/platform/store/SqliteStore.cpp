@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -32,12 +33,19 @@ const char* columnType(AttributeType type)
     return "";
 }
 
+// Eight bytes at a time: a stored text is mostly a Base64 value or a uuid.
 bool isAscii(const char* text, qsizetype size)
 {
-    unsigned char any = 0;
-    for (qsizetype i = 0; i < size; ++i)
+    quint64 any = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, text + i, 8);
+        any |= word;
+    }
+    for (; i < size; ++i)
         any |= static_cast<unsigned char>(text[i]);
-    return any < 0x80;
+    return (any & 0x8080808080808080ULL) == 0;
 }
 
 // Texts that repeat down a column, such as the parent of a run of rows or a
@@ -78,42 +86,46 @@ private:
     bool m_watching = true;
 };
 
-// The variant takes the text over, with no count of references up and down.
-// It is made from a static empty text, whose copy is free, so that it holds
-// a value: a variant made without one reads as null.
-QVariant textVariant(QString text)
-{
-    static const QString empty = QStringLiteral("");
-    QVariant variant(QMetaType::fromType<QString>(), &empty);
-    static_cast<QString*>(const_cast<void*>(variant.constData()))->swap(text);
-    return variant;
-}
-
-// Reads one column of the current row through its value: one call into
-// SQLite for the column, not one for its type and another for its content.
-// The value is used on this thread only, before the next step.
-QVariant readColumn(sqlite3_stmt* st, int col, AttributeType type, ColumnTexts& texts)
+// Reads one column of the current row into a new value at the end of the
+// row's values, built in place: no variant is made and then moved. One call
+// into SQLite for the column, not one for its type and another for its
+// content. The SQLite value is used on this thread only, before the next step.
+void appendColumn(RowValues& values, sqlite3_stmt* st, int col, AttributeType type, ColumnTexts& texts)
 {
     sqlite3_value* value = sqlite3_column_value(st, col);
     const int kind = sqlite3_value_type(value);
-    if (kind == SQLITE_NULL)
-        return type == AttributeType::Number ? QVariant(qint64(0)) : QVariant();
+    if (kind == SQLITE_NULL) {
+        if (type == AttributeType::Number)
+            values.emplace_back(qint64(0));
+        else
+            values.emplace_back();
+        return;
+    }
     switch (type) {
-    case AttributeType::Text:
-        return textVariant(
-            texts.read(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value)));
+    case AttributeType::Text: {
+        // Made from a static empty text, whose copy is free, so that it holds
+        // a text; the read one is then swapped in, with no count of
+        // references up and down.
+        static const QString empty = QStringLiteral("");
+        QVariant& made = values.emplace_back(empty);
+        QString text = texts.read(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+        static_cast<QString*>(const_cast<void*>(made.constData()))->swap(text);
+        return;
+    }
     case AttributeType::Number:
         if (kind == SQLITE_FLOAT)
-            return sqlite3_value_double(value);
-        return qint64(sqlite3_value_int64(value));
+            values.emplace_back(sqlite3_value_double(value));
+        else
+            values.emplace_back(qint64(sqlite3_value_int64(value)));
+        return;
     case AttributeType::Date:
-        return QDateTime::fromMSecsSinceEpoch(sqlite3_value_int64(value), Qt::UTC);
-    case AttributeType::Data: {
-        const void* blob = sqlite3_value_blob(value);
-        return QByteArray(static_cast<const char*>(blob), sqlite3_value_bytes(value));
+        values.emplace_back(QDateTime::fromMSecsSinceEpoch(sqlite3_value_int64(value), Qt::UTC));
+        return;
+    case AttributeType::Data:
+        values.emplace_back(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), sqlite3_value_bytes(value)));
+        return;
     }
-    }
-    return {};
+    values.emplace_back();
 }
 
 } // namespace
@@ -422,7 +434,7 @@ bool SqliteStore::loadEntityRows(int entity, const RowSink& sink, QString* error
         ManagedObject& object = sink(entity, sqlite3_column_int64(st, 0));
         object.m_values.reserve(nAttr);
         for (int i = 0; i < nAttr; ++i)
-            object.m_values.emplace_back(readColumn(st, i + 1, e.attributes[i].type, texts[i]));
+            appendColumn(object.m_values, st, i + 1, e.attributes[i].type, texts[i]);
         const int nLinks = int(e.toOne.size());
         object.m_links.reserve(nLinks);
         for (int r = 0; r < nLinks; ++r)
