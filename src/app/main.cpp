@@ -9,8 +9,8 @@
 #include "platform/app/LaunchArguments.h"
 #include "platform/app/PrivateFiles.h"
 #include "platform/app/QuitSignals.h"
-#include "platform/ui/Window.h"
 #include "platform/store/SqliteSetUp.h"
+#include "platform/ui/Window.h"
 #include "platform/websetup/WebEngineSetup.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "platform/store/ManagedObject.h"
 #include "platform/store/RowWriter.h"
 #include "platform/store/SqlNames.h"
+#include "platform/store/SqliteSetUp.h"
 #include "platform/store/StoreFileProblem.h"
 #include "platform/store/WalCheckpointer.h"
-#include "platform/store/SqliteSetUp.h"
 
 #include <QFileInfo>
 #include <QTimeZone>
