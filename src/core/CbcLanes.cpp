@@ -117,6 +117,31 @@ VK_AES void encryptLanes(const __m128i* schedule, Blocks* values, size_t valueCo
     OPENSSL_cleanse(lanes, sizeof lanes);
 }
 
+// Decrypts the next count blocks (one to laneCount) of a value from in into
+// out; chain is the cipher block before them and becomes their last one.
+template <int count>
+VK_AES void decryptSideBySide(const __m128i* schedule, const unsigned char* in, unsigned char* out, __m128i& chain)
+{
+    const auto block = [in](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in) + k); };
+    __m128i state[count];
+#pragma GCC unroll 8
+    for (int k = 0; k < count; ++k)
+        state[k] = _mm_xor_si128(block(k), schedule[0]);
+    for (int r = 1; r < rounds; ++r)
+#pragma GCC unroll 8
+        for (int k = 0; k < count; ++k)
+            state[k] = _mm_aesdec_si128(state[k], schedule[r]);
+    const __m128i last = block(count - 1);
+    // Backwards, so that each cipher block is read before out may overwrite it.
+#pragma GCC unroll 8
+    for (int k = count - 1; k >= 0; --k) {
+        const __m128i before = k > 0 ? block(k - 1) : chain;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out) + k,
+                         _mm_xor_si128(_mm_aesdeclast_si128(state[k], schedule[rounds]), before));
+    }
+    chain = last;
+}
+
 } // namespace
 
 bool available()
@@ -132,6 +157,37 @@ void encrypt(const unsigned char* key, Blocks* values, size_t valueCount)
     OPENSSL_cleanse(schedule, sizeof schedule);
 }
 
+VK_AES void expandForDecryption(const unsigned char* key, DecryptionKey& schedule)
+{
+    __m128i forward[rounds + 1];
+    expandKey(key, forward);
+    // The inverse cipher's keys: the same in reverse, mixed back but for the ends.
+    __m128i* const backward = reinterpret_cast<__m128i*>(schedule.rounds);
+    backward[0] = forward[rounds];
+    for (int r = 1; r < rounds; ++r)
+        backward[r] = _mm_aesimc_si128(forward[rounds - r]);
+    backward[rounds] = forward[0];
+    OPENSSL_cleanse(forward, sizeof forward);
+}
+
+VK_AES void decrypt(const DecryptionKey& schedule, const unsigned char* in, size_t count, unsigned char* out)
+{
+    const __m128i* const keys = reinterpret_cast<const __m128i*>(schedule.rounds);
+    __m128i chain = _mm_setzero_si128();
+    for (; count >= laneCount; count -= laneCount, in += 16 * laneCount, out += 16 * laneCount)
+        decryptSideBySide<laneCount>(keys, in, out, chain);
+    switch (count) {
+    case 7: decryptSideBySide<7>(keys, in, out, chain); break;
+    case 6: decryptSideBySide<6>(keys, in, out, chain); break;
+    case 5: decryptSideBySide<5>(keys, in, out, chain); break;
+    case 4: decryptSideBySide<4>(keys, in, out, chain); break;
+    case 3: decryptSideBySide<3>(keys, in, out, chain); break;
+    case 2: decryptSideBySide<2>(keys, in, out, chain); break;
+    case 1: decryptSideBySide<1>(keys, in, out, chain); break;
+    default: break;
+    }
+}
+
 #else
 
 // Elsewhere values go through the cipher one at a time.
@@ -141,6 +197,14 @@ bool available()
 }
 
 void encrypt(const unsigned char*, Blocks*, size_t)
+{
+}
+
+void expandForDecryption(const unsigned char*, DecryptionKey&)
+{
+}
+
+void decrypt(const DecryptionKey&, const unsigned char*, size_t, unsigned char*)
 {
 }
 

@@ -1,14 +1,15 @@
 #include "core/Sarvex.h"
 
+#include "core/Base64Decoder.h"
 #include "core/CbcLanes.h"
 
 #include <QStringDecoder>
+#include <QtEndian>
 
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
-#include <array>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -46,12 +47,15 @@ void xorBlock(unsigned char* target, const unsigned char* with)
 // from the last cipher block it handled; every value starts from the zero
 // IV all the same, because that block is taken off its first block again
 // (CBC feeds the previous cipher block into the next one by XOR).
+// Where the processor has AES instructions, decryption runs on them instead,
+// from round keys kept the same way: each value from the zero IV, no chaining.
 class KeyedCipher
 {
 public:
     explicit KeyedCipher(bool encrypting)
         : m_ctx(EVP_CIPHER_CTX_new())
         , m_encrypting(encrypting)
+        , m_lanes(!encrypting && CbcLanes::available())
     {
     }
     ~KeyedCipher() { EVP_CIPHER_CTX_free(m_ctx); }
@@ -64,6 +68,10 @@ public:
     {
         if (!start(password))
             return false;
+        if (m_lanes) {
+            CbcLanes::decrypt(m_laneKey, in, size_t(len) / blockSize, out);
+            return true;
+        }
         unsigned char nextChain[blockSize] = {};
         const unsigned char* lastCipherBlock = (m_encrypting ? out : in) + len - blockSize;
         if (m_encrypting) {
@@ -96,6 +104,7 @@ public:
         m_password.clear();
         m_keyed = false;
         OPENSSL_cleanse(m_chain, sizeof m_chain);
+        OPENSSL_cleanse(&m_laneKey, sizeof m_laneKey);
     }
 
 private:
@@ -108,9 +117,12 @@ private:
 
         m_keyed = false;
         unsigned char key[keySize];
-        bool ok = deriveKey(password, key)
-            && EVP_CipherInit_ex2(m_ctx, EVP_aes_256_cbc(), key, zeroIv, m_encrypting, nullptr) == 1
-            && EVP_CIPHER_CTX_set_padding(m_ctx, 0) == 1;
+        bool ok = deriveKey(password, key);
+        if (ok && m_lanes)
+            CbcLanes::expandForDecryption(key, m_laneKey);
+        else
+            ok = ok && EVP_CipherInit_ex2(m_ctx, EVP_aes_256_cbc(), key, zeroIv, m_encrypting, nullptr) == 1
+                && EVP_CIPHER_CTX_set_padding(m_ctx, 0) == 1;
         OPENSSL_cleanse(key, sizeof key);
         if (ok) {
             m_password = password;
@@ -122,6 +134,8 @@ private:
 
     EVP_CIPHER_CTX* m_ctx;
     const bool m_encrypting;
+    const bool m_lanes;
+    CbcLanes::DecryptionKey m_laneKey {};
     QString m_password;
     bool m_keyed = false;
     unsigned char m_chain[blockSize] = {}; // the cipher block the context chains on from
@@ -157,101 +171,6 @@ ThreadCipher& threadCipher()
     return cipher;
 }
 
-
-constexpr unsigned char notBase64 = 0x80;
-
-constexpr std::array<unsigned char, 128> base64Values = [] {
-    std::array<unsigned char, 128> values {};
-    values.fill(notBase64);
-    const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (unsigned char i = 0; i < 64; ++i)
-        values[size_t(alphabet[i])] = i;
-    return values;
-}();
-
-// The value of each character already shifted to its place in a group of
-// four; a character outside the alphabet marks the whole group.
-constexpr quint32 notBase64Group = 0x80000000u;
-constexpr std::array<std::array<quint32, 128>, 4> base64Placed = [] {
-    std::array<std::array<quint32, 128>, 4> placed {};
-    for (size_t place = 0; place < 4; ++place) {
-        for (size_t c = 0; c < 128; ++c) {
-            const unsigned char value = base64Values[c];
-            placed[place][c] = (value & notBase64) ? notBase64Group : quint32(value) << (18 - 6 * place);
-        }
-    }
-    return placed;
-}();
-
-unsigned char base64Value(char16_t c)
-{
-    return c < 128 ? base64Values[c] : notBase64;
-}
-
-// Room that decodeBase64 may fill for a text of the given length.
-qsizetype decodedCapacity(qsizetype textLength)
-{
-    return textLength / 4 * 3 + 2;
-}
-
-// Decodes whole groups of four alphabet characters from c on, the usual
-// case, advancing out; returns where they stop.
-const char16_t* decodeGroups(const char16_t* c, const char16_t* const end, unsigned char*& out)
-{
-    unsigned char* o = out;
-    for (; end - c >= 4; c += 4) {
-        if ((c[0] | c[1] | c[2] | c[3]) >= 128)
-            break;
-        const quint32 group = base64Placed[0][c[0]] | base64Placed[1][c[1]]
-            | base64Placed[2][c[2]] | base64Placed[3][c[3]];
-        if (group & notBase64Group)
-            break;
-        o[0] = static_cast<unsigned char>(group >> 16);
-        o[1] = static_cast<unsigned char>(group >> 8);
-        o[2] = static_cast<unsigned char>(group);
-        o += 3;
-    }
-    out = o;
-    return c;
-}
-
-// Decodes text into out (decodedCapacity bytes) and returns the byte count.
-qsizetype decodeBase64(QStringView text, unsigned char* out)
-{
-    unsigned char* const begin = out;
-    const char16_t* c = text.utf16();
-    const char16_t* const end = c + text.size();
-    quint32 bits = 0;
-    int pending = 0;
-    while (c != end) {
-        if (pending == 0) {
-            c = decodeGroups(c, end, out);
-            if (c == end)
-                break;
-        }
-        if (*c == u'=') {
-            if (pending == 2) {
-                *out++ = static_cast<unsigned char>(bits >> 4);
-            } else if (pending == 3) {
-                *out++ = static_cast<unsigned char>(bits >> 10);
-                *out++ = static_cast<unsigned char>(bits >> 2);
-            }
-            break;
-        }
-        const unsigned char value = base64Value(*c++);
-        if (value & notBase64)
-            continue;
-        bits = (bits << 6) | value;
-        if (++pending == 4) {
-            *out++ = static_cast<unsigned char>(bits >> 16);
-            *out++ = static_cast<unsigned char>(bits >> 8);
-            *out++ = static_cast<unsigned char>(bits);
-            bits = 0;
-            pending = 0;
-        }
-    }
-    return out - begin;
-}
 
 bool holdsWholeBlocks(qsizetype length)
 {
@@ -320,10 +239,18 @@ qsizetype decryptPadded(KeyedCipher& cipher, const QString& password, const unsi
     if (!cipher.run(password, data, int(len), out))
         return -1;
     // Every one of the last pad bytes must be pad; no branch on their number.
+    // The last block is read as two words, its last byte the high word's top.
     const unsigned char pad = out[len - 1];
-    unsigned char wrong = pad == 0 || pad > blockSize;
-    for (int i = 1; i <= blockSize; ++i)
-        wrong |= static_cast<unsigned char>((out[len - i] ^ pad) & -static_cast<unsigned char>(i <= pad));
+    const quint64 wrongPad = pad == 0 || pad > blockSize;
+    const unsigned padBytes = (pad - 1u) % blockSize + 1; // 1 to 16 either way
+    const unsigned lowPadBytes = padBytes > 8 ? padBytes - 8 : 0;
+    const unsigned highPadBytes = padBytes - lowPadBytes;
+    const quint64 pads = 0x0101010101010101ULL * pad;
+    const quint64 highMask = ~0ULL << (8 * (8 - highPadBytes));
+    // Two shifts, as one of 64 bits would be undefined.
+    const quint64 lowMask = (~0ULL << (4 * (8 - lowPadBytes))) << (4 * (8 - lowPadBytes));
+    const quint64 wrong = wrongPad | ((qFromLittleEndian<quint64>(out + len - 8) ^ pads) & highMask)
+        | ((qFromLittleEndian<quint64>(out + len - 16) ^ pads) & lowMask);
     return wrong ? -1 : len - pad;
 }
 
@@ -382,8 +309,8 @@ std::optional<QString> Sarvex::decrypt(const QString& text, const QString& passw
         return std::nullopt;
 
     ThreadCipher& cipher = threadCipher();
-    unsigned char* const data = cipher.cipherBytes.ofSize(decodedCapacity(text.size()));
-    const qsizetype length = decodeBase64(text, data);
+    unsigned char* const data = cipher.cipherBytes.ofSize(Base64Decoder::capacity(text.size()));
+    const qsizetype length = Base64Decoder::decode(text, data);
     if (!holdsWholeBlocks(length))
         return std::nullopt;
 
@@ -458,8 +385,8 @@ QString Sarvex::data_to_string(const QByteArray& data)
 
 QByteArray Sarvex::string_to_data(const QString& text)
 {
-    QByteArray data(decodedCapacity(text.size()), Qt::Uninitialized);
-    data.truncate(decodeBase64(text, reinterpret_cast<unsigned char*>(data.data())));
+    QByteArray data(Base64Decoder::capacity(text.size()), Qt::Uninitialized);
+    data.truncate(Base64Decoder::decode(text, bytes(data.data())));
     return data;
 }
 

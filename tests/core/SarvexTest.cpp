@@ -10,6 +10,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -305,8 +306,12 @@ TEST(Sarvex, EveryValueInAnyOrderMatchesAFreshCipher)
 {
     const QString master = QStringLiteral("master");
     QRandomGenerator random(7);
+    std::vector<int> lengths(51);
+    std::iota(lengths.begin(), lengths.end(), 0);
+    // Values longer than the blocks the cipher runs side by side.
+    lengths.insert(lengths.end(), {111, 112, 127, 128, 255, 300});
     std::vector<QByteArray> plains;
-    for (int length = 0; length <= 50; ++length) {
+    for (const int length : lengths) {
         QByteArray plain(length, Qt::Uninitialized);
         for (char& c : plain)
             c = char(random.bounded(32, 127));
@@ -326,6 +331,32 @@ TEST(Sarvex, EveryValueInAnyOrderMatchesAFreshCipher)
         EXPECT_FALSE(Sarvex::data_decrypt(badPadding, master).has_value());
         EXPECT_EQ(Sarvex::data_decrypt(cipher, master), *plain) << plain->size();
         EXPECT_EQ(Sarvex::decrypt(Sarvex::data_to_string(cipher), master), QString::fromLatin1(*plain));
+    }
+}
+
+// Two blocks whose last byte gives each padding length, valid and not, with
+// the lowest or the highest bit of each byte of the padding changed in turn,
+// and of the byte just before it.
+TEST(Sarvex, EveryPaddingByteIsChecked)
+{
+    const QString master = QStringLiteral("master");
+    for (int pad = 0; pad <= 17; ++pad) {
+        for (int changed = 2; changed <= 18; ++changed) {
+            for (const char bit : { '\x01', '\x80' }) {
+                QByteArray plain(32, 'x');
+                for (int i = 1; i <= std::min(pad, 16); ++i)
+                    plain[32 - i] = char(pad);
+                plain[31] = char(pad);
+                plain[32 - changed] = char(plain[32 - changed] ^ bit);
+                const bool valid = pad >= 1 && pad <= 16 && changed > pad;
+                const std::optional<QByteArray> decrypted
+                    = Sarvex::data_decrypt(freshCipher(plain, master, false), master);
+                if (valid)
+                    EXPECT_EQ(decrypted, plain.left(32 - pad)) << pad << " " << changed;
+                else
+                    EXPECT_FALSE(decrypted.has_value()) << pad << " " << changed;
+            }
+        }
     }
 }
 
