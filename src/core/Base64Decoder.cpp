@@ -68,6 +68,8 @@ VK_SSSE3 bool decodeSixteen(const char16_t* c, unsigned char* out)
                                               0x10, 0x10, 0x10, 0x10, 0x10);
     // What turns a character into its value, by its high nibble ('/' apart).
     const __m128i shifts = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    // 0x2f is '/'; as a mask it keeps the four bits a table lookup reads and
+    // clears the top bit, with which a lookup gives zero, a class of none.
     const __m128i slash = _mm_set1_epi8(0x2f);
 
     const __m128i highNibbles = _mm_and_si128(_mm_srli_epi32(text, 4), slash);
