@@ -34,8 +34,17 @@ void LogShowLogic::initData()
     m_names.beginBuild(password, qsizetype(items.size()));
     // Handles move into the named items and back: no count of references
     // goes up and down again over every item.
-    for (auto& item : items)
-        named.push_back(m_names.named(std::move(item)));
+    // Items and their names are spread over the heap: each is asked for a
+    // few items ahead, so that its memory is on its way when its turn comes.
+    constexpr size_t itemAhead = 16;
+    constexpr size_t nameAhead = 8;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i + itemAhead < items.size())
+            __builtin_prefetch(items[i + itemAhead].get());
+        if (i + nameAhead < items.size())
+            __builtin_prefetch(items[i + nameAhead]->storedItemValue().constData());
+        named.push_back(m_names.named(std::move(items[i])));
+    }
     m_names.buildDone();
     m_cateArray = LetterSections::build(named);
 
