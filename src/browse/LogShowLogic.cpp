@@ -40,7 +40,7 @@ void LogShowLogic::initData()
     constexpr size_t nameAhead = 8;
     for (size_t i = 0; i < items.size(); ++i) {
         if (i + itemAhead < items.size())
-            __builtin_prefetch(items[i + itemAhead].get());
+            items[i + itemAhead]->prefetchValue(Logitem::ItemValue);
         if (i + nameAhead < items.size())
             __builtin_prefetch(items[i + nameAhead]->storedItemValue().constData());
         named.push_back(m_names.named(std::move(items[i])));

@@ -25,6 +25,28 @@ void expectSame(const RowTable& table, const std::map<qint64, std::shared_ptr<Ma
     EXPECT_EQ(table.empty(), model.empty());
     EXPECT_EQ(table.size(), model.size());
     EXPECT_EQ(table.lastId(), model.empty() ? 0 : model.rbegin()->first);
+
+    // A look ahead lands on the row itself, on a later row or on nothing,
+    // and never past the last row.
+    std::map<const ManagedObject*, qint64> idOf;
+    for (const auto& [id, object] : model)
+        idOf.emplace(object.get(), id);
+    for (auto it = table.begin(); it != table.end(); ++it) {
+        EXPECT_EQ(it.ahead(0), it->second.get());
+        for (size_t count : {1, 2, 5, 16, 400}) {
+            const ManagedObject* ahead = it.ahead(count);
+            if (ahead) {
+                ASSERT_TRUE(idOf.count(ahead)) << count;
+                EXPECT_GT(idOf.at(ahead), it->first) << count;
+            }
+        }
+    }
+    if (!model.empty()) {
+        auto last = table.begin();
+        for (auto it = table.begin(); it != table.end(); ++it)
+            last = it;
+        EXPECT_EQ(last.ahead(1), nullptr);
+    }
 }
 
 } // namespace
@@ -56,5 +78,18 @@ TEST(Store, RowTableAnswersAsAnOrderedMapThroughInsertsAndErases)
     expectSame(table, model);
     table.clear();
     model.clear();
+    expectSame(table, model);
+    // Refilled after a clear: what the cleared rows left behind is not read.
+    std::vector<std::shared_ptr<ManagedObject>> cleared;
+    for (qint64 id = 1; id <= 8; ++id) {
+        cleared.push_back(std::make_shared<Logitem>());
+        table.insert(id, cleared.back());
+    }
+    table.clear();
+    for (qint64 id : {5, 9}) {
+        auto object = std::make_shared<Logitem>();
+        table.insert(id, object);
+        model.emplace(id, object);
+    }
     expectSame(table, model);
 }

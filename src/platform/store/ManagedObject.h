@@ -53,6 +53,22 @@ public:
     QVariant value(const QString& attribute) const;
     void setValue(const QString& attribute, const QVariant& value);
 
+    // Asks the processor for the row's state and the attribute's value ahead
+    // of a read: a walk over many rows keeps their memory on its way.
+    void prefetchValue(int attribute) const
+    {
+        __builtin_prefetch(&m_state);
+        m_values.prefetch(attribute);
+    }
+
+    // The same for the whole row, for a walk that may read any of it.
+    void prefetchRow() const
+    {
+        const char* at = reinterpret_cast<const char*>(this);
+        for (size_t offset = 0; offset < sizeof(ManagedObject); offset += 64)
+            __builtin_prefetch(at + offset);
+    }
+
     QString textValue(int attribute) const;
     // The stored text itself, not a copy: valid until the value changes.
     // A null or non-text value reads as a null text.

@@ -91,7 +91,13 @@ public:
         needs(ei);
         if (!where)
             out.reserve(m_tables[ei].rows.size());
-        for (const auto& [id, object] : m_tables[ei].rows) {
+        const RowTable& rows = m_tables[ei].rows;
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            const auto& object = it->second;
+            // Rows are spread over the heap: a filter's reads of the rows a
+            // little ahead are on their way while this one is tested.
+            if (const ManagedObject* next = where ? it.ahead(kRowsAhead) : nullptr)
+                next->prefetchRow();
             if (object->isDeleted())
                 continue;
             if (!where || where(static_cast<const T&>(*object)))
@@ -120,6 +126,8 @@ public:
 private:
     friend class ManagedObject;
     friend class DraftSet;
+
+    static constexpr size_t kRowsAhead = 16;
 
     struct Table
     {

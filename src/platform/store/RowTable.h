@@ -36,6 +36,12 @@ public:
             return *this;
         }
         bool operator==(const Iterator& other) const { return m_at == other.m_at; }
+        // The row count slots further on, holes counted: null at a hole or
+        // past the end.
+        const ManagedObject* ahead(size_t count) const
+        {
+            return size_t(m_end - m_at) > count ? m_at[count].second.get() : nullptr;
+        }
 
     private:
         void skipHoles()

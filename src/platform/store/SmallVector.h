@@ -37,6 +37,15 @@ public:
         return *this;
     }
 
+    // Asks the processor for the header and for where element i sits while
+    // the elements are inline, loading nothing: a hint, never a read.
+    void prefetch(int i) const
+    {
+        __builtin_prefetch(&m_data);
+        if (i >= 0 && i < N)
+            __builtin_prefetch(m_inline + sizeof(T) * size_t(i));
+    }
+
     int size() const { return m_size; }
     bool empty() const { return m_size == 0; }
     T& operator[](int i) { return m_data[i]; }
@@ -122,10 +131,13 @@ private:
         m_capacity = N;
     }
 
-    alignas(T) unsigned char m_inline[sizeof(T) * N];
+    // The header first: reaching an element touches the element's own
+    // memory and the header beside whatever precedes the vector, not a line
+    // past the whole inline storage.
     T* m_data = inlineData();
     int m_size = 0;
     int m_capacity = N;
+    alignas(T) unsigned char m_inline[sizeof(T) * N];
 };
 
 } // namespace platform
