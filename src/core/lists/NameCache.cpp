@@ -23,7 +23,31 @@ void NameCache::beginBuild(const QString& password, qsizetype count)
         m_password = password;
     }
     // After the start over: clearing gives the room back.
-    m_entries.reserve(count);
+    m_slots.reserve(size_t(count));
+    m_slotOf.reserve(count);
+    m_order.clear();
+    m_order.reserve(size_t(count));
+}
+
+quint32 NameCache::slotOf(const Logitem* item)
+{
+    const size_t place = m_order.size();
+    if (place < m_lastOrder.size() && m_slots[m_lastOrder[place]].item == item)
+        return m_lastOrder[place];
+    const auto found = m_slotOf.constFind(item);
+    if (found != m_slotOf.cend())
+        return *found;
+    quint32 slot;
+    if (m_freeSlots.empty()) {
+        slot = quint32(m_slots.size());
+        m_slots.emplace_back();
+    } else {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    }
+    m_slots[slot].item = item;
+    m_slotOf.insert(item, slot);
+    return slot;
 }
 
 LetterSections::NamedItem NameCache::named(std::shared_ptr<Logitem> item)
@@ -32,12 +56,14 @@ LetterSections::NamedItem NameCache::named(std::shared_ptr<Logitem> item)
     if (password.isNull())
         return LetterSections::named(std::move(item), QString());
     const QString& cipherText = item->storedItemValue();
-    Entry& entry = m_entries[item.get()];
+    const quint32 slot = slotOf(item.get());
+    m_order.push_back(slot);
+    Entry& entry = m_slots[slot];
     if (entry.build == 0 || !isSameText(entry.cipherText, cipherText)) {
         // The fresh texts move into the entry: no handle or text is copied.
         LetterSections::NamedItem fresh =
             LetterSections::named(nullptr, Sarvex::decrypt(cipherText, password).value_or(QString()));
-        entry = {cipherText, std::move(fresh.name), std::move(fresh.sortKey), fresh.prefix, fresh.section, 0};
+        entry = {item.get(), cipherText, std::move(fresh.name), std::move(fresh.sortKey), fresh.prefix, fresh.section, 0};
     }
     if (entry.build != m_build) {
         entry.build = m_build;
@@ -48,21 +74,29 @@ LetterSections::NamedItem NameCache::named(std::shared_ptr<Logitem> item)
 
 void NameCache::buildDone()
 {
-    if (m_entries.size() > 2 * m_inUse) {
-        for (auto it = m_entries.begin(); it != m_entries.end();) {
-            if (it->build != m_build)
-                it = m_entries.erase(it);
-            else
-                ++it;
+    if (m_slotOf.size() > 2 * m_inUse) {
+        for (quint32 slot = 0; slot < m_slots.size(); ++slot) {
+            Entry& entry = m_slots[slot];
+            if (!entry.item || entry.build == m_build)
+                continue;
+            m_slotOf.remove(entry.item);
+            entry = Entry();
+            m_freeSlots.push_back(slot);
         }
     }
+    std::swap(m_order, m_lastOrder);
+    m_order.clear();
     ++m_build;
     m_inUse = 0;
 }
 
 void NameCache::clear()
 {
-    m_entries.clear();
+    m_slots.clear();
+    m_freeSlots.clear();
+    m_slotOf.clear();
+    m_order.clear();
+    m_lastOrder.clear();
     m_password.clear();
     m_inUse = 0;
 }

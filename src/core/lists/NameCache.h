@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class Logitem;
 
@@ -31,6 +32,7 @@ public:
 private:
     struct Entry
     {
+        const Logitem* item = nullptr; // null in a free slot
         QString cipherText; // held, so its data is never another text's
         QString name;
         QString sortKey;
@@ -39,8 +41,17 @@ private:
         quint32 build = 0; // the last build that asked for it
     };
 
+    // The slot of the item, made when it has none.
+    quint32 slotOf(const Logitem* item);
+
     QString m_password;
-    QHash<const Logitem*, Entry> m_entries;
+    // Entries sit in slots; a list asks for its items in the same order
+    // build after build, so the slot asked for at each place last time is
+    // tried before the table of slots.
+    std::vector<Entry> m_slots;
+    std::vector<quint32> m_freeSlots;
+    QHash<const Logitem*, quint32> m_slotOf;
+    std::vector<quint32> m_order, m_lastOrder;
     quint32 m_build = 1;
     qsizetype m_inUse = 0;
 };
