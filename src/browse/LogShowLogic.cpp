@@ -20,7 +20,6 @@ bool LogShowLogic::isGone() const
 
 void LogShowLogic::initData()
 {
-    m_cateArray.clear();
     m_headTittleArray.clear();
     LogitemList items = m_core.items().doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
         selectGroup, int(selStly), selCategory, cateStly);
@@ -46,7 +45,7 @@ void LogShowLogic::initData()
         named.push_back(m_names.named(std::move(items[i])));
     }
     m_names.buildDone();
-    m_cateArray = LetterSections::build(named);
+    m_cateArray = LetterSections::build(named, std::move(m_cateArray));
 
     std::vector<QString> names;
     names.reserve(named.size());

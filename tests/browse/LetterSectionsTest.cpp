@@ -93,3 +93,66 @@ TEST(LetterSections, IsLetterMatchesPiecesOfTheAlphabet)
     for (const auto& c : cases)
         EXPECT_EQ(ListBuilder::isLetter(QString::fromUtf8(c.text)), c.letter) << c.text;
 }
+
+// A list built again with its last sections handed in: the handles that move
+// over from there must give exactly the sections a build from nothing gives,
+// while items come, go, get renamed and change sections between builds.
+TEST(LetterSections, BuildingAgainFromTheLastSectionsGivesWhatAFreshBuildGives)
+{
+    BrowseStore store;
+    auto notes = store.category(QStringLiteral("C518E723-F878-43D9-9B3B-493981BAD457"));
+    const QStringList starts = {"a", "b", "c", "#", "E\u0301", "z"};
+    std::vector<std::pair<std::shared_ptr<Logitem>, QString>> named;
+    auto nameFor = [&](int n) { return starts[n % starts.size()] + QString::number(n); };
+    for (int n = 0; n < 40; ++n)
+        named.push_back({store.addItem(nameFor(n), notes), nameFor(n)});
+
+    auto pointers = [](const std::vector<letterOrderMode<Logitem>>& sections) {
+        std::vector<std::pair<QString, std::vector<const Logitem*>>> out;
+        for (const auto& section : sections) {
+            std::vector<const Logitem*> items;
+            for (const auto& item : section.dataAarry)
+                items.push_back(item.get());
+            out.push_back({section.charStr, items});
+        }
+        return out;
+    };
+    auto namedItems = [&] {
+        std::vector<LetterSections::NamedItem> items;
+        for (const auto& [item, name] : named)
+            items.push_back(LetterSections::named(item, name));
+        return items;
+    };
+
+    std::vector<letterOrderMode<Logitem>> last;
+    quint32 seed = 11;
+    auto next = [&seed](quint32 below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    for (int step = 0; step < 60; ++step) {
+        switch (step == 0 ? 3 : next(4)) {
+        case 0: {
+            const int n = 100 + step;
+            named.insert(named.begin() + next(quint32(named.size()) + 1), {store.addItem(nameFor(n), notes), nameFor(n)});
+            break;
+        }
+        case 1:
+            if (named.size() > 1)
+                named.erase(named.begin() + next(quint32(named.size())));
+            break;
+        case 2:
+            named[next(quint32(named.size()))].second = nameFor(int(next(1000)));
+            break;
+        default:
+            break; // built again unchanged
+        }
+        auto fresh = namedItems();
+        const auto expected = pointers(LetterSections::build(fresh));
+        auto again = namedItems();
+        last = LetterSections::build(again, std::move(last));
+        ASSERT_EQ(pointers(last), expected) << "step " << step;
+        for (const auto& section : last)
+            EXPECT_EQ(section.num, qint64(section.dataAarry.size()));
+    }
+}

@@ -105,7 +105,8 @@ int LetterSections::sectionPlace(const QString& name)
     return isSectionLetter(key) ? key.unicode() - u'A' : otherPlace;
 }
 
-std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedItem>& items)
+std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedItem>& items,
+                                                            std::vector<letterOrderMode<Logitem>>&& previous)
 {
     std::vector<letterOrderMode<Logitem>> sections;
     if (items.empty())
@@ -149,8 +150,22 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
         ++counts[size_t(named.section)];
     for (size_t place = 0; place < buckets.size(); ++place)
         buckets[place].dataAarry.reserve(counts[place]);
-    for (const NamedItem& named : items)
-        buckets[size_t(named.section)].dataAarry.push_back(named.item);
+    // A list built again mostly holds the same items at the same places:
+    // their handles move over, and no count of references is touched.
+    std::vector<std::vector<std::shared_ptr<Logitem>>*> before(buckets.size(), nullptr);
+    for (letterOrderMode<Logitem>& section : previous)
+        if (!section.charStr.isEmpty())
+            before[size_t(sectionPlace(section.charStr))] = &section.dataAarry;
+    for (const NamedItem& named : items) {
+        const size_t place = size_t(named.section);
+        std::vector<std::shared_ptr<Logitem>>& bucket = buckets[place].dataAarry;
+        std::vector<std::shared_ptr<Logitem>>* old = before[place];
+        const size_t at = bucket.size();
+        if (old && at < old->size() && (*old)[at].get() == named.item.get())
+            bucket.push_back(std::move((*old)[at]));
+        else
+            bucket.push_back(named.item);
+    }
     for (size_t place = 0; place < buckets.size(); ++place) {
         letterOrderMode<Logitem>& bucket = buckets[place];
         if (bucket.dataAarry.empty())

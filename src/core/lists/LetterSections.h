@@ -39,7 +39,10 @@ public:
     static bool lessByName(const NamedItem& a, const NamedItem& b);
 
     // Sorts items in place by name and returns the sections; none for no items.
-    static std::vector<letterOrderMode<Logitem>> build(std::vector<NamedItem>& items);
+    // A handle that stands at the same place of the same section in previous
+    // moves over from there rather than being copied.
+    static std::vector<letterOrderMode<Logitem>> build(std::vector<NamedItem>& items,
+                                                       std::vector<letterOrderMode<Logitem>>&& previous = {});
 
 private:
     // 0..25 for the letters, 26 for "#".
