@@ -33,11 +33,22 @@ QString randomText(QRandomGenerator& random, const QString& alphabet, int minLen
     return text;
 }
 
-// One unlocked application over a store of realistic items, made once.
+// One unlocked application over a store of realistic items. The store is
+// made and saved by an application of its own, then opened by this one as
+// at unlock: its rows lie in memory the way a launch reads them, table by
+// table, not between the texts and fields of their making.
 struct BrowseBench
 {
     explicit BrowseBench(int itemCount)
+        : app{DataFolder::below(filled(docs, itemCount))}
     {
+        app.session().setTarnel(password);
+        app.store().managedObjectContext()->fetch<Logitem>();
+    }
+
+    static QString filled(const TempDocuments& docs, int itemCount)
+    {
+        AppCore app{DataFolder::below(docs.path())};
         app.session().setTarnel(password);
         app.seeding().App_FirstEnter_init(password, QString());
 
@@ -74,6 +85,7 @@ struct BrowseBench
             }
         }
         context->save();
+        return docs.path();
     }
 
     TempDocuments docs;
