@@ -5,6 +5,8 @@
 #include <unicode/unorm2.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -52,6 +54,37 @@ QString decomposed(const QString& text)
         out.resize(written);
     }
     return text.normalized(QString::NormalizationForm_D);
+}
+
+struct Place
+{
+    quint64 prefix;
+    quint32 index;
+};
+
+// Stable sort by prefix, a byte at a time from the lowest: no comparisons,
+// so nothing for the processor to guess wrong. A byte that is the same in
+// every place (the high bytes of ASCII code units) costs no pass.
+void sortByPrefix(std::vector<Place>& places)
+{
+    constexpr int bytes = 8;
+    std::array<std::array<size_t, 256>, bytes> starts {};
+    for (const Place& place : places)
+        for (int b = 0; b < bytes; ++b)
+            ++starts[b][(place.prefix >> (8 * b)) & 0xFF];
+    std::vector<Place> sorted;
+    for (int b = 0; b < bytes; ++b) {
+        std::array<size_t, 256>& start = starts[b];
+        if (places.empty() || start[(places.front().prefix >> (8 * b)) & 0xFF] == places.size())
+            continue;
+        size_t sum = 0;
+        for (size_t& count : start)
+            sum += std::exchange(count, sum);
+        sorted.resize(places.size());
+        for (const Place& place : places)
+            sorted[start[(place.prefix >> (8 * b)) & 0xFF]++] = place;
+        places.swap(sorted);
+    }
 }
 
 } // namespace
@@ -114,17 +147,22 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
 
     // Sorting places with their prefixes, not the items themselves, keeps the
     // sort in a small array and moves each item once.
-    struct Place
-    {
-        quint64 prefix;
-        quint32 index;
-    };
     std::vector<Place> order(items.size());
     for (quint32 i = 0; i < order.size(); ++i)
         order[i] = {items[i].prefix, i};
-    std::stable_sort(order.begin(), order.end(), [&items](const Place& a, const Place& b) {
-        return a.prefix != b.prefix ? a.prefix < b.prefix : lessByName(items[a.index], items[b.index]);
-    });
+    sortByPrefix(order);
+    // Places of one prefix, in the order the items came, go by whole name.
+    for (size_t from = 0; from < order.size();) {
+        size_t to = from + 1;
+        while (to < order.size() && order[to].prefix == order[from].prefix)
+            ++to;
+        if (to - from > 1)
+            std::stable_sort(order.begin() + qsizetype(from), order.begin() + qsizetype(to),
+                             [&items](const Place& a, const Place& b) {
+                                 return lessByName(items[a.index], items[b.index]);
+                             });
+        from = to;
+    }
 
     // Puts each item in its place along the cycles of the order, in place.
     for (quint32 start = 0; start < order.size(); ++start) {
