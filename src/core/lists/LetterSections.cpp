@@ -67,6 +67,8 @@ struct Place
 // every place (the high bytes of ASCII code units) costs no pass.
 void sortByPrefix(std::vector<Place>& places)
 {
+    if (places.size() < 2)
+        return;
     constexpr int bytes = 8;
     std::array<std::array<size_t, 256>, bytes> starts {};
     for (const Place& place : places)
@@ -75,7 +77,7 @@ void sortByPrefix(std::vector<Place>& places)
     std::vector<Place> sorted;
     for (int b = 0; b < bytes; ++b) {
         std::array<size_t, 256>& start = starts[b];
-        if (places.empty() || start[(places.front().prefix >> (8 * b)) & 0xFF] == places.size())
+        if (start[(places.front().prefix >> (8 * b)) & 0xFF] == places.size())
             continue;
         size_t sum = 0;
         for (size_t& count : start)
@@ -192,8 +194,7 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
     // their handles move over, and no count of references is touched.
     std::vector<std::vector<std::shared_ptr<Logitem>>*> before(buckets.size(), nullptr);
     for (letterOrderMode<Logitem>& section : previous)
-        if (!section.charStr.isEmpty())
-            before[size_t(sectionPlace(section.charStr))] = &section.dataAarry;
+        before[size_t(sectionPlace(section.charStr))] = &section.dataAarry;
     for (const NamedItem& named : items) {
         const size_t place = size_t(named.section);
         std::vector<std::shared_ptr<Logitem>>& bucket = buckets[place].dataAarry;
