@@ -1,6 +1,7 @@
 // A store opened with only some entities loaded: the rest loads the first
 // time anything reaches past them, whole and as it is in the file; a rest
-// that cannot be read closes the context and is told.
+// that cannot be read, or a file whose check finds damage, closes the
+// context and is told.
 #include "StoreFaults.h"
 #include "TempDocuments.h"
 #include "core/model/Logitem.h"
@@ -8,6 +9,10 @@
 #include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
 #include "platform/store/ManagedObjectContext.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -120,4 +125,67 @@ TEST(StoreFirstLoad, ALaterLoadThatCannotReadTheFileClosesTheStoreAndTells)
     EXPECT_FALSE(context.hasChanges());
     EXPECT_EQ(StoreFaults::fileHash(path), damaged) << "nothing is written";
     EXPECT_EQ(told.size(), 1);
+}
+
+// The check for damaged pages runs while the rows read first are in use:
+// damage it finds is told once, whether the event loop runs first or a
+// fetch or a save reaches the rest, and nothing is written.
+TEST(StoreFirstLoad, DamageTheCheckFindsAfterOpeningClosesTheStoreAndTells)
+{
+    struct Case
+    {
+        const char* first;
+        std::function<void(ManagedObjectContext&)> run;
+    };
+    const Case cases[] = {
+        {"the event loop", [](ManagedObjectContext&) { QTest::qWait(50); }},
+        {"a fetch", [](ManagedObjectContext& c) { c.fetch<Logitem>(); }},
+        {"a save", [](ManagedObjectContext& c) {
+             c.fetch<Setting>().front()->setHint("changed");
+             EXPECT_FALSE(c.save());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        const TempDocuments docs;
+        const QString path = storeWithItems(docs);
+        StoreFaults::damagePage(path, "Logitem");
+        const QByteArray damaged = StoreFaults::fileHash(path);
+        ManagedObjectContext context(tarnelModel());
+        QStringList told;
+        context.setLateLoadFailureHandler([&](const QString& error) { told << error; });
+        ASSERT_TRUE(context.openLoadingFirst(path, kSettingsOnly)) << "the settings page is whole";
+        const auto setting = context.fetch<Setting>().front();
+
+        c.run(context);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.front().contains("the store file is damaged")) << told.front().toStdString();
+        EXPECT_FALSE(context.isOpen());
+        EXPECT_FALSE(context.fileChecked());
+        EXPECT_TRUE(context.fetch<Logitem>().empty());
+        setting->setHint("changed again");
+        EXPECT_FALSE(context.save());
+        context.rollback();
+        EXPECT_EQ(setting->hint(), "hint") << "the rows read first stay readable";
+        EXPECT_EQ(StoreFaults::fileHash(path), damaged) << "nothing is written";
+        EXPECT_EQ(told.size(), 1);
+    }
+}
+
+// An open that must add columns writes: a damaged file is then refused at
+// open, before the write, as open() refuses it.
+TEST(StoreFirstLoad, AnOpenThatMustWriteChecksTheFileFirst)
+{
+    const TempDocuments docs;
+    const QString path = storeWithItems(docs);
+    StoreFaults::execSql(path, "ALTER TABLE Logitem DROP COLUMN string2");
+    StoreFaults::damagePage(path, "Logproperty");
+    const QByteArray damaged = StoreFaults::fileHash(path);
+    ManagedObjectContext context(tarnelModel());
+    QString error;
+    EXPECT_FALSE(context.openLoadingFirst(path, kSettingsOnly, &error));
+    EXPECT_TRUE(error.contains("the store file is damaged")) << error.toStdString();
+    EXPECT_EQ(StoreFaults::fileHash(path), damaged);
+    EXPECT_FALSE(QFileInfo(path + "-wal").exists() && QFileInfo(path + "-wal").size() > 0);
 }

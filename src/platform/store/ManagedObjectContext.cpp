@@ -19,6 +19,8 @@ ManagedObjectContext::ManagedObjectContext(const ManagedObjectModel& model)
 
 ManagedObjectContext::~ManagedObjectContext()
 {
+    // Ends the check's thread before anything it may tell goes.
+    m_store->close();
     for (DraftSet* set : m_draftSets) {
         set->clear();
         set->m_context = nullptr;
@@ -50,14 +52,19 @@ bool ManagedObjectContext::open(const QString& path, QString* error)
 bool ManagedObjectContext::openLoadingFirst(const QString& path, const QStringList& firstEntities,
                                             QString* error)
 {
-    if (!m_store->open(path, error))
-        return false;
     std::vector<int> now;
-    m_loaded.assign(m_tables.size(), false);
     for (int ei = 0; ei < int(m_tables.size()); ++ei)
         if (firstEntities.isEmpty() || firstEntities.contains(m_model.entities()[ei].name))
             now.push_back(ei);
-    m_restPending = int(now.size()) < int(m_tables.size());
+    const bool restLater = int(now.size()) < int(m_tables.size());
+    // Damage found while the first rows are in use fails the load of the rest.
+    auto damageFound = [this] {
+        QMetaObject::invokeMethod(&m_checkReceiver, [this] { needs(-1); }, Qt::QueuedConnection);
+    };
+    if (!m_store->open(path, error, restLater ? std::function<void()>(damageFound) : std::function<void()>()))
+        return false;
+    m_loaded.assign(m_tables.size(), false);
+    m_restPending = restLater;
     if (loadRows(now, error))
         return true;
     m_restPending = false;
@@ -65,6 +72,11 @@ bool ManagedObjectContext::openLoadingFirst(const QString& path, const QStringLi
     for (auto& t : m_tables)
         t.rows.clear();
     return false;
+}
+
+bool ManagedObjectContext::fileChecked()
+{
+    return m_store->fileWhole();
 }
 
 void ManagedObjectContext::loadRest()
@@ -75,7 +87,9 @@ void ManagedObjectContext::loadRest()
             rest.push_back(ei);
     m_restPending = false;
     QString error;
-    if (loadRows(rest, &error))
+    if (!m_store->fileWhole())
+        error = m_store->lastError();
+    else if (loadRows(rest, &error))
         return;
     // What was read of the rest is dropped, and nothing more is read or
     // written: saves fail from now on. The rows loaded first stay as they

@@ -4,6 +4,7 @@
 #include "platform/store/ManagedObject.h"
 #include "platform/store/RowTable.h"
 
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -40,8 +41,13 @@ public:
     // The rest load the first time anything reaches past those entities.
     // When that later load fails, the store closes (saves fail from then on;
     // the rows read first stay readable) and the late-load failure handler
-    // is told.
+    // is told. The check of the file for damaged pages runs meanwhile on a
+    // thread of its own; the rest loads once it has passed. Damage it finds
+    // fails the later load, at once when the thread's event loop runs.
     bool openLoadingFirst(const QString& path, const QStringList& firstEntities, QString* error = nullptr);
+    // Waits for the check openLoadingFirst() left running; false when it
+    // found the file damaged.
+    bool fileChecked();
     bool isFullyLoaded() const { return !m_restPending; }
     void setLateLoadFailureHandler(std::function<void(const QString& error)> handler)
     {
@@ -172,6 +178,7 @@ private:
     std::vector<bool> m_loaded; // per entity
     bool m_restPending = false;
     std::function<void(const QString&)> m_lateLoadFailure;
+    QObject m_checkReceiver; // where damage found on the check's thread is told
     QSet<ManagedObject*> m_dirty;
 
     struct Adoption

@@ -4,6 +4,7 @@
 #include "platform/store/RowWriter.h"
 #include "platform/store/SqlNames.h"
 #include "platform/store/SqliteSetUp.h"
+#include "platform/store/StoreCheck.h"
 #include "platform/store/StoreFileProblem.h"
 #include "platform/store/WalCheckpointer.h"
 
@@ -142,6 +143,9 @@ SqliteStore::~SqliteStore()
 
 void SqliteStore::close()
 {
+    // The check's verdict outlasts the connection; its thread does not.
+    if (m_check)
+        m_check->verdict(nullptr);
     m_pushing.reset();
     m_rows.reset();
     for (auto* st : m_remove)
@@ -181,9 +185,11 @@ sqlite3_stmt* SqliteStore::prepare(const QString& sql)
     return st;
 }
 
-bool SqliteStore::open(const QString& path, QString* error)
+bool SqliteStore::open(const QString& path, QString* error, std::function<void()> damageFoundLater)
 {
     close();
+    m_check.reset();
+    m_path = path;
     m_error.clear();
     m_errorCode = SQLITE_OK;
     const QFileInfo info(path);
@@ -199,13 +205,21 @@ bool SqliteStore::open(const QString& path, QString* error)
         // and a save of many rows makes far fewer writes. An existing file
         // keeps the page size it has.
         bool atModelVersion = false;
-        const bool ready = (existing ? checkExisting(&atModelVersion) : exec("PRAGMA page_size=65536"))
+        const bool known = existing ? checkExisting(&atModelVersion) : exec("PRAGMA page_size=65536");
+        const bool current = existing && known && atModelVersion && hasEveryColumn();
+        // What an open writes must not land on a damaged page: only an open
+        // that writes nothing leaves the check for later.
+        const bool checkLater = damageFoundLater && current && inWalMode();
+        const bool ready = known && (!existing || checkLater || integrityChecked())
             && exec("PRAGMA journal_mode=WAL")
             && exec("PRAGMA synchronous=FULL") && exec("PRAGMA secure_delete=ON")
-            && ((atModelVersion && hasEveryColumn()) || createSchema()) && prepareStatements();
+            && (current || createSchema()) && prepareStatements();
         if (ready) {
             m_checkpointer = std::make_unique<WalCheckpointer>(path.toUtf8());
             sqlite3_wal_hook(m_db, &SqliteStore::logWritten, this);
+            if (checkLater)
+                m_check = std::make_unique<StoreCheck>(
+                    path.toUtf8(), [told = std::move(damageFoundLater)](const StoreCheck::Verdict&) { told(); });
             return true;
         }
     } else {
@@ -216,6 +230,18 @@ bool SqliteStore::open(const QString& path, QString* error)
     m_error = why;
     if (error)
         *error = why;
+    return false;
+}
+
+bool SqliteStore::fileWhole()
+{
+    if (!m_check)
+        return true;
+    const StoreCheck::Verdict& verdict = m_check->verdict(m_db);
+    if (verdict.whole)
+        return true;
+    m_errorCode = verdict.code;
+    m_error = StoreFileProblem::describe(m_path, verdict.code, verdict.problem);
     return false;
 }
 
@@ -236,8 +262,6 @@ bool SqliteStore::checkExisting(bool* atModelVersion)
     const bool hasMeta = stepped && sqlite3_column_int(st, 0) > 0;
     sqlite3_finalize(st);
     if (!stepped)
-        return false;
-    if (!integrityChecked())
         return false;
     if (!hasMeta) {
         sqlite3_stmt* any = prepare("SELECT count(*) FROM sqlite_master");
@@ -281,26 +305,22 @@ bool SqliteStore::checkExisting(bool* atModelVersion)
 // now, before anything is written, and not by a later save.
 bool SqliteStore::integrityChecked()
 {
-    sqlite3_stmt* st = prepare("PRAGMA quick_check");
-    if (!st)
-        return false;
-    QStringList problems;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        if (line != QLatin1String("ok"))
-            problems << line;
-    }
-    if (rc != SQLITE_DONE)
-        failed();
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE)
-        return false;
-    if (problems.isEmpty())
+    const StoreCheck::Verdict verdict = StoreCheck::run(m_db);
+    if (verdict.whole)
         return true;
-    m_error = problems.first();
-    m_errorCode = SQLITE_CORRUPT;
+    m_error = verdict.problem;
+    m_errorCode = verdict.code;
     return false;
+}
+
+// The file already keeps a write-ahead log: asking for one writes nothing.
+bool SqliteStore::inWalMode()
+{
+    sqlite3_stmt* st = prepare("PRAGMA journal_mode");
+    const bool wal = st && sqlite3_step(st) == SQLITE_ROW
+        && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal") == 0;
+    sqlite3_finalize(st);
+    return wal;
 }
 
 // Creates missing tables and adds missing columns; nothing is ever dropped.
@@ -470,7 +490,7 @@ bool SqliteStore::highestRowId(int entity, qint64* highest)
 
 bool SqliteStore::begin()
 {
-    if (!exec("BEGIN IMMEDIATE"))
+    if (!fileWhole() || !exec("BEGIN IMMEDIATE"))
         return false;
     m_pushing = std::make_unique<PushedWrites>();
     return true;
@@ -497,6 +517,8 @@ bool SqliteStore::checkpoint()
 {
     if (!m_db)
         return failed();
+    if (!fileWhole())
+        return false;
     if (m_checkpointer)
         m_checkpointer->waitIdle();
     int logFrames = 0;

@@ -18,6 +18,7 @@ namespace platform {
 class ManagedObject;
 class PushedWrites;
 class RowWriter;
+class StoreCheck;
 class WalCheckpointer;
 
 // The store file: one SQLite database with a table per entity. Values are
@@ -36,11 +37,17 @@ public:
     // Opens or creates the file. A file that is not a store of this model,
     // one with a newer schema or a damaged one is refused and left exactly as
     // it was; the error says which, or names the folder or file that cannot
-    // be written.
-    bool open(const QString& path, QString* error);
+    // be written. Given damageFoundLater, an open that writes nothing leaves
+    // the check for damaged pages to a thread of its own; damageFoundLater
+    // runs on that thread if it finds any, and nothing is written until the
+    // check has passed.
+    bool open(const QString& path, QString* error, std::function<void()> damageFoundLater = {});
     void close();
     bool isOpen() const { return m_db != nullptr; }
 
+    // Waits for a check that open() left running; false, with the error
+    // set, when it found the file damaged or could not read it.
+    bool fileWhole();
     // Reads every row of the given entities.
     bool loadRows(const std::vector<int>& entities, const RowSink& sink, QString* error);
     // The highest row id the entity ever used; false when it cannot be read.
@@ -67,6 +74,7 @@ private:
     bool exec(const char* sql);
     bool loadEntityRows(int entity, const RowSink& sink, QString* error);
     bool checkExisting(bool* atModelVersion);
+    bool inWalMode();
     bool integrityChecked();
     bool createSchema();
     bool hasEveryColumn();
@@ -78,6 +86,7 @@ private:
     static int logWritten(void* store, sqlite3* db, const char* name, int frames);
 
     const ManagedObjectModel& m_model;
+    QString m_path;
     sqlite3* m_db = nullptr;
     QString m_error;
     int m_errorCode = 0;
@@ -86,6 +95,7 @@ private:
     std::vector<sqlite3_stmt*> m_remove;
     std::vector<std::vector<sqlite3_stmt*>> m_clearLinks;
     std::unique_ptr<WalCheckpointer> m_checkpointer;
+    std::unique_ptr<StoreCheck> m_check; // left running by open()
 };
 
 } // namespace platform
