@@ -246,8 +246,8 @@ bool SqliteStore::fileWhole()
 }
 
 // Reads an existing file without writing to it: it must be this model's
-// store at a schema version we know, and whole. *atModelVersion tells
-// whether that version is the model's own.
+// store at a schema version we know. *atModelVersion tells whether that
+// version is the model's own. Whether its pages are whole is checked apart.
 bool SqliteStore::checkExisting(bool* atModelVersion)
 {
     auto refuse = [&](const QString& why) {
