@@ -138,7 +138,8 @@ TEST(StoreFirstLoad, DamageTheCheckFindsAfterOpeningClosesTheStoreAndTells)
         std::function<void(ManagedObjectContext&)> run;
     };
     const Case cases[] = {
-        {"the event loop", [](ManagedObjectContext&) { QTest::qWait(50); }},
+        {"the event loop",
+         [](ManagedObjectContext& c) { EXPECT_TRUE(QTest::qWaitFor([&c] { return !c.isOpen(); }, 10000)); }},
         {"a fetch", [](ManagedObjectContext& c) { c.fetch<Logitem>(); }},
         {"a save", [](ManagedObjectContext& c) {
              c.fetch<Setting>().front()->setHint("changed");
