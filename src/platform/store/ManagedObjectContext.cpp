@@ -58,10 +58,12 @@ bool ManagedObjectContext::openLoadingFirst(const QString& path, const QStringLi
             now.push_back(ei);
     const bool restLater = int(now.size()) < int(m_tables.size());
     // Damage found while the first rows are in use fails the load of the rest.
-    auto damageFound = [this] {
-        QMetaObject::invokeMethod(&m_checkReceiver, [this] { needs(-1); }, Qt::QueuedConnection);
-    };
-    if (!m_store->open(path, error, restLater ? std::function<void()>(damageFound) : std::function<void()>()))
+    std::function<void()> damageFound;
+    if (restLater)
+        damageFound = [this] {
+            QMetaObject::invokeMethod(&m_checkReceiver, [this] { needs(-1); }, Qt::QueuedConnection);
+        };
+    if (!m_store->open(path, error, std::move(damageFound)))
         return false;
     m_loaded.assign(m_tables.size(), false);
     m_restPending = restLater;

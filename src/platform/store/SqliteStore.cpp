@@ -218,8 +218,7 @@ bool SqliteStore::open(const QString& path, QString* error, std::function<void()
             m_checkpointer = std::make_unique<WalCheckpointer>(path.toUtf8());
             sqlite3_wal_hook(m_db, &SqliteStore::logWritten, this);
             if (checkLater)
-                m_check = std::make_unique<StoreCheck>(
-                    path.toUtf8(), [told = std::move(damageFoundLater)](const StoreCheck::Verdict&) { told(); });
+                m_check = std::make_unique<StoreCheck>(path.toUtf8(), std::move(damageFoundLater));
             return true;
         }
     } else {

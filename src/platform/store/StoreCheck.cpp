@@ -37,9 +37,9 @@ StoreCheck::Verdict StoreCheck::run(sqlite3* db)
     return verdict;
 }
 
-StoreCheck::StoreCheck(const QByteArray& path, std::function<void(const Verdict&)> damagedFound)
+StoreCheck::StoreCheck(const QByteArray& path, std::function<void()> damageFound)
 {
-    m_thread = std::thread([this, path, told = std::move(damagedFound)] {
+    m_thread = std::thread([this, path, told = std::move(damageFound)] {
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
             // Mapped, not a read call for every page.
@@ -51,7 +51,7 @@ StoreCheck::StoreCheck(const QByteArray& path, std::function<void(const Verdict&
         sqlite3_close_v2(db);
         m_final = m_verdict.whole || damaged(m_verdict);
         if (damaged(m_verdict) && told)
-            told(m_verdict);
+            told();
     });
 }
 

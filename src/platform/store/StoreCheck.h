@@ -29,9 +29,9 @@ public:
     // Checks the file on the given connection.
     static Verdict run(sqlite3* db);
 
-    // Starts the check of the file at path. damaged runs on the check's
+    // Starts the check of the file at path. damageFound runs on the check's
     // thread if it finds a damaged page.
-    StoreCheck(const QByteArray& path, std::function<void(const Verdict&)> damaged);
+    StoreCheck(const QByteArray& path, std::function<void()> damageFound);
     // Waits for the check under way.
     ~StoreCheck();
     StoreCheck(const StoreCheck&) = delete;
