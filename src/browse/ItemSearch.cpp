@@ -2,9 +2,11 @@
 
 #include "core/Sarvex.h"
 #include "core/model/Logitem.h"
+#include "core/lists/SameText.h"
 #include "core/model/Logproperty.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -27,13 +29,20 @@ QString ItemSearch::folded(const QString& text)
 }
 
 void ItemSearch::setItems(std::vector<std::shared_ptr<Logitem>> items, const QString& password,
-                          std::vector<QString> names)
+                          const std::vector<const QString*>& names)
 {
+    std::vector<QString> held = std::exchange(m_names, {});
     clear();
     m_items = std::move(items);
     m_password = password;
-    if (names.size() == m_items.size())
-        m_names = std::move(names);
+    if (names.size() != m_items.size())
+        return;
+    held.resize(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!isSameText(held[i], *names[i]))
+            held[i] = *names[i];
+    }
+    m_names = std::move(held);
 }
 
 void ItemSearch::clear()

@@ -19,9 +19,11 @@ class ItemSearch
 {
 public:
     // The list to search, in result order, and the password its values are
-    // under. names, when not empty, holds each item's name already in clear.
+    // under. names, when not empty, points at each item's name already in
+    // clear; a name held at the same place that is that text already is kept
+    // rather than copied again.
     void setItems(std::vector<std::shared_ptr<Logitem>> items, const QString& password,
-                  std::vector<QString> names = {});
+                  const std::vector<const QString*>& names = {});
     // Forgets the list and every text in clear.
     void clear();
     const std::vector<std::shared_ptr<Logitem>>& items() const { return m_items; }

@@ -47,16 +47,16 @@ void LogShowLogic::initData()
     m_names.buildDone();
     m_cateArray = LetterSections::build(named, std::move(m_cateArray));
 
-    std::vector<QString> names;
+    std::vector<const QString*> names;
     names.reserve(named.size());
     for (size_t i = 0; i < named.size(); ++i) {
         items[i] = std::move(named[i].item);
-        names.push_back(std::move(named[i].name));
+        names.push_back(&named[i].name->name);
     }
     for (const auto& section : m_cateArray)
         m_headTittleArray.append(section.charStr);
     named.clear();
-    search.setItems(std::move(items), password, std::move(names));
+    search.setItems(std::move(items), password, names);
 }
 
 std::shared_ptr<Logitem> LogShowLogic::itemAt(int section, int row) const

@@ -117,10 +117,14 @@ TEST(LetterSections, BuildingAgainFromTheLastSectionsGivesWhatAFreshBuildGives)
         }
         return out;
     };
-    auto namedItems = [&] {
+    // The names stay in names for as long as the items built from them.
+    auto namedItems = [&](std::vector<LetterSections::Name>& names) {
+        names.clear();
+        for (const auto& entry : named)
+            names.push_back(LetterSections::nameOf(entry.second));
         std::vector<LetterSections::NamedItem> items;
-        for (const auto& [item, name] : named)
-            items.push_back(LetterSections::named(item, name));
+        for (size_t i = 0; i < named.size(); ++i)
+            items.push_back(LetterSections::named(named[i].first, names[i]));
         return items;
     };
 
@@ -147,9 +151,10 @@ TEST(LetterSections, BuildingAgainFromTheLastSectionsGivesWhatAFreshBuildGives)
         default:
             break; // built again unchanged
         }
-        auto fresh = namedItems();
+        std::vector<LetterSections::Name> freshNames, names;
+        auto fresh = namedItems(freshNames);
         const auto expected = pointers(LetterSections::build(fresh));
-        auto again = namedItems();
+        auto again = namedItems(names);
         last = LetterSections::build(again, std::move(last));
         ASSERT_EQ(pointers(last), expected) << "step " << step;
         for (const auto& section : last)

@@ -53,7 +53,7 @@ public:
     {
         cache.beginBuild(password, qsizetype(m_list.size()));
         for (Listed& listed : m_list) {
-            const QString name = cache.named(listed.item).name;
+            const QString name = cache.named(listed.item).name->name;
             ASSERT_EQ(name, listed.name);
             if (!listed.kept.isNull()) {
                 ASSERT_TRUE(name.isSharedWith(listed.kept)) << qPrintable(name);

@@ -91,7 +91,7 @@ void sortByPrefix(std::vector<Place>& places)
 
 } // namespace
 
-LetterSections::NamedItem LetterSections::named(std::shared_ptr<Logitem> item, const QString& name)
+LetterSections::Name LetterSections::nameOf(const QString& name)
 {
     // Characters below U+00C0 have no decomposition: most names are their own
     // key, and keep no second one.
@@ -105,10 +105,10 @@ LetterSections::NamedItem LetterSections::named(std::shared_ptr<Logitem> item, c
         }
     }
     const quint64 prefix = prefixOf(key.isNull() ? name : key);
-    return {std::move(item), name, std::move(key), prefix, sectionPlace(name)};
+    return {name, std::move(key), prefix, sectionPlace(name)};
 }
 
-bool LetterSections::lessByName(const NamedItem& a, const NamedItem& b)
+bool LetterSections::lessByName(const Name& a, const Name& b)
 {
     // Shorter keys are padded with zeros, so equal prefixes need the full compare.
     if (a.prefix != b.prefix)
@@ -161,7 +161,7 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
         if (to - from > 1)
             std::stable_sort(order.begin() + qsizetype(from), order.begin() + qsizetype(to),
                              [&items](const Place& a, const Place& b) {
-                                 return lessByName(items[a.index], items[b.index]);
+                                 return lessByName(*items[a.index].name, *items[b.index].name);
                              });
         from = to;
     }

@@ -16,17 +16,31 @@ class Logitem;
 class LetterSections
 {
 public:
+    // A name as the list sorts and files it.
+    struct Name
+    {
+        QString name;        // the name in clear; empty when it does not decrypt
+        QString sortKey;     // the name in canonical decomposition; null when that is the name
+        quint64 prefix = 0;  // the key's first four code units, for quick comparisons
+        int section = 0;     // 0..25 for "A".."Z", 26 for "#"
+        const QString& key() const { return sortKey.isNull() ? name : sortKey; }
+    };
+    static Name nameOf(const QString& name);
+
+    // An item and its name, which is held elsewhere for as long as the
+    // build: the sort moves small records, and no text is copied. The
+    // name's prefix and section ride along for the sort and the cut.
     struct NamedItem
     {
         std::shared_ptr<Logitem> item;
-        QString name;    // the name in clear; empty when it does not decrypt
-        QString sortKey; // the name in canonical decomposition; null when that is the name
-        const QString& key() const { return sortKey.isNull() ? name : sortKey; }
-        quint64 prefix;  // its first four code units, for quick comparisons
-        int section;     // 0..25 for "A".."Z", 26 for "#"
+        const Name* name;
+        quint64 prefix;
+        int section;
     };
-
-    static NamedItem named(std::shared_ptr<Logitem> item, const QString& name);
+    static NamedItem named(std::shared_ptr<Logitem> item, const Name& name)
+    {
+        return {std::move(item), &name, name.prefix, name.section};
+    }
 
     // True when the upper-cased text is a contiguous piece of "A".."Z".
     static bool isLetter(const QString& text);
@@ -36,7 +50,7 @@ public:
     static QString sectionLetter(const QString& name);
 
     // Name order: by code unit of the canonical decomposition.
-    static bool lessByName(const NamedItem& a, const NamedItem& b);
+    static bool lessByName(const Name& a, const Name& b);
 
     // Sorts items in place by name and returns the sections; none for no items.
     // A handle that stands at the same place of the same section in previous

@@ -81,12 +81,14 @@ std::vector<CateUnitData<ItemUnitData>> ListBuilder::doGetAllCardItem(bool custo
 
 std::vector<letterOrderMode<Logitem>> ListBuilder::doGet_Letter_GroupOrder(LogitemList& items)
 {
+    std::vector<LetterSections::Name> names;
+    names.reserve(items.size());
+    for (const auto& item : items)
+        names.push_back(LetterSections::nameOf(Sarvex::decrypt(item->itemValue(), m_session.Tarnel()).value_or(QString())));
     std::vector<LetterSections::NamedItem> named;
     named.reserve(items.size());
-    for (auto& item : items) {
-        const QString name = Sarvex::decrypt(item->itemValue(), m_session.Tarnel()).value_or(QString());
-        named.push_back(LetterSections::named(std::move(item), name));
-    }
+    for (size_t i = 0; i < items.size(); ++i)
+        named.push_back(LetterSections::named(std::move(items[i]), names[i]));
     auto sections = LetterSections::build(named);
     for (size_t i = 0; i < named.size(); ++i)
         items[i] = std::move(named[i].item);

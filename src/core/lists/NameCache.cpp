@@ -1,19 +1,8 @@
 #include "core/lists/NameCache.h"
 
 #include "core/Sarvex.h"
+#include "core/lists/SameText.h"
 #include "core/model/Logitem.h"
-
-namespace {
-
-// Text that shares the held text's characters is that text: nothing to compare.
-bool isSameText(const QString& held, const QString& text)
-{
-    if (held.isSharedWith(text) && held.constData() == text.constData() && held.size() == text.size())
-        return true;
-    return held == text && held.isNull() == text.isNull();
-}
-
-} // namespace
 
 void NameCache::beginBuild(const QString& password, qsizetype count)
 {
@@ -23,7 +12,7 @@ void NameCache::beginBuild(const QString& password, qsizetype count)
         m_password = password;
     }
     // After the start over: clearing gives the room back.
-    m_slots.reserve(size_t(count));
+    m_slots.reserve(m_slots.size() + size_t(count));
     m_slotOf.reserve(count);
     m_order.clear();
     m_order.reserve(size_t(count));
@@ -53,23 +42,22 @@ quint32 NameCache::slotOf(const Logitem* item)
 LetterSections::NamedItem NameCache::named(std::shared_ptr<Logitem> item)
 {
     const QString& password = m_password;
+    static const LetterSections::Name none = LetterSections::nameOf(QString());
     if (password.isNull())
-        return LetterSections::named(std::move(item), QString());
+        return LetterSections::named(std::move(item), none);
     const QString& cipherText = item->storedItemValue();
     const quint32 slot = slotOf(item.get());
     m_order.push_back(slot);
     Entry& entry = m_slots[slot];
     if (entry.build == 0 || !isSameText(entry.cipherText, cipherText)) {
-        // The fresh texts move into the entry: no handle or text is copied.
-        LetterSections::NamedItem fresh =
-            LetterSections::named(nullptr, Sarvex::decrypt(cipherText, password).value_or(QString()));
-        entry = {item.get(), cipherText, std::move(fresh.name), std::move(fresh.sortKey), fresh.prefix, fresh.section, 0};
+        entry = {item.get(), cipherText,
+                 LetterSections::nameOf(Sarvex::decrypt(cipherText, password).value_or(QString())), 0};
     }
     if (entry.build != m_build) {
         entry.build = m_build;
         ++m_inUse;
     }
-    return {std::move(item), entry.name, entry.sortKey, entry.prefix, entry.section};
+    return LetterSections::named(std::move(item), entry.name);
 }
 
 void NameCache::buildDone()

@@ -21,7 +21,7 @@ public:
     // room for them.
     void beginBuild(const QString& password, qsizetype count);
     // The item with its name under the build's password; the handle moves
-    // into it.
+    // into it. The name stays where it is until the next build begins.
     LetterSections::NamedItem named(std::shared_ptr<Logitem> item);
     // Ends a build: names no item of it asked for are dropped once they are
     // as many as the names in use.
@@ -34,10 +34,7 @@ private:
     {
         const Logitem* item = nullptr; // null in a free slot
         QString cipherText; // held, so its data is never another text's
-        QString name;
-        QString sortKey;
-        quint64 prefix = 0;
-        int section = 0;
+        LetterSections::Name name;
         quint32 build = 0; // the last build that asked for it
     };
 
@@ -47,7 +44,9 @@ private:
     QString m_password;
     // Entries sit in slots; a list asks for its items in the same order
     // build after build, so the slot asked for at each place last time is
-    // tried before the table of slots.
+    // tried before the table of slots. A build makes at most one slot an
+    // item, and room for those is made before it: the names it hands out
+    // stay put while it makes more.
     std::vector<Entry> m_slots;
     std::vector<quint32> m_freeSlots;
     QHash<const Logitem*, quint32> m_slotOf;
