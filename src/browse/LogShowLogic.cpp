@@ -21,37 +21,26 @@ bool LogShowLogic::isGone() const
 void LogShowLogic::initData()
 {
     m_headTittleArray.clear();
-    LogitemList items = m_core.items().doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
-        selectGroup, int(selStly), selCategory, cateStly);
 
     // Each name is decrypted once, and again only when it changes: for the
-    // sort, the sections and the search.
+    // sort, the sections and the search. It is looked up as its item is
+    // fetched, while the item's row is at hand.
     const QString password = m_core.session().Tarnel();
     std::vector<LetterSections::NamedItem>& named = m_named;
     named.clear();
-    named.reserve(items.size());
-    m_names.beginBuild(password, qsizetype(items.size()));
-    // Handles move into the named items and back: no count of references
-    // goes up and down again over every item.
-    // Items and their names are spread over the heap: each is asked for a
-    // few items ahead, so that its memory is on its way when its turn comes.
-    constexpr size_t itemAhead = 16;
-    constexpr size_t nameAhead = 8;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i + itemAhead < items.size())
-            items[i + itemAhead]->prefetchValue(Logitem::ItemValue);
-        if (i + nameAhead < items.size())
-            __builtin_prefetch(items[i + nameAhead]->storedItemValue().constData());
-        named.push_back(m_names.named(std::move(items[i])));
-    }
+    m_names.beginBuild(password, qsizetype(m_core.items().listedBound()));
+    m_core.items().forEachListed(selectGroup, int(selStly), selCategory, cateStly,
+                                 [&](std::shared_ptr<Logitem> item) { named.push_back(m_names.named(std::move(item))); });
     m_names.buildDone();
     m_cateArray = LetterSections::build(named, std::move(m_cateArray));
 
+    LogitemList items;
+    items.reserve(named.size());
     std::vector<const QString*> names;
     names.reserve(named.size());
-    for (size_t i = 0; i < named.size(); ++i) {
-        items[i] = std::move(named[i].item);
-        names.push_back(&named[i].name->name);
+    for (LetterSections::NamedItem& entry : named) {
+        items.push_back(std::move(entry.item));
+        names.push_back(&entry.name->name);
     }
     for (const auto& section : m_cateArray)
         m_headTittleArray.append(section.charStr);

@@ -50,13 +50,28 @@ LogitemList ItemAccess::doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCate
     const std::shared_ptr<Group>& group, int isSysGroup, const std::shared_ptr<Category_Plinvo>& category,
     int isSysCategory)
 {
+    LogitemList items;
+    forEachListed(group, isSysGroup, category, isSysCategory,
+                  [&items](std::shared_ptr<Logitem> item) { items.push_back(std::move(item)); });
+    return items;
+}
+
+size_t ItemAccess::listedBound() const
+{
+    return m_store.managedObjectContext()->rowCount<Logitem>();
+}
+
+void ItemAccess::forEachListed(const std::shared_ptr<Group>& group, int isSysGroup,
+                               const std::shared_ptr<Category_Plinvo>& category, int isSysCategory,
+                               const std::function<void(std::shared_ptr<Logitem>)>& take)
+{
     const bool byCategory = isSysCategory != 0 && isSysCategory != 1;
     const bool byGroup = isSysGroup != 0 && isSysGroup != 1;
     // Without a category or group object these match no item.
     const QStringList categoryUuids =
         byCategory ? m_websiteTemplates.getAllDefaultWebCateUUid(category) : QStringList();
     const QString groupUuid = group ? group->uuid() : QString();
-    return m_store.managedObjectContext()->fetch<Logitem>([&](const Logitem& item) {
+    m_store.managedObjectContext()->fetchEach<Logitem>([&](const Logitem& item) {
         if (!isListed(item))
             return false;
         if (isSysCategory == 1 && item.isFavorite() != 1)
@@ -68,7 +83,7 @@ LogitemList ItemAccess::doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCate
         if (byGroup && (groupUuid.isEmpty() || item.parentUuid2() != groupUuid))
             return false;
         return true;
-    });
+    }, take);
 }
 
 LogitemList ItemAccess::doGetAllLogItemForGroup(const std::shared_ptr<Group>& group)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class DefaultWebsiteHelp;
 class StoreStack;
 
@@ -22,6 +24,11 @@ public:
     LogitemList doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
         const std::shared_ptr<Group>& group, int isSysGroup, const std::shared_ptr<Category_Plinvo>& category,
         int isSysCategory);
+    // The same, handed to take one at a time, and at most how many there can be.
+    void forEachListed(const std::shared_ptr<Group>& group, int isSysGroup,
+                       const std::shared_ptr<Category_Plinvo>& category, int isSysCategory,
+                       const std::function<void(std::shared_ptr<Logitem>)>& take);
+    size_t listedBound() const;
     LogitemList doGetAllLogItemForGroup(const std::shared_ptr<Group>& group);
     LogitemList doGetAllLogItemForCategory(const std::shared_ptr<Category_Plinvo>& category);
     // 1 favourites by float1, 2 non-favourites, other all.

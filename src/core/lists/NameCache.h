@@ -17,8 +17,8 @@ class Logitem;
 class NameCache
 {
 public:
-    // Starts a build of count items with names under password, and makes
-    // room for them.
+    // Starts a build of at most count items with names under password, and
+    // makes room for them.
     void beginBuild(const QString& password, qsizetype count);
     // The item with its name under the build's password; the handle moves
     // into it. The name stays where it is until the next build begins.

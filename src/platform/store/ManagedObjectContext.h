@@ -93,10 +93,17 @@ public:
     std::vector<std::shared_ptr<T>> fetch(const std::function<bool(const T&)>& where = {}) const
     {
         std::vector<std::shared_ptr<T>> out;
+        if (!where)
+            out.reserve(rowCount<T>());
+        fetchEach<T>(where, [&out](std::shared_ptr<T> object) { out.push_back(std::move(object)); });
+        return out;
+    }
+    // The same, handed to take one at a time while the row is at hand.
+    template <class T>
+    void fetchEach(const std::function<bool(const T&)>& where, const std::function<void(std::shared_ptr<T>)>& take) const
+    {
         const int ei = m_model.entityIndex(T::entityName());
         needs(ei);
-        if (!where)
-            out.reserve(m_tables[ei].rows.size());
         const RowTable& rows = m_tables[ei].rows;
         for (auto it = rows.begin(); it != rows.end(); ++it) {
             const auto& object = it->second;
@@ -107,9 +114,16 @@ public:
             if (object->isDeleted())
                 continue;
             if (!where || where(static_cast<const T&>(*object)))
-                out.push_back(std::static_pointer_cast<T>(object));
+                take(std::static_pointer_cast<T>(object));
         }
-        return out;
+    }
+    // At least as many as fetch can give.
+    template <class T>
+    size_t rowCount() const
+    {
+        const int ei = m_model.entityIndex(T::entityName());
+        needs(ei);
+        return m_tables[ei].rows.size();
     }
     std::shared_ptr<ManagedObject> objectWithRowId(int entity, qint64 rowId) const;
 
