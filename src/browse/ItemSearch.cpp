@@ -2,11 +2,9 @@
 
 #include "core/Sarvex.h"
 #include "core/model/Logitem.h"
-#include "core/lists/SameText.h"
 #include "core/model/Logproperty.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -29,20 +27,13 @@ QString ItemSearch::folded(const QString& text)
 }
 
 void ItemSearch::setItems(std::vector<std::shared_ptr<Logitem>> items, const QString& password,
-                          const std::vector<const QString*>& names)
+                          std::vector<const QString*> names)
 {
-    std::vector<QString> held = std::exchange(m_names, {});
     clear();
     m_items = std::move(items);
     m_password = password;
-    if (names.size() != m_items.size())
-        return;
-    held.resize(names.size());
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (!isSameText(held[i], *names[i]))
-            held[i] = *names[i];
-    }
-    m_names = std::move(held);
+    if (names.size() == m_items.size())
+        m_names = std::move(names);
 }
 
 void ItemSearch::clear()
@@ -71,7 +62,7 @@ bool ItemSearch::prepareSome(size_t count)
     for (size_t i = m_itemEnds.size(); i < end; ++i) {
         const auto& item = m_items[i];
         if (i < m_names.size())
-            addText(m_names[i]);
+            addText(*m_names[i]);
         else
             addText(Sarvex::decrypt(item->itemValue(), m_password));
         addText(Sarvex::decrypt(item->itemNote(), m_password));

@@ -20,10 +20,10 @@ class ItemSearch
 public:
     // The list to search, in result order, and the password its values are
     // under. names, when not empty, points at each item's name already in
-    // clear; a name held at the same place that is that text already is kept
-    // rather than copied again.
+    // clear; the names must stay where they are until the list is set again
+    // or cleared.
     void setItems(std::vector<std::shared_ptr<Logitem>> items, const QString& password,
-                  const std::vector<const QString*>& names = {});
+                  std::vector<const QString*> names = {});
     // Forgets the list and every text in clear.
     void clear();
     const std::vector<std::shared_ptr<Logitem>>& items() const { return m_items; }
@@ -48,7 +48,7 @@ private:
     bool matches(size_t entry, QStringView foldedText) const;
 
     std::vector<std::shared_ptr<Logitem>> m_items;
-    std::vector<QString> m_names;
+    std::vector<const QString*> m_names;
     QString m_password;
 
     // The folded texts of the first items readied (name, note, field values),

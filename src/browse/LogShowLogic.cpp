@@ -45,7 +45,7 @@ void LogShowLogic::initData()
     for (const auto& section : m_cateArray)
         m_headTittleArray.append(section.charStr);
     named.clear();
-    search.setItems(std::move(items), password, names);
+    search.setItems(std::move(items), password, std::move(names));
 }
 
 std::shared_ptr<Logitem> LogShowLogic::itemAt(int section, int row) const

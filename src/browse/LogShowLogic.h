@@ -24,6 +24,9 @@ class LogShowLogic
 {
 public:
     explicit LogShowLogic(AppCore& core);
+    // Its search points at names it holds.
+    LogShowLogic(const LogShowLogic&) = delete;
+    LogShowLogic& operator=(const LogShowLogic&) = delete;
 
     // Configuration, set by the opener. cateStly 0 all categories, 2 the
     // category selCategory; selStly 0 all groups, 1 no group, 2 selectGroup.

@@ -2,10 +2,10 @@
 
 #include "platform/app/Analytics.h"
 
-void SearchSession::setItems(LogitemList items, const QString& password, const std::vector<const QString*>& names)
+void SearchSession::setItems(LogitemList items, const QString& password, std::vector<const QString*> names)
 {
     m_results.clear();
-    m_search.setItems(std::move(items), password, names);
+    m_search.setItems(std::move(items), password, std::move(names));
 }
 
 void SearchSession::searchWillBegin()

@@ -11,7 +11,7 @@ class SearchSession
 {
 public:
     // The list searched, in result order; drops the results and the texts in clear.
-    void setItems(LogitemList items, const QString& password, const std::vector<const QString*>& names = {});
+    void setItems(LogitemList items, const QString& password, std::vector<const QString*> names = {});
     // The list searched. A list screen keeps its items here only: one
     // handle an item, not a second copy of the list.
     const LogitemList& items() const { return m_search.items(); }

@@ -1,8 +1,19 @@
 #include "core/lists/NameCache.h"
 
 #include "core/Sarvex.h"
-#include "core/lists/SameText.h"
 #include "core/model/Logitem.h"
+
+namespace {
+
+// Text that shares the held text's characters is that text: nothing to compare.
+bool isSameText(const QString& held, const QString& text)
+{
+    if (held.isSharedWith(text) && held.constData() == text.constData() && held.size() == text.size())
+        return true;
+    return held == text && held.isNull() == text.isNull();
+}
+
+} // namespace
 
 void NameCache::beginBuild(const QString& password, qsizetype count)
 {
