@@ -49,17 +49,22 @@ public:
 
     // One build over the list as it stands: every name is the item's own,
     // and one whose item did not change is the name kept, not made again.
+    // Names handed out early in a build still read right at its end.
     void build(NameCache& cache)
     {
         cache.beginBuild(password, qsizetype(m_list.size()));
+        std::vector<LetterSections::NamedItem> handed;
         for (Listed& listed : m_list) {
-            const QString name = cache.named(listed.item).name->name;
+            handed.push_back(cache.named(listed.item));
+            const QString name = handed.back().name->name;
             ASSERT_EQ(name, listed.name);
             if (!listed.kept.isNull()) {
                 ASSERT_TRUE(name.isSharedWith(listed.kept)) << qPrintable(name);
             }
             listed.kept = name;
         }
+        for (size_t i = 0; i < handed.size(); ++i)
+            ASSERT_EQ(handed[i].name->name, m_list[i].name);
         cache.buildDone();
     }
 

@@ -39,6 +39,7 @@ quint32 NameCache::slotOf(const Logitem* item)
         return *found;
     quint32 slot;
     if (m_freeSlots.empty()) {
+        Q_ASSERT(m_slots.size() < m_slots.capacity()); // else names handed out would move
         slot = quint32(m_slots.size());
         m_slots.emplace_back();
     } else {
