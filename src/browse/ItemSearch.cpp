@@ -48,6 +48,13 @@ void ItemSearch::clear()
     m_lastHits.clear();
 }
 
+std::vector<std::shared_ptr<Logitem>> ItemSearch::takeItems()
+{
+    std::vector<std::shared_ptr<Logitem>> items = std::move(m_items);
+    clear();
+    return items;
+}
+
 void ItemSearch::prepare()
 {
     prepareSome(m_items.size());

@@ -26,6 +26,9 @@ public:
                   std::vector<const QString*> names = {});
     // Forgets the list and every text in clear.
     void clear();
+    // The same, handing the list's handles over: a list built again takes
+    // those of items that kept their places.
+    std::vector<std::shared_ptr<Logitem>> takeItems();
     const std::vector<std::shared_ptr<Logitem>>& items() const { return m_items; }
 
     // Decrypts the texts now unless that is done already.

@@ -30,18 +30,17 @@ void LogShowLogic::initData()
     named.clear();
     m_names.beginBuild(password, qsizetype(m_core.items().listedBound()));
     m_core.items().forEachListed(selectGroup, int(selStly), selCategory, cateStly,
-                                 [&](std::shared_ptr<Logitem> item) { named.push_back(m_names.named(std::move(item))); });
+                                 [&](Logitem& item) { named.push_back(m_names.named(item)); });
     m_names.buildDone();
-    m_cateArray = LetterSections::build(named, std::move(m_cateArray));
+    // Items that kept their places keep their handles: built again over the
+    // same items, the list touches no count of references.
+    LogitemList items = search.takeItems();
+    m_cateArray = LetterSections::build(named, std::move(m_cateArray), &items);
 
-    LogitemList items;
-    items.reserve(named.size());
     std::vector<const QString*> names;
     names.reserve(named.size());
-    for (LetterSections::NamedItem& entry : named) {
-        items.push_back(std::move(entry.item));
+    for (const LetterSections::NamedItem& entry : named)
         names.push_back(&entry.name->name);
-    }
     for (const auto& section : m_cateArray)
         m_headTittleArray.append(section.charStr);
     named.clear();

@@ -8,6 +8,12 @@ void SearchSession::setItems(LogitemList items, const QString& password, std::ve
     m_search.setItems(std::move(items), password, std::move(names));
 }
 
+LogitemList SearchSession::takeItems()
+{
+    m_results.clear();
+    return m_search.takeItems();
+}
+
 void SearchSession::searchWillBegin()
 {
     m_searchStr = QString("");

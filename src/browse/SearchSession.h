@@ -15,6 +15,8 @@ public:
     // The list searched. A list screen keeps its items here only: one
     // handle an item, not a second copy of the list.
     const LogitemList& items() const { return m_search.items(); }
+    // Drops the list, its results and texts in clear, and hands the list's handles over.
+    LogitemList takeItems();
 
     QString m_searchStr;
 

@@ -52,7 +52,7 @@ LogitemList ItemAccess::doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCate
 {
     LogitemList items;
     forEachListed(group, isSysGroup, category, isSysCategory,
-                  [&items](std::shared_ptr<Logitem> item) { items.push_back(std::move(item)); });
+                  [&items](Logitem& item) { items.push_back(item.handle<Logitem>()); });
     return items;
 }
 
@@ -63,7 +63,7 @@ size_t ItemAccess::listedBound() const
 
 void ItemAccess::forEachListed(const std::shared_ptr<Group>& group, int isSysGroup,
                                const std::shared_ptr<Category_Plinvo>& category, int isSysCategory,
-                               const std::function<void(std::shared_ptr<Logitem>)>& take)
+                               const std::function<void(Logitem&)>& take)
 {
     const bool byCategory = isSysCategory != 0 && isSysCategory != 1;
     const bool byGroup = isSysGroup != 0 && isSysGroup != 1;

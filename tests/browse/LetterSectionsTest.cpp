@@ -94,9 +94,10 @@ TEST(LetterSections, IsLetterMatchesPiecesOfTheAlphabet)
         EXPECT_EQ(ListBuilder::isLetter(QString::fromUtf8(c.text)), c.letter) << c.text;
 }
 
-// A list built again with its last sections handed in: the handles that move
-// over from there must give exactly the sections a build from nothing gives,
-// while items come, go, get renamed and change sections between builds.
+// A list built again with its last sections and whole list handed in: the
+// handles that move over from there must give exactly the sections and list a
+// build from nothing gives, while items come, go, get renamed and change
+// sections between builds.
 TEST(LetterSections, BuildingAgainFromTheLastSectionsGivesWhatAFreshBuildGives)
 {
     BrowseStore store;
@@ -124,11 +125,12 @@ TEST(LetterSections, BuildingAgainFromTheLastSectionsGivesWhatAFreshBuildGives)
             names.push_back(LetterSections::nameOf(entry.second));
         std::vector<LetterSections::NamedItem> items;
         for (size_t i = 0; i < named.size(); ++i)
-            items.push_back(LetterSections::named(named[i].first, names[i]));
+            items.push_back(LetterSections::named(*named[i].first, names[i]));
         return items;
     };
 
     std::vector<letterOrderMode<Logitem>> last;
+    LogitemList list;
     quint32 seed = 11;
     auto next = [&seed](quint32 below) {
         seed = seed * 1103515245u + 12345u;
@@ -155,8 +157,11 @@ TEST(LetterSections, BuildingAgainFromTheLastSectionsGivesWhatAFreshBuildGives)
         auto fresh = namedItems(freshNames);
         const auto expected = pointers(LetterSections::build(fresh));
         auto again = namedItems(names);
-        last = LetterSections::build(again, std::move(last));
+        last = LetterSections::build(again, std::move(last), &list);
         ASSERT_EQ(pointers(last), expected) << "step " << step;
+        ASSERT_EQ(list.size(), fresh.size());
+        for (size_t i = 0; i < list.size(); ++i)
+            ASSERT_EQ(list[i].get(), fresh[i].item) << "step " << step << ", place " << i;
         for (const auto& section : last)
             EXPECT_EQ(section.num, qint64(section.dataAarry.size()));
     }

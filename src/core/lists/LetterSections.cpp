@@ -89,6 +89,21 @@ void sortByPrefix(std::vector<Place>& places)
     }
 }
 
+using Handles = std::vector<std::shared_ptr<Logitem>>;
+
+constexpr size_t handlesAhead = 8;
+
+// Appends a handle on item to list: the one at the same place of before,
+// when that is item's, moves over; otherwise made's copy, or a new one.
+void appendHandle(Handles& list, Handles* before, Logitem& item, const std::shared_ptr<Logitem>* made = nullptr)
+{
+    const size_t at = list.size();
+    if (before && at < before->size() && (*before)[at].get() == &item)
+        list.push_back(std::move((*before)[at]));
+    else
+        list.push_back(made ? *made : item.handle<Logitem>());
+}
+
 } // namespace
 
 LetterSections::Name LetterSections::nameOf(const QString& name)
@@ -141,9 +156,15 @@ int LetterSections::sectionPlace(const QString& name)
 }
 
 std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedItem>& items,
-                                                            std::vector<letterOrderMode<Logitem>>&& previous)
+                                                            std::vector<letterOrderMode<Logitem>>&& previous,
+                                                            std::vector<std::shared_ptr<Logitem>>* list)
 {
     std::vector<letterOrderMode<Logitem>> sections;
+    std::vector<std::shared_ptr<Logitem>> listBefore;
+    if (list) {
+        listBefore.swap(*list);
+        list->reserve(items.size());
+    }
     if (items.empty())
         return sections;
 
@@ -166,21 +187,13 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
         from = to;
     }
 
-    // Puts each item in its place along the cycles of the order, in place.
-    for (quint32 start = 0; start < order.size(); ++start) {
-        if (order[start].index == start)
-            continue;
-        NamedItem held = std::move(items[start]);
-        quint32 at = start;
-        while (order[at].index != start) {
-            const quint32 from = order[at].index;
-            items[at] = std::move(items[from]);
-            order[at].index = at;
-            at = from;
-        }
-        items[at] = std::move(held);
-        order[at].index = at;
-    }
+    // Reads the records in name order: each read is on its own, so many are
+    // on their way at once.
+    std::vector<NamedItem> sorted;
+    sorted.reserve(items.size());
+    for (const Place& place : order)
+        sorted.push_back(items[place.index]);
+    items.swap(sorted);
 
     // Buckets "A".."Z" then "#"; items arrive in name order, so every bucket
     // is in name order too.
@@ -192,18 +205,26 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
         buckets[place].dataAarry.reserve(counts[place]);
     // A list built again mostly holds the same items at the same places:
     // their handles move over, and no count of references is touched.
-    std::vector<std::vector<std::shared_ptr<Logitem>>*> before(buckets.size(), nullptr);
+    std::vector<Handles*> before(buckets.size(), nullptr);
     for (letterOrderMode<Logitem>& section : previous)
         before[size_t(sectionPlace(section.charStr))] = &section.dataAarry;
-    for (const NamedItem& named : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        // A handle to be made reads and writes the item's count of
+        // references: asked for a few items ahead.
+        if (const size_t ahead = i + handlesAhead; ahead < items.size()) {
+            Logitem* coming = items[ahead].item;
+            if (!(list && ahead < listBefore.size() && listBefore[ahead].get() == coming))
+                coming->prefetchHandle();
+        }
+        const NamedItem& named = items[i];
         const size_t place = size_t(named.section);
-        std::vector<std::shared_ptr<Logitem>>& bucket = buckets[place].dataAarry;
-        std::vector<std::shared_ptr<Logitem>>* old = before[place];
-        const size_t at = bucket.size();
-        if (old && at < old->size() && (*old)[at].get() == named.item.get())
-            bucket.push_back(std::move((*old)[at]));
-        else
-            bucket.push_back(named.item);
+        if (list) {
+            appendHandle(*list, &listBefore, *named.item);
+            // Its count of references was just touched: copied while at hand.
+            appendHandle(buckets[place].dataAarry, before[place], *named.item, &list->back());
+        } else {
+            appendHandle(buckets[place].dataAarry, before[place], *named.item);
+        }
     }
     for (size_t place = 0; place < buckets.size(); ++place) {
         letterOrderMode<Logitem>& bucket = buckets[place];

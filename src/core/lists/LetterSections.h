@@ -27,20 +27,18 @@ public:
     };
     static Name nameOf(const QString& name);
 
-    // An item and its name, which is held elsewhere for as long as the
-    // build: the sort moves small records, and no text is copied. The
-    // name's prefix and section ride along for the sort and the cut.
+    // An item and its name, both held elsewhere for as long as the build:
+    // the sort moves small records, and no text is copied and no count of
+    // references touched. The name's prefix and section ride along for the
+    // sort and the cut.
     struct NamedItem
     {
-        std::shared_ptr<Logitem> item;
+        Logitem* item;
         const Name* name;
         quint64 prefix;
         int section;
     };
-    static NamedItem named(std::shared_ptr<Logitem> item, const Name& name)
-    {
-        return {std::move(item), &name, name.prefix, name.section};
-    }
+    static NamedItem named(Logitem& item, const Name& name) { return {&item, &name, name.prefix, name.section}; }
 
     // True when the upper-cased text is a contiguous piece of "A".."Z".
     static bool isLetter(const QString& text);
@@ -53,10 +51,13 @@ public:
     static bool lessByName(const Name& a, const Name& b);
 
     // Sorts items in place by name and returns the sections; none for no items.
-    // A handle that stands at the same place of the same section in previous
-    // moves over from there rather than being copied.
+    // list, when given, holds the last list's handles and is given a handle
+    // on each item in name order. A handle that stands at the same place of
+    // the same section in previous, or of list, moves over from there rather
+    // than being made again.
     static std::vector<letterOrderMode<Logitem>> build(std::vector<NamedItem>& items,
-                                                       std::vector<letterOrderMode<Logitem>>&& previous = {});
+                                                       std::vector<letterOrderMode<Logitem>>&& previous = {},
+                                                       std::vector<std::shared_ptr<Logitem>>* list = nullptr);
 
 private:
     // 0..25 for the letters, 26 for "#".

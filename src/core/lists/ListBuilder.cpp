@@ -88,11 +88,8 @@ std::vector<letterOrderMode<Logitem>> ListBuilder::doGet_Letter_GroupOrder(Logit
     std::vector<LetterSections::NamedItem> named;
     named.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i)
-        named.push_back(LetterSections::named(std::move(items[i]), names[i]));
-    auto sections = LetterSections::build(named);
-    for (size_t i = 0; i < named.size(); ++i)
-        items[i] = std::move(named[i].item);
-    return sections;
+        named.push_back(LetterSections::named(*items[i], names[i]));
+    return LetterSections::build(named, {}, &items);
 }
 
 bool ListBuilder::isLetter(const QString& text)

@@ -51,25 +51,25 @@ quint32 NameCache::slotOf(const Logitem* item)
     return slot;
 }
 
-LetterSections::NamedItem NameCache::named(std::shared_ptr<Logitem> item)
+LetterSections::NamedItem NameCache::named(Logitem& item)
 {
     const QString& password = m_password;
     static const LetterSections::Name none = LetterSections::nameOf(QString());
     if (password.isNull())
-        return LetterSections::named(std::move(item), none);
-    const QString& cipherText = item->storedItemValue();
-    const quint32 slot = slotOf(item.get());
+        return LetterSections::named(item, none);
+    const QString& cipherText = item.storedItemValue();
+    const quint32 slot = slotOf(&item);
     m_order.push_back(slot);
     Entry& entry = m_slots[slot];
     if (entry.build == 0 || !isSameText(entry.cipherText, cipherText)) {
-        entry = {item.get(), cipherText,
+        entry = {&item, cipherText,
                  LetterSections::nameOf(Sarvex::decrypt(cipherText, password).value_or(QString())), 0};
     }
     if (entry.build != m_build) {
         entry.build = m_build;
         ++m_inUse;
     }
-    return LetterSections::named(std::move(item), entry.name);
+    return LetterSections::named(item, entry.name);
 }
 
 void NameCache::buildDone()

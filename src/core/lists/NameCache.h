@@ -20,9 +20,9 @@ public:
     // Starts a build of at most count items with names under password, and
     // makes room for them.
     void beginBuild(const QString& password, qsizetype count);
-    // The item with its name under the build's password; the handle moves
-    // into it. The name stays where it is until the next build begins.
-    LetterSections::NamedItem named(std::shared_ptr<Logitem> item);
+    // The item with its name under the build's password. The name stays
+    // where it is until the next build begins.
+    LetterSections::NamedItem named(Logitem& item);
     // Ends a build: names no item of it asked for are dropped once they are
     // as many as the names in use.
     void buildDone();

@@ -32,12 +32,19 @@ class DraftSet;
 // row is deleted and saved, rolled back out of existence or erased, the
 // handle stays valid and reads as empty. A draft is a row of an editor's
 // draft set that the context does not hold yet (see DraftSet).
-class ManagedObject
+class ManagedObject : public std::enable_shared_from_this<ManagedObject>
 {
 public:
     enum class State { Draft, Inserted, Saved, Gone };
 
     virtual ~ManagedObject() = default;
+
+    // A handle on this row, sharing the count of the handles that hold it.
+    template <class T>
+    std::shared_ptr<T> handle()
+    {
+        return std::static_pointer_cast<T>(shared_from_this());
+    }
 
     const EntityDescription& entity() const { return *m_entity; }
     qint64 rowId() const { return m_rowId; }
@@ -67,6 +74,16 @@ public:
         const char* at = reinterpret_cast<const char*>(this);
         for (size_t offset = 0; offset < sizeof(ManagedObject); offset += 64)
             __builtin_prefetch(at + offset);
+    }
+
+    // The same for what making a handle on the row reads and writes: the
+    // row's reference to its count of handles, and the count, which a row
+    // made with its count sits just after.
+    void prefetchHandle() const
+    {
+        const char* at = reinterpret_cast<const char*>(this);
+        __builtin_prefetch(at - 16, 1);
+        __builtin_prefetch(at, 1);
     }
 
     QString textValue(int attribute) const;

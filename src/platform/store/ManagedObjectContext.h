@@ -95,12 +95,13 @@ public:
         std::vector<std::shared_ptr<T>> out;
         if (!where)
             out.reserve(rowCount<T>());
-        fetchEach<T>(where, [&out](std::shared_ptr<T> object) { out.push_back(std::move(object)); });
+        fetchEach<T>(where, [&out](T& object) { out.push_back(object.template handle<T>()); });
         return out;
     }
-    // The same, handed to take one at a time while the row is at hand.
+    // The same rows, handed to take one at a time while the row is at hand;
+    // take makes a handle on those it keeps.
     template <class T>
-    void fetchEach(const std::function<bool(const T&)>& where, const std::function<void(std::shared_ptr<T>)>& take) const
+    void fetchEach(const std::function<bool(const T&)>& where, const std::function<void(T&)>& take) const
     {
         const int ei = m_model.entityIndex(T::entityName());
         needs(ei);
@@ -114,7 +115,7 @@ public:
             if (object->isDeleted())
                 continue;
             if (!where || where(static_cast<const T&>(*object)))
-                take(std::static_pointer_cast<T>(object));
+                take(static_cast<T&>(*object));
         }
     }
     // At least as many as fetch can give.
