@@ -35,7 +35,7 @@ void LogShowLogic::initData()
     // Items that kept their places keep their handles: built again over the
     // same items, the list touches no count of references.
     LogitemList items = search.takeItems();
-    m_cateArray = LetterSections::build(named, std::move(m_cateArray), &items);
+    m_cateArray = LetterSections::build(named, items, std::move(m_cateArray));
 
     std::vector<const QString*> names;
     names.reserve(named.size());

@@ -155,13 +155,12 @@ TEST(LetterSections, BuildingAgainFromTheLastSectionsGivesWhatAFreshBuildGives)
         }
         std::vector<LetterSections::Name> freshNames, names;
         auto fresh = namedItems(freshNames);
-        const auto expected = pointers(LetterSections::build(fresh));
+        LogitemList freshList;
+        const auto expected = pointers(LetterSections::build(fresh, freshList));
         auto again = namedItems(names);
-        last = LetterSections::build(again, std::move(last), &list);
+        last = LetterSections::build(again, list, std::move(last));
         ASSERT_EQ(pointers(last), expected) << "step " << step;
-        ASSERT_EQ(list.size(), fresh.size());
-        for (size_t i = 0; i < list.size(); ++i)
-            ASSERT_EQ(list[i].get(), fresh[i].item) << "step " << step << ", place " << i;
+        ASSERT_EQ(list, freshList) << "step " << step;
         for (const auto& section : last)
             EXPECT_EQ(section.num, qint64(section.dataAarry.size()));
     }

@@ -8,6 +8,8 @@
 #include <array>
 #include <utility>
 
+using Handles = std::vector<std::shared_ptr<Logitem>>;
+
 namespace {
 
 const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -89,8 +91,6 @@ void sortByPrefix(std::vector<Place>& places)
     }
 }
 
-using Handles = std::vector<std::shared_ptr<Logitem>>;
-
 constexpr size_t handlesAhead = 8;
 
 // Appends a handle on item to list: the one at the same place of before,
@@ -155,16 +155,13 @@ int LetterSections::sectionPlace(const QString& name)
     return isSectionLetter(key) ? key.unicode() - u'A' : otherPlace;
 }
 
-std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedItem>& items,
-                                                            std::vector<letterOrderMode<Logitem>>&& previous,
-                                                            std::vector<std::shared_ptr<Logitem>>* list)
+std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedItem>& items, Handles& list,
+                                                            std::vector<letterOrderMode<Logitem>>&& previous)
 {
     std::vector<letterOrderMode<Logitem>> sections;
-    std::vector<std::shared_ptr<Logitem>> listBefore;
-    if (list) {
-        listBefore.swap(*list);
-        list->reserve(items.size());
-    }
+    Handles listBefore;
+    listBefore.swap(list);
+    list.reserve(items.size());
     if (items.empty())
         return sections;
 
@@ -213,18 +210,14 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
         // references: asked for a few items ahead.
         if (const size_t ahead = i + handlesAhead; ahead < items.size()) {
             Logitem* coming = items[ahead].item;
-            if (!(list && ahead < listBefore.size() && listBefore[ahead].get() == coming))
+            if (ahead >= listBefore.size() || listBefore[ahead].get() != coming)
                 coming->prefetchHandle();
         }
         const NamedItem& named = items[i];
         const size_t place = size_t(named.section);
-        if (list) {
-            appendHandle(*list, &listBefore, *named.item);
-            // Its count of references was just touched: copied while at hand.
-            appendHandle(buckets[place].dataAarry, before[place], *named.item, &list->back());
-        } else {
-            appendHandle(buckets[place].dataAarry, before[place], *named.item);
-        }
+        appendHandle(list, &listBefore, *named.item);
+        // Its count of references was just touched: copied while at hand.
+        appendHandle(buckets[place].dataAarry, before[place], *named.item, &list.back());
     }
     for (size_t place = 0; place < buckets.size(); ++place) {
         letterOrderMode<Logitem>& bucket = buckets[place];

@@ -50,14 +50,14 @@ public:
     // Name order: by code unit of the canonical decomposition.
     static bool lessByName(const Name& a, const Name& b);
 
-    // Sorts items in place by name and returns the sections; none for no items.
-    // list, when given, holds the last list's handles and is given a handle
-    // on each item in name order. A handle that stands at the same place of
-    // the same section in previous, or of list, moves over from there rather
+    // Sorts items in place by name, gives list a handle on each in that
+    // order and returns the sections; none for no items. list comes in with
+    // the last list's handles. A handle that stands at the same place of
+    // list, or of the same section in previous, moves over from there rather
     // than being made again.
     static std::vector<letterOrderMode<Logitem>> build(std::vector<NamedItem>& items,
-                                                       std::vector<letterOrderMode<Logitem>>&& previous = {},
-                                                       std::vector<std::shared_ptr<Logitem>>* list = nullptr);
+                                                       std::vector<std::shared_ptr<Logitem>>& list,
+                                                       std::vector<letterOrderMode<Logitem>>&& previous = {});
 
 private:
     // 0..25 for the letters, 26 for "#".

@@ -89,7 +89,7 @@ std::vector<letterOrderMode<Logitem>> ListBuilder::doGet_Letter_GroupOrder(Logit
     named.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i)
         named.push_back(LetterSections::named(*items[i], names[i]));
-    return LetterSections::build(named, {}, &items);
+    return LetterSections::build(named, items);
 }
 
 bool ListBuilder::isLetter(const QString& text)
