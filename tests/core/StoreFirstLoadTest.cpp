@@ -9,6 +9,7 @@
 #include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/store/StoreCheck.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -189,4 +190,44 @@ TEST(StoreFirstLoad, AnOpenThatMustWriteChecksTheFileFirst)
     EXPECT_TRUE(error.contains("the store file is damaged")) << error.toStdString();
     EXPECT_EQ(StoreFaults::fileHash(path), damaged);
     EXPECT_FALSE(QFileInfo(path + "-wal").exists() && QFileInfo(path + "-wal").size() > 0);
+}
+
+// A check whose thread cannot open the file runs again on the connection
+// handed to verdict(), whose answer is then the one that stands; with none,
+// the failure to open stands and is not taken for damage.
+TEST(StoreFirstLoad, ACheckWhoseThreadCannotOpenTheFileRunsAgainOnTheStoresConnection)
+{
+    const TempDocuments docs;
+    const QString path = storeWithItems(docs);
+    const QString damagedPath = docs.file("Damaged.sqlite");
+    ASSERT_TRUE(QFile::copy(path, damagedPath));
+    StoreFaults::damagePage(damagedPath, "Logproperty");
+    const QByteArray unreachable = docs.file("missing/Tarnel.sqlite").toUtf8();
+
+    struct Case
+    {
+        const char* what;
+        QString connectionTo; // none when null
+        bool whole;
+        int code;
+    };
+    const Case cases[] = {
+        {"a whole file", path, true, 0},
+        {"a damaged file", damagedPath, false, SQLITE_CORRUPT},
+        {"no connection", QString(), false, SQLITE_CANTOPEN},
+    };
+    for (const Case& c : cases) {
+        sqlite3* db = nullptr;
+        if (!c.connectionTo.isNull())
+            ASSERT_EQ(sqlite3_open_v2(c.connectionTo.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        int told = 0;
+        {
+            platform::StoreCheck check(unreachable, [&told] { ++told; });
+            const platform::StoreCheck::Verdict& verdict = check.verdict(db);
+            EXPECT_EQ(verdict.whole, c.whole) << c.what;
+            EXPECT_EQ(verdict.code & 0xff, c.code) << c.what << ": " << verdict.problem.toStdString();
+        }
+        EXPECT_EQ(told, 0) << c.what << ": only the check's own thread tells";
+        sqlite3_close(db);
+    }
 }
