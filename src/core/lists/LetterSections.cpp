@@ -8,8 +8,6 @@
 #include <array>
 #include <utility>
 
-using Handles = std::vector<std::shared_ptr<Logitem>>;
-
 namespace {
 
 const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -93,12 +91,18 @@ void sortByPrefix(std::vector<Place>& places)
 
 constexpr size_t handlesAhead = 8;
 
+// True when before holds a handle on item at place at.
+bool holdsAt(const LogitemList* before, size_t at, const Logitem* item)
+{
+    return before && at < before->size() && (*before)[at].get() == item;
+}
+
 // Appends a handle on item to list: the one at the same place of before,
 // when that is item's, moves over; otherwise made's copy, or a new one.
-void appendHandle(Handles& list, Handles* before, Logitem& item, const std::shared_ptr<Logitem>* made = nullptr)
+void appendHandle(LogitemList& list, LogitemList* before, Logitem& item, const std::shared_ptr<Logitem>* made = nullptr)
 {
     const size_t at = list.size();
-    if (before && at < before->size() && (*before)[at].get() == &item)
+    if (holdsAt(before, at, &item))
         list.push_back(std::move((*before)[at]));
     else
         list.push_back(made ? *made : item.handle<Logitem>());
@@ -155,11 +159,11 @@ int LetterSections::sectionPlace(const QString& name)
     return isSectionLetter(key) ? key.unicode() - u'A' : otherPlace;
 }
 
-std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedItem>& items, Handles& list,
+std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedItem>& items, LogitemList& list,
                                                             std::vector<letterOrderMode<Logitem>>&& previous)
 {
     std::vector<letterOrderMode<Logitem>> sections;
-    Handles listBefore;
+    LogitemList listBefore;
     listBefore.swap(list);
     list.reserve(items.size());
     if (items.empty())
@@ -202,16 +206,15 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
         buckets[place].dataAarry.reserve(counts[place]);
     // A list built again mostly holds the same items at the same places:
     // their handles move over, and no count of references is touched.
-    std::vector<Handles*> before(buckets.size(), nullptr);
+    std::vector<LogitemList*> before(buckets.size(), nullptr);
     for (letterOrderMode<Logitem>& section : previous)
         before[size_t(sectionPlace(section.charStr))] = &section.dataAarry;
     for (size_t i = 0; i < items.size(); ++i) {
         // A handle to be made reads and writes the item's count of
         // references: asked for a few items ahead.
         if (const size_t ahead = i + handlesAhead; ahead < items.size()) {
-            Logitem* coming = items[ahead].item;
-            if (ahead >= listBefore.size() || listBefore[ahead].get() != coming)
-                coming->prefetchHandle();
+            if (!holdsAt(&listBefore, ahead, items[ahead].item))
+                items[ahead].item->prefetchHandle();
         }
         const NamedItem& named = items[i];
         const size_t place = size_t(named.section);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lists/letterOrderMode.h"
+#include "core/model/ModelLists.h"
 
 #include <QString>
 
@@ -55,8 +56,7 @@ public:
     // the last list's handles. A handle that stands at the same place of
     // list, or of the same section in previous, moves over from there rather
     // than being made again.
-    static std::vector<letterOrderMode<Logitem>> build(std::vector<NamedItem>& items,
-                                                       std::vector<std::shared_ptr<Logitem>>& list,
+    static std::vector<letterOrderMode<Logitem>> build(std::vector<NamedItem>& items, LogitemList& list,
                                                        std::vector<letterOrderMode<Logitem>>&& previous = {});
 
 private:
