@@ -24,13 +24,15 @@ void LogShowLogic::initData()
 
     // Each name is decrypted once, and again only when it changes: for the
     // sort, the sections and the search. It is looked up as its item is
-    // fetched, while the item's row is at hand.
+    // fetched, by the cipher text kept beside the item's row.
     const QString password = m_core.session().Tarnel();
     std::vector<LetterSections::NamedItem>& named = m_named;
     named.clear();
     m_names.beginBuild(password, qsizetype(m_core.items().listedBound()));
     m_core.items().forEachListed(selectGroup, int(selStly), selCategory, cateStly,
-                                 [&](Logitem& item) { named.push_back(m_names.named(item)); });
+                                 [&](Logitem& item, const QString& cipherName) {
+                                     named.push_back(m_names.named(item, cipherName));
+                                 });
     m_names.buildDone();
     // Items that kept their places keep their handles: built again over the
     // same items, the list touches no count of references.

@@ -15,9 +15,14 @@
 
 namespace {
 
+bool isListed(qint64 status, qint64 float2)
+{
+    return status == 0 && float2 == 0;
+}
+
 bool isListed(const Logitem& item)
 {
-    return item.status() == 0 && item.float2() == 0;
+    return isListed(item.status(), item.float2());
 }
 
 template <class Row>
@@ -52,7 +57,7 @@ LogitemList ItemAccess::doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCate
 {
     LogitemList items;
     forEachListed(group, isSysGroup, category, isSysCategory,
-                  [&items](Logitem& item) { items.push_back(item.handle<Logitem>()); });
+                  [&items](Logitem& item, const QString&) { items.push_back(item.handle<Logitem>()); });
     return items;
 }
 
@@ -63,7 +68,7 @@ size_t ItemAccess::listedBound() const
 
 void ItemAccess::forEachListed(const std::shared_ptr<Group>& group, int isSysGroup,
                                const std::shared_ptr<Category_Plinvo>& category, int isSysCategory,
-                               const std::function<void(Logitem&)>& take)
+                               const std::function<void(Logitem&, const QString&)>& take)
 {
     const bool byCategory = isSysCategory != 0 && isSysCategory != 1;
     const bool byGroup = isSysGroup != 0 && isSysGroup != 1;
@@ -71,19 +76,23 @@ void ItemAccess::forEachListed(const std::shared_ptr<Group>& group, int isSysGro
     const QStringList categoryUuids =
         byCategory ? m_websiteTemplates.getAllDefaultWebCateUUid(category) : QStringList();
     const QString groupUuid = group ? group->uuid() : QString();
-    m_store.managedObjectContext()->fetchEach<Logitem>([&](const Logitem& item) {
-        if (!isListed(item))
-            return false;
-        if (isSysCategory == 1 && item.isFavorite() != 1)
-            return false;
-        if (byCategory && !categoryUuids.contains(item.parentUuid()))
-            return false;
-        if (isSysGroup == 1 && !item.parentUuid2().isEmpty())
-            return false;
-        if (byGroup && (groupUuid.isEmpty() || item.parentUuid2() != groupUuid))
-            return false;
-        return true;
-    }, take);
+    // Read beside the rows: a row is read only for an item listed.
+    using platform::KeptValues;
+    m_store.managedObjectContext()->fetchEachKept<Logitem>(
+        [&](const KeptValues& item) {
+            if (!isListed(item.number(Logitem::Status), item.number(Logitem::Float2)))
+                return false;
+            if (isSysCategory == 1 && item.number(Logitem::IsFavorite) != 1)
+                return false;
+            if (byCategory && !categoryUuids.contains(item.text(Logitem::ParentUuid)))
+                return false;
+            if (isSysGroup == 1 && !item.text(Logitem::ParentUuid2).isEmpty())
+                return false;
+            if (byGroup && (groupUuid.isEmpty() || item.text(Logitem::ParentUuid2) != groupUuid))
+                return false;
+            return true;
+        },
+        [&take](Logitem& item, const KeptValues& kept) { take(item, kept.text(Logitem::ItemValue)); });
 }
 
 LogitemList ItemAccess::doGetAllLogItemForGroup(const std::shared_ptr<Group>& group)

@@ -24,11 +24,12 @@ public:
     LogitemList doGetAllLogItemForGroup_isSysGroup_forCategroy_isSysCategory(
         const std::shared_ptr<Group>& group, int isSysGroup, const std::shared_ptr<Category_Plinvo>& category,
         int isSysCategory);
-    // The same items, handed to take one at a time (take makes a handle on
-    // those it keeps), and at most how many there can be.
+    // The same items, handed to take one at a time with their names' cipher
+    // text as stored (take makes a handle on those it keeps), and at most
+    // how many there can be.
     void forEachListed(const std::shared_ptr<Group>& group, int isSysGroup,
                        const std::shared_ptr<Category_Plinvo>& category, int isSysCategory,
-                       const std::function<void(Logitem&)>& take);
+                       const std::function<void(Logitem&, const QString& cipherName)>& take);
     size_t listedBound() const;
     LogitemList doGetAllLogItemForGroup(const std::shared_ptr<Group>& group);
     LogitemList doGetAllLogItemForCategory(const std::shared_ptr<Category_Plinvo>& category);

@@ -4,7 +4,12 @@
 #include "core/lists/LetterSections.h"
 #include "core/lists/ListBuilder.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
+
+#include <numeric>
+#include <unordered_map>
 
 namespace {
 
@@ -92,6 +97,45 @@ TEST(LetterSections, IsLetterMatchesPiecesOfTheAlphabet)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ListBuilder::isLetter(QString::fromUtf8(c.text)), c.letter) << c.text;
+}
+
+// The list must come out as a stable sort by name of the items as they came,
+// however long the names' common starts, with names that start others,
+// U+0000 units among the letters, and equal names among many; and the items
+// must live through the build when the list handed in is all that holds them.
+TEST(LetterSections, TheListIsInNameOrderWithEqualNamesAsTheyCame)
+{
+    const QStringList starts = {QString(), QStringLiteral("Item "), QStringLiteral("Item 1"), QStringLiteral("a"),
+                                QString(70, u'x'), QStringLiteral("ab") + QChar(0), QString::fromUtf8("E\u0301")};
+    const QString letters = QStringLiteral("ab1 ") + QChar(0) + QChar(0xE9);
+    QRandomGenerator random(5);
+    std::vector<LetterSections::Name> names;
+    for (int i = 0; i < 3000; ++i) {
+        QString name = starts[int(random.bounded(qsizetype(starts.size())))];
+        for (int extra = int(random.bounded(10)); extra > 0; --extra)
+            name += letters[int(random.bounded(qsizetype(letters.size())))];
+        names.push_back(LetterSections::nameOf(name));
+    }
+    std::vector<std::shared_ptr<Logitem>> owners;
+    std::vector<LetterSections::NamedItem> items;
+    std::unordered_map<const Logitem*, size_t> placeOf;
+    for (size_t i = 0; i < names.size(); ++i) {
+        owners.push_back(std::make_shared<Logitem>());
+        items.push_back(LetterSections::named(*owners.back(), names[i]));
+        placeOf[owners.back().get()] = i;
+    }
+    std::vector<size_t> expected(names.size());
+    std::iota(expected.begin(), expected.end(), size_t(0));
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](size_t a, size_t b) { return LetterSections::lessByName(names[a], names[b]); });
+
+    // The list handed in holds the only handles on the items, as they came.
+    LogitemList list = std::move(owners);
+    LetterSections::build(items, list);
+    std::vector<size_t> built;
+    for (const auto& item : list)
+        built.push_back(placeOf.at(item.get()));
+    EXPECT_EQ(built, expected);
 }
 
 // A list built again with its last sections and whole list handed in: the

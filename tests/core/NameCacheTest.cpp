@@ -55,7 +55,7 @@ public:
         cache.beginBuild(password, qsizetype(m_list.size()));
         std::vector<LetterSections::NamedItem> handed;
         for (Listed& listed : m_list) {
-            handed.push_back(cache.named(*listed.item));
+            handed.push_back(cache.named(*listed.item, listed.item->itemValue()));
             const QString name = handed.back().name->name;
             ASSERT_EQ(name, listed.name);
             if (!listed.kept.isNull()) {

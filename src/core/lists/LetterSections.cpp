@@ -91,21 +91,23 @@ void sortByPrefix(std::vector<Place>& places)
 
 constexpr size_t handlesAhead = 8;
 
-// True when before holds a handle on item at place at.
-bool holdsAt(const LogitemList* before, size_t at, const Logitem* item)
+// Puts a handle on item at place at of list, which holds the last build's
+// handles from there on: one on item already there stays, touching no count
+// of references; otherwise made's copy, or a new one, takes the place, and
+// the handle it takes the place of goes to displaced (an item still to come
+// may be held by nothing else).
+void placeHandle(LogitemList& list, size_t at, Logitem& item, LogitemList& displaced,
+                 const std::shared_ptr<Logitem>* made = nullptr)
 {
-    return before && at < before->size() && (*before)[at].get() == item;
-}
-
-// Appends a handle on item to list: the one at the same place of before,
-// when that is item's, moves over; otherwise made's copy, or a new one.
-void appendHandle(LogitemList& list, LogitemList* before, Logitem& item, const std::shared_ptr<Logitem>* made = nullptr)
-{
-    const size_t at = list.size();
-    if (holdsAt(before, at, &item))
-        list.push_back(std::move((*before)[at]));
-    else
-        list.push_back(made ? *made : item.handle<Logitem>());
+    if (at < list.size() && list[at].get() == &item)
+        return;
+    std::shared_ptr<Logitem> handle = made ? *made : item.handle<Logitem>();
+    if (at < list.size()) {
+        displaced.push_back(std::move(list[at]));
+        list[at] = std::move(handle);
+    } else {
+        list.push_back(std::move(handle));
+    }
 }
 
 } // namespace
@@ -163,11 +165,10 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
                                                             std::vector<letterOrderMode<Logitem>>&& previous)
 {
     std::vector<letterOrderMode<Logitem>> sections;
-    LogitemList listBefore;
-    listBefore.swap(list);
-    list.reserve(items.size());
-    if (items.empty())
+    if (items.empty()) {
+        list.clear();
         return sections;
+    }
 
     // Sorting places with their prefixes, not the items themselves, keeps the
     // sort in a small array and moves each item once.
@@ -197,33 +198,37 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
     items.swap(sorted);
 
     // Buckets "A".."Z" then "#"; items arrive in name order, so every bucket
-    // is in name order too.
+    // is in name order too. A list built again mostly holds the same items
+    // at the same places: the list and each section are built over their
+    // last handles, and a handle on the same item at the same place stays.
     std::vector<letterOrderMode<Logitem>> buckets(otherPlace + 1);
+    for (letterOrderMode<Logitem>& section : previous)
+        buckets[size_t(sectionPlace(section.charStr))].dataAarry.swap(section.dataAarry);
     std::vector<size_t> counts(buckets.size());
     for (const NamedItem& named : items)
         ++counts[size_t(named.section)];
     for (size_t place = 0; place < buckets.size(); ++place)
         buckets[place].dataAarry.reserve(counts[place]);
-    // A list built again mostly holds the same items at the same places:
-    // their handles move over, and no count of references is touched.
-    std::vector<LogitemList*> before(buckets.size(), nullptr);
-    for (letterOrderMode<Logitem>& section : previous)
-        before[size_t(sectionPlace(section.charStr))] = &section.dataAarry;
+    list.reserve(items.size());
+    std::fill(counts.begin(), counts.end(), 0);
+    LogitemList displaced;
     for (size_t i = 0; i < items.size(); ++i) {
         // A handle to be made reads and writes the item's count of
         // references: asked for a few items ahead.
         if (const size_t ahead = i + handlesAhead; ahead < items.size()) {
-            if (!holdsAt(&listBefore, ahead, items[ahead].item))
+            if (ahead >= list.size() || list[ahead].get() != items[ahead].item)
                 items[ahead].item->prefetchHandle();
         }
         const NamedItem& named = items[i];
         const size_t place = size_t(named.section);
-        appendHandle(list, &listBefore, *named.item);
-        // Its count of references was just touched: copied while at hand.
-        appendHandle(buckets[place].dataAarry, before[place], *named.item, &list.back());
+        placeHandle(list, i, *named.item, displaced);
+        // A handle just made has its count at hand: the section copies it.
+        placeHandle(buckets[place].dataAarry, counts[place]++, *named.item, displaced, &list[i]);
     }
+    list.resize(items.size());
     for (size_t place = 0; place < buckets.size(); ++place) {
         letterOrderMode<Logitem>& bucket = buckets[place];
+        bucket.dataAarry.resize(counts[place]);
         if (bucket.dataAarry.empty())
             continue;
         bucket.charStr = place == otherPlace ? otherSection : QString(alphabet.at(qsizetype(place)));

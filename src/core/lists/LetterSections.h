@@ -54,8 +54,8 @@ public:
     // Sorts items in place by name, gives list a handle on each in that
     // order and returns the sections; none for no items. list comes in with
     // the last list's handles. A handle that stands at the same place of
-    // list, or of the same section in previous, moves over from there rather
-    // than being made again.
+    // list, or of the same section in previous, is kept rather than made
+    // again.
     static std::vector<letterOrderMode<Logitem>> build(std::vector<NamedItem>& items, LogitemList& list,
                                                        std::vector<letterOrderMode<Logitem>>&& previous = {});
 

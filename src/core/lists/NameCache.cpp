@@ -51,17 +51,19 @@ quint32 NameCache::slotOf(const Logitem* item)
     return slot;
 }
 
-LetterSections::NamedItem NameCache::named(Logitem& item)
+LetterSections::NamedItem NameCache::named(Logitem& item, const QString& cipherText)
 {
     const QString& password = m_password;
     static const LetterSections::Name none = LetterSections::nameOf(QString());
     if (password.isNull())
         return LetterSections::named(item, none);
-    const QString& cipherText = item.storedItemValue();
     const quint32 slot = slotOf(&item);
     m_order.push_back(slot);
     Entry& entry = m_slots[slot];
     if (entry.build == 0 || !isSameText(entry.cipherText, cipherText)) {
+        // An item named afresh is most likely new to the list, which makes
+        // a handle on it: its memory comes in while the name decrypts.
+        item.prefetchHandle();
         entry = {&item, cipherText,
                  LetterSections::nameOf(Sarvex::decrypt(cipherText, password).value_or(QString())), 0};
     }

@@ -20,9 +20,10 @@ public:
     // Starts a build of at most count items with names under password, and
     // makes room for them.
     void beginBuild(const QString& password, qsizetype count);
-    // The item with its name under the build's password. The name stays
-    // where it is until the next build begins.
-    LetterSections::NamedItem named(Logitem& item);
+    // The item with its name under the build's password, given the name's
+    // cipher text as the item holds it. The name stays where it is until
+    // the next build begins.
+    LetterSections::NamedItem named(Logitem& item, const QString& cipherText);
     // Ends a build: names no item of it asked for are dropped once they are
     // as many as the names in use.
     void buildDone();

@@ -19,8 +19,6 @@ public:
     static QString entityName() { return QStringLiteral("Logitem"); }
 
     VK_TEXT(itemValue, setItemValue, ItemValue)
-    // The cipher text as stored, to compare without copying it.
-    const QString& storedItemValue() const { return storedText(ItemValue); }
     VK_TEXT(itemNote, setItemNote, ItemNote)
     VK_TEXT(parentUuid, setParentUuid, ParentUuid)
     VK_TEXT(parentUuid2, setParentUuid2, ParentUuid2)

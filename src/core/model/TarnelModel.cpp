@@ -35,16 +35,23 @@ QList<platform::AttributeDescription> identity()
     return {{"uuid", T}, {"status", N}, {"accessDate", D}};
 }
 
+// Items are listed by these: the lists' walks read them beside the rows.
+EntityDescription listed(EntityDescription item)
+{
+    item.keptBesideRows = {"status", "float2", "isFavorite", "parentUuid", "parentUuid2", "itemValue"};
+    return item;
+}
+
 QList<EntityDescription> entities()
 {
     return {
-        entity<Logitem>("Logitem",
+        listed(entity<Logitem>("Logitem",
                         identity() + QList<platform::AttributeDescription>{
                             {"itemValue", T}, {"itemNote", T}, {"parentUuid", T}, {"parentUuid2", T},
                             {"isFavorite", N}, {"float1", N}, {"float2", N}, {"parentUuid3", T},
                             {"isDefault", N}, {"date1", D}, {"string1", T}, {"string2", T}},
                         {{"category", "Category_Plinvo", "logitems"}, {"group", "Group", "logitems"}},
-                        {{"logpropertys", "Logproperty", "logitem"}, {"logimages", "Logimage", "logitem"}}),
+                        {{"logpropertys", "Logproperty", "logitem"}, {"logimages", "Logimage", "logitem"}})),
         entity<Logproperty>("Logproperty",
                             identity() + QList<platform::AttributeDescription>{
                                 {"parentUuid", T}, {"propertyName", T}, {"propertyValue", T}, {"fieldType", N},

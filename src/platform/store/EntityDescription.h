@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,9 @@ struct EntityDescription
     QList<RelationDescription> toOne;
     QList<RelationDescription> toMany;
     std::function<std::shared_ptr<ManagedObject>()> make;
+    // Attributes the context keeps beside the rows as well, for walks over
+    // many rows that filter by them (ManagedObjectContext::fetchEachKept).
+    QStringList keptBesideRows;
 
     int attributeIndex(const QString& attribute) const;
     int toOneIndex(const QString& relation) const;

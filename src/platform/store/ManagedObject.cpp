@@ -30,7 +30,7 @@ void ManagedObject::setValue(int attribute, const QVariant& value)
     keepSavedState(attribute);
     m_values[attribute] = std::move(stored);
     if (m_context && m_state != State::Draft)
-        m_context->noteChanged(this);
+        m_context->noteChanged(this, attribute);
 }
 
 QVariant ManagedObject::value(const QString& attribute) const
@@ -55,14 +55,6 @@ QString ManagedObject::textValue(int attribute) const
 {
     const QVariant* v = slot(attribute);
     return (!v || v->isNull()) ? QString() : v->toString();
-}
-
-const QString& ManagedObject::storedText(int attribute) const
-{
-    static const QString none;
-    const QVariant* v = slot(attribute);
-    const QString* text = v ? heldText(*v) : nullptr;
-    return text ? *text : none;
 }
 
 qint64 ManagedObject::numberValue(int attribute) const
@@ -132,7 +124,7 @@ void ManagedObject::setToOne(int relation, const std::shared_ptr<ManagedObject>&
     keepSavedState();
     m_context->relink(this, relation, m_links[relation], id);
     m_links[relation] = id;
-    m_context->noteChanged(this);
+    m_context->noteChanged(this, -1);
 }
 
 std::vector<std::shared_ptr<ManagedObject>> ManagedObject::toMany(int relation) const

@@ -87,9 +87,6 @@ public:
     }
 
     QString textValue(int attribute) const;
-    // The stored text itself, not a copy: valid until the value changes.
-    // A null or non-text value reads as a null text.
-    const QString& storedText(int attribute) const;
     qint64 numberValue(int attribute) const;
     QDateTime dateValue(int attribute) const;
     QByteArray dataValue(int attribute) const;

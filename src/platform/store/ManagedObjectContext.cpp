@@ -13,6 +13,12 @@ ManagedObjectContext::ManagedObjectContext(const ManagedObjectModel& model)
     for (const auto& e : m_model.entities()) {
         Table t;
         t.children.resize(e.toOne.size());
+        if (!e.keptBesideRows.isEmpty()) {
+            QList<int> kept;
+            for (const QString& attribute : e.keptBesideRows)
+                kept.append(e.attributeIndex(attribute));
+            t.rows.keepColumns(e, kept);
+        }
         m_tables.push_back(std::move(t));
     }
 }
@@ -122,6 +128,7 @@ bool ManagedObjectContext::loadRows(const std::vector<int>& entities, QString* e
         }
         // A new row never takes the id of one removed earlier.
         t.nextRowId = std::max(used, t.rows.lastId()) + 1;
+        t.rows.keepAll();
         m_loaded[ei] = true;
     }
     rebuildChildIndex();
@@ -256,6 +263,7 @@ void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& ob
     needs(-1);
     willChange(object.get());
     object->m_deleted = true;
+    m_tables[object->m_entityIndex].rows.keep(*object);
     m_dirty.insert(object.get());
 }
 
@@ -308,6 +316,7 @@ void ManagedObjectContext::undoChange()
         o->m_savedValues = std::move(before.savedValues);
         o->m_links = std::move(before.links);
         o->m_savedLinks = std::move(before.savedLinks);
+        m_tables[o->m_entityIndex].rows.keep(*o);
         if (before.dirty)
             m_dirty.insert(o);
         else
@@ -336,10 +345,12 @@ bool ManagedObjectContext::performChange(const std::function<void()>& body, QStr
     return saved;
 }
 
-void ManagedObjectContext::noteChanged(ManagedObject* object)
+void ManagedObjectContext::noteChanged(ManagedObject* object, int attribute)
 {
     object->m_changed = true;
     m_dirty.insert(object);
+    if (attribute >= 0)
+        m_tables[object->m_entityIndex].rows.keep(*object, attribute);
 }
 
 void ManagedObjectContext::relink(ManagedObject* child, int relation, qint64 from, qint64 to)
@@ -584,6 +595,7 @@ void ManagedObjectContext::rollback()
             o->m_savedLinks.clear();
             o->m_hasSnapshot = false;
         }
+        m_tables[o->m_entityIndex].rows.keep(*o);
     }
     rebuildChildIndex();
 }

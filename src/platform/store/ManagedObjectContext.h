@@ -118,6 +118,23 @@ public:
                 take(static_cast<T&>(*object));
         }
     }
+    // The rows whose values kept beside them (EntityDescription::
+    // keptBesideRows) pass where, handed to take with those values, in row
+    // order: where reads the kept values only, and a row it turns down is
+    // not read at all.
+    template <class T>
+    void fetchEachKept(const std::function<bool(const KeptValues&)>& where,
+                       const std::function<void(T&, const KeptValues&)>& take) const
+    {
+        const int ei = m_model.entityIndex(T::entityName());
+        needs(ei);
+        const RowTable& rows = m_tables[ei].rows;
+        Q_ASSERT(rows.keepsColumns());
+        rows.forEachKept([&](ManagedObject& row, const KeptValues& kept) {
+            if (where(kept))
+                take(static_cast<T&>(row), kept);
+        });
+    }
     // At least as many as fetch can give.
     template <class T>
     size_t rowCount() const
@@ -162,7 +179,8 @@ private:
     // it was, once per change, so a failed change can be undone.
     void willChange(ManagedObject* object, bool made = false);
     void undoChange();
-    void noteChanged(ManagedObject* object);
+    // attribute: the value that changed, or -1 for a link.
+    void noteChanged(ManagedObject* object, int attribute);
     void relink(ManagedObject* child, int relation, qint64 from, qint64 to);
     std::vector<std::shared_ptr<ManagedObject>> children(const ManagedObject* parent, int toMany) const;
     std::shared_ptr<ManagedObject> made(int entity, qint64 rowId);

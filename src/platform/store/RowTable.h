@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QList>
+#include <QString>
 
 #include <memory>
 #include <utility>
@@ -9,10 +10,37 @@
 namespace platform {
 
 class ManagedObject;
+class RowTable;
+struct EntityDescription;
+
+// A row's kept values, read from the table's columns rather than the row.
+class KeptValues
+{
+public:
+    KeptValues(const RowTable& table, size_t at)
+        : m_table(table)
+        , m_at(at)
+    {
+    }
+    // As the row's numberValue() and textValue() give them; the attribute
+    // must be one the table keeps.
+    qint64 number(int attribute) const;
+    const QString& text(int attribute) const;
+
+private:
+    const RowTable& m_table;
+    size_t m_at;
+};
 
 // The rows of one entity by row id, iterated in row id order. Rows sit in
 // one vector sorted by id; a removed row leaves a hole that later inserts
 // of the same id refill and that is squeezed out once holes are the most.
+//
+// A table may keep the values of a few attributes, and whether each row is
+// deleted, in columns beside the rows: a walk over many rows that filters
+// by those (forEachKept) reads the columns one after the other and no row
+// it turns down. Whoever changes such a value or a row's deletion tells
+// the table (keep).
 class RowTable
 {
 public:
@@ -67,11 +95,58 @@ public:
     void erase(qint64 id);
     void clear();
 
+    // Keeps these attributes of the entity's rows from now on; set before
+    // any row comes in.
+    void keepColumns(const EntityDescription& entity, const QList<int>& attributes);
+    bool keepsColumns() const { return !m_columnOf.empty(); }
+    bool keeps(int attribute) const
+    {
+        return attribute >= 0 && size_t(attribute) < m_columnOf.size() && m_columnOf[size_t(attribute)] != -1;
+    }
+    // Takes the row's deletion and kept values from it again: all of them,
+    // or only that attribute's.
+    void keep(const ManagedObject& object, int attribute = -1);
+    // The same for every row, once rows were read into the table.
+    void keepAll();
+    // Calls visit(row, kept) for each row that is not deleted, in id order;
+    // only on a table that keeps columns.
+    template <class Visit>
+    void forEachKept(Visit&& visit) const
+    {
+        for (size_t at = 0; at < m_rows.size(); ++at)
+            if (m_rows[at].second && !m_deleted[at])
+                visit(*m_rows[at].second, KeptValues(*this, at));
+    }
+
 private:
+    friend class KeptValues;
+
     size_t position(qint64 id) const;
+    // Gives the columns a slot at that place, filled from the row.
+    void keepAt(size_t at, bool added);
+    void keepValue(size_t at, int attribute);
+    template <class Apply>
+    void forEachColumn(Apply&& apply);
 
     std::vector<Row> m_rows;
     size_t m_holes = 0;
+
+    // Kept attribute -> its column: numbers from 0, texts from -2 down;
+    // -1 for an attribute not kept. Empty when the table keeps none.
+    std::vector<int> m_columnOf;
+    std::vector<std::vector<qint64>> m_numbers;
+    std::vector<std::vector<QString>> m_texts;
+    std::vector<char> m_deleted;
 };
+
+inline qint64 KeptValues::number(int attribute) const
+{
+    return m_table.m_numbers[size_t(m_table.m_columnOf[size_t(attribute)])][m_at];
+}
+
+inline const QString& KeptValues::text(int attribute) const
+{
+    return m_table.m_texts[size_t(-2 - m_table.m_columnOf[size_t(attribute)])][m_at];
+}
 
 } // namespace platform
