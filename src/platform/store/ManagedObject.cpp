@@ -54,6 +54,8 @@ const QVariant* ManagedObject::slot(int attribute) const
 QString ManagedObject::textValue(int attribute) const
 {
     const QVariant* v = slot(attribute);
+    if (const QString* text = v ? heldText(*v) : nullptr)
+        return *text;
     return (!v || v->isNull()) ? QString() : v->toString();
 }
 
