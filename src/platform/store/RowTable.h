@@ -122,7 +122,8 @@ private:
     friend class KeptValues;
 
     size_t position(qint64 id) const;
-    // Gives the columns a slot at that place, filled from the row.
+    // Fills the columns at that place from the row; with added, makes room
+    // there first.
     void keepAt(size_t at, bool added);
     void keepValue(size_t at, int attribute);
     template <class Apply>
