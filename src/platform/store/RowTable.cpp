@@ -53,10 +53,14 @@ void RowTable::insert(qint64 id, std::shared_ptr<ManagedObject> object)
 
 void RowTable::erase(qint64 id)
 {
-    const auto it = m_rows.begin() + position(id);
+    const size_t at = position(id);
+    const auto it = m_rows.begin() + qsizetype(at);
     if (it == m_rows.end() || it->first != id || !it->second)
         return;
     it->second.reset();
+    // The removed row's texts go with it, not when the hole does.
+    for (auto& column : m_texts)
+        column[at] = QString();
     if (++m_holes * 2 <= m_rows.size())
         return;
     // Squeezes the holes out of the rows and their columns alike.
