@@ -65,12 +65,12 @@ void RowTable::erase(qint64 id)
         return;
     // Squeezes the holes out of the rows and their columns alike.
     size_t kept = 0;
-    for (size_t at = 0; at < m_rows.size(); ++at) {
-        if (!m_rows[at].second)
+    for (size_t from = 0; from < m_rows.size(); ++from) {
+        if (!m_rows[from].second)
             continue;
-        if (kept != at) {
-            m_rows[kept] = std::move(m_rows[at]);
-            forEachColumn([&](auto& column) { column[kept] = std::move(column[at]); });
+        if (kept != from) {
+            m_rows[kept] = std::move(m_rows[from]);
+            forEachColumn([&](auto& column) { column[kept] = std::move(column[from]); });
         }
         ++kept;
     }
