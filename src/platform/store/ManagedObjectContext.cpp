@@ -112,9 +112,11 @@ void ManagedObjectContext::loadRest()
 
 bool ManagedObjectContext::loadRows(const std::vector<int>& entities, QString* error)
 {
+    // A row's kept values are taken while its values are fresh in memory.
     const bool loaded = m_store->loadRows(
         entities,
-        [this](int ei, qint64 rowId) -> ManagedObject& { return adoptSaved(ei, rowId); },
+        {[this](int ei, qint64 rowId) -> ManagedObject& { return adoptSaved(ei, rowId); },
+         [this](int ei, const ManagedObject& row) { m_tables[ei].rows.keep(row); }},
         error);
     if (!loaded)
         return false;
@@ -128,7 +130,6 @@ bool ManagedObjectContext::loadRows(const std::vector<int>& entities, QString* e
         }
         // A new row never takes the id of one removed earlier.
         t.nextRowId = std::max(used, t.rows.lastId()) + 1;
-        t.rows.keepAll();
         m_loaded[ei] = true;
     }
     rebuildChildIndex();

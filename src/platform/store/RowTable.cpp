@@ -10,6 +10,9 @@ namespace platform {
 // Where a row of that id is or would go.
 size_t RowTable::position(qint64 id) const
 {
+    // Rows are loaded and made at the end: the last one is asked for most.
+    if (!m_rows.empty() && m_rows.back().first == id)
+        return m_rows.size() - 1;
     const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), id,
                                      [](const Row& row, qint64 key) { return row.first < key; });
     return size_t(it - m_rows.begin());
@@ -148,15 +151,6 @@ void RowTable::keep(const ManagedObject& object, int attribute)
         keepValue(at, attribute);
     else
         keepAt(at, false);
-}
-
-void RowTable::keepAll()
-{
-    if (!keepsColumns())
-        return;
-    for (size_t at = 0; at < m_rows.size(); ++at)
-        if (m_rows[at].second)
-            keepAt(at, false);
 }
 
 } // namespace platform

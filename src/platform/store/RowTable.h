@@ -106,8 +106,6 @@ public:
     // Takes the row's deletion and kept values from it again: all of them,
     // or only that attribute's.
     void keep(const ManagedObject& object, int attribute = -1);
-    // The same for every row, once rows were read into the table.
-    void keepAll();
     // Calls visit(row, kept) for each row that is not deleted, in id order;
     // only on a table that keeps columns.
     template <class Visit>

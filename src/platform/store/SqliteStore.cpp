@@ -450,7 +450,7 @@ bool SqliteStore::loadEntityRows(int entity, const RowSink& sink, QString* error
     std::vector<ColumnTexts> texts(nAttr);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        ManagedObject& object = sink(entity, sqlite3_column_int64(st, 0));
+        ManagedObject& object = sink.made(entity, sqlite3_column_int64(st, 0));
         object.m_values.reserve(nAttr);
         for (int i = 0; i < nAttr; ++i)
             appendColumn(object.m_values, st, i + 1, e.attributes[i].type, texts[i]);
@@ -458,6 +458,7 @@ bool SqliteStore::loadEntityRows(int entity, const RowSink& sink, QString* error
         object.m_links.reserve(nLinks);
         for (int r = 0; r < nLinks; ++r)
             object.m_links.emplace_back(sqlite3_value_int64(sqlite3_column_value(st, nAttr + 1 + r)));
+        sink.read(entity, object);
     }
     if (rc != SQLITE_DONE)
         failed();

@@ -26,8 +26,13 @@ class WalCheckpointer;
 class SqliteStore
 {
 public:
-    // Gives the object that a row read from the file fills.
-    using RowSink = std::function<ManagedObject&(int entity, qint64 rowId)>;
+    // made gives the object that a row read from the file fills; read hears
+    // of it once it is filled.
+    struct RowSink
+    {
+        std::function<ManagedObject&(int entity, qint64 rowId)> made;
+        std::function<void(int entity, const ManagedObject& row)> read;
+    };
 
     explicit SqliteStore(const ManagedObjectModel& model);
     ~SqliteStore();
