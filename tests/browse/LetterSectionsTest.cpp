@@ -110,11 +110,13 @@ TEST(LetterSections, TheListIsInNameOrderWithEqualNamesAsTheyCame)
     const QString letters = QStringLiteral("ab1 ") + QChar(0) + QChar(0xE9);
     QRandomGenerator random(5);
     std::vector<LetterSections::Name> names;
+    std::vector<QString> keys; // what the order is by, worked out apart
     for (int i = 0; i < 3000; ++i) {
         QString name = starts[int(random.bounded(qsizetype(starts.size())))];
         for (int extra = int(random.bounded(10)); extra > 0; --extra)
             name += letters[int(random.bounded(qsizetype(letters.size())))];
         names.push_back(LetterSections::nameOf(name));
+        keys.push_back(name.normalized(QString::NormalizationForm_D));
     }
     std::vector<std::shared_ptr<Logitem>> owners;
     std::vector<LetterSections::NamedItem> items;
@@ -127,7 +129,7 @@ TEST(LetterSections, TheListIsInNameOrderWithEqualNamesAsTheyCame)
     std::vector<size_t> expected(names.size());
     std::iota(expected.begin(), expected.end(), size_t(0));
     std::stable_sort(expected.begin(), expected.end(),
-                     [&](size_t a, size_t b) { return LetterSections::lessByName(names[a], names[b]); });
+                     [&](size_t a, size_t b) { return QStringView(keys[a]).compare(QStringView(keys[b])) < 0; });
 
     // The list handed in holds the only handles on the items, as they came.
     LogitemList list = std::move(owners);

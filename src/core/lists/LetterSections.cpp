@@ -20,12 +20,13 @@ bool isSectionLetter(QChar c)
 
 constexpr int otherPlace = 26;
 
-quint64 prefixOf(const QString& key)
+// Four code units of the key from that place on, padded with zeros.
+quint64 unitsOf(const QString& key, int from)
 {
-    quint64 prefix = 0;
-    for (int i = 0; i < 4; ++i)
-        prefix = (prefix << 16) | (i < key.size() ? key.at(i).unicode() : 0u);
-    return prefix;
+    quint64 units = 0;
+    for (int i = from; i < from + 4; ++i)
+        units = (units << 16) | (i < key.size() ? key.at(i).unicode() : 0u);
+    return units;
 }
 
 // The canonical decomposition of text; text itself when it is one already,
@@ -89,6 +90,18 @@ void sortByPrefix(std::vector<Place>& places)
     }
 }
 
+// Name order: by code unit of the canonical decomposition. The units the
+// items carry decide most pairs; shorter keys are padded with zeros, so equal
+// units need the full compare.
+bool lessByName(const LetterSections::NamedItem& a, const LetterSections::NamedItem& b)
+{
+    if (a.prefix != b.prefix)
+        return a.prefix < b.prefix;
+    if (a.next != b.next)
+        return a.next < b.next;
+    return QStringView(a.name->key()).compare(QStringView(b.name->key()), Qt::CaseSensitive) < 0;
+}
+
 constexpr size_t handlesAhead = 8;
 
 // Puts a handle on item at place at of list, which holds the last build's
@@ -125,16 +138,10 @@ LetterSections::Name LetterSections::nameOf(const QString& name)
             break;
         }
     }
-    const quint64 prefix = prefixOf(key.isNull() ? name : key);
-    return {name, std::move(key), prefix, sectionPlace(name)};
-}
-
-bool LetterSections::lessByName(const Name& a, const Name& b)
-{
-    // Shorter keys are padded with zeros, so equal prefixes need the full compare.
-    if (a.prefix != b.prefix)
-        return a.prefix < b.prefix;
-    return QStringView(a.key()).compare(QStringView(b.key()), Qt::CaseSensitive) < 0;
+    const QString& sorted = key.isNull() ? name : key;
+    const quint64 prefix = unitsOf(sorted, 0);
+    const quint64 next = unitsOf(sorted, 4);
+    return {name, std::move(key), prefix, next, sectionPlace(name)};
 }
 
 bool LetterSections::isLetter(const QString& text)
@@ -176,7 +183,8 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
     for (quint32 i = 0; i < order.size(); ++i)
         order[i] = {items[i].prefix, i};
     sortByPrefix(order);
-    // Places of one prefix, in the order the items came, go by whole name.
+    // Places of one prefix, in the order the items came, go by name: their
+    // next units, read beside the item, decide unless they tie too.
     for (size_t from = 0; from < order.size();) {
         size_t to = from + 1;
         while (to < order.size() && order[to].prefix == order[from].prefix)
@@ -184,7 +192,7 @@ std::vector<letterOrderMode<Logitem>> LetterSections::build(std::vector<NamedIte
         if (to - from > 1)
             std::stable_sort(order.begin() + qsizetype(from), order.begin() + qsizetype(to),
                              [&items](const Place& a, const Place& b) {
-                                 return lessByName(*items[a.index].name, *items[b.index].name);
+                                 return lessByName(items[a.index], items[b.index]);
                              });
         from = to;
     }

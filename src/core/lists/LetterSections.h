@@ -23,6 +23,7 @@ public:
         QString name;        // the name in clear; empty when it does not decrypt
         QString sortKey;     // the name in canonical decomposition; null when that is the name
         quint64 prefix = 0;  // the key's first four code units, for quick comparisons
+        quint64 next = 0;    // and its next four
         int section = 0;     // 0..25 for "A".."Z", 26 for "#"
         const QString& key() const { return sortKey.isNull() ? name : sortKey; }
     };
@@ -30,16 +31,20 @@ public:
 
     // An item and its name, both held elsewhere for as long as the build:
     // the sort moves small records, and no text is copied and no count of
-    // references touched. The name's prefix and section ride along for the
-    // sort and the cut.
+    // references touched. The name's first eight code units and its section
+    // ride along for the sort and the cut.
     struct NamedItem
     {
         Logitem* item;
         const Name* name;
         quint64 prefix;
+        quint64 next;
         int section;
     };
-    static NamedItem named(Logitem& item, const Name& name) { return {&item, &name, name.prefix, name.section}; }
+    static NamedItem named(Logitem& item, const Name& name)
+    {
+        return {&item, &name, name.prefix, name.next, name.section};
+    }
 
     // True when the upper-cased text is a contiguous piece of "A".."Z".
     static bool isLetter(const QString& text);
@@ -47,9 +52,6 @@ public:
     // upper-cased name, as an item's uppercaseFirstLetterOfName) when that is
     // a letter A to Z, otherwise "#".
     static QString sectionLetter(const QString& name);
-
-    // Name order: by code unit of the canonical decomposition.
-    static bool lessByName(const Name& a, const Name& b);
 
     // Sorts items in place by name, gives list a handle on each in that
     // order and returns the sections; none for no items. list comes in with
