@@ -138,9 +138,9 @@ LetterSections::Name LetterSections::nameOf(const QString& name)
             break;
         }
     }
-    const QString& sorted = key.isNull() ? name : key;
-    const quint64 prefix = unitsOf(sorted, 0);
-    const quint64 next = unitsOf(sorted, 4);
+    const QString& keyText = key.isNull() ? name : key;
+    const quint64 prefix = unitsOf(keyText, 0);
+    const quint64 next = unitsOf(keyText, 4);
     return {name, std::move(key), prefix, next, sectionPlace(name)};
 }
 
