@@ -112,11 +112,19 @@ void ManagedObjectContext::loadRest()
 
 bool ManagedObjectContext::loadRows(const std::vector<int>& entities, QString* error)
 {
-    // A row's kept values are taken while its values are fresh in memory.
+    // A row joins its table once its values are read: the table keeps its
+    // values beside it then, while they are fresh in memory.
     const bool loaded = m_store->loadRows(
         entities,
-        {[this](int ei, qint64 rowId) -> ManagedObject& { return adoptSaved(ei, rowId); },
-         [this](int ei, const ManagedObject& row) { m_tables[ei].rows.keep(row); }},
+        {[this](int ei, qint64 rowId) {
+             auto row = made(ei, rowId);
+             row->m_state = ManagedObject::State::Saved;
+             return row;
+         },
+         [this](int ei, std::shared_ptr<ManagedObject> row) {
+             const qint64 rowId = row->rowId();
+             m_tables[ei].rows.insert(rowId, std::move(row));
+         }},
         error);
     if (!loaded)
         return false;
@@ -146,17 +154,6 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::made(int entity, qint64 row
     object->m_context = this;
     object->m_rowId = rowId;
     return object;
-}
-
-// A saved row with no values yet, held by the table: its handle moves in,
-// with no count of references up and down.
-ManagedObject& ManagedObjectContext::adoptSaved(int entity, qint64 rowId)
-{
-    auto object = made(entity, rowId);
-    ManagedObject& row = *object;
-    row.m_state = ManagedObject::State::Saved;
-    m_tables[entity].rows.insert(rowId, std::move(object));
-    return row;
 }
 
 // A new row with its defaults and the next row id, held nowhere yet.

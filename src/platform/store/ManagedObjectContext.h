@@ -184,7 +184,6 @@ private:
     void relink(ManagedObject* child, int relation, qint64 from, qint64 to);
     std::vector<std::shared_ptr<ManagedObject>> children(const ManagedObject* parent, int toMany) const;
     std::shared_ptr<ManagedObject> made(int entity, qint64 rowId);
-    ManagedObject& adoptSaved(int entity, qint64 rowId);
     std::shared_ptr<ManagedObject> blank(int entity);
     std::shared_ptr<ManagedObject> makeDraft(const QString& entity);
     void adoptDraft(DraftSet* set, const std::shared_ptr<ManagedObject>& draft);

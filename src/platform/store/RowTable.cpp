@@ -10,9 +10,6 @@ namespace platform {
 // Where a row of that id is or would go.
 size_t RowTable::position(qint64 id) const
 {
-    // Rows are loaded and made at the end: the last one is asked for most.
-    if (!m_rows.empty() && m_rows.back().first == id)
-        return m_rows.size() - 1;
     const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), id,
                                      [](const Row& row, qint64 key) { return row.first < key; });
     return size_t(it - m_rows.begin());

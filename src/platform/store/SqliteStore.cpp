@@ -450,15 +450,15 @@ bool SqliteStore::loadEntityRows(int entity, const RowSink& sink, QString* error
     std::vector<ColumnTexts> texts(nAttr);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        ManagedObject& object = sink.made(entity, sqlite3_column_int64(st, 0));
-        object.m_values.reserve(nAttr);
+        std::shared_ptr<ManagedObject> object = sink.made(entity, sqlite3_column_int64(st, 0));
+        object->m_values.reserve(nAttr);
         for (int i = 0; i < nAttr; ++i)
-            appendColumn(object.m_values, st, i + 1, e.attributes[i].type, texts[i]);
+            appendColumn(object->m_values, st, i + 1, e.attributes[i].type, texts[i]);
         const int nLinks = int(e.toOne.size());
-        object.m_links.reserve(nLinks);
+        object->m_links.reserve(nLinks);
         for (int r = 0; r < nLinks; ++r)
-            object.m_links.emplace_back(sqlite3_value_int64(sqlite3_column_value(st, nAttr + 1 + r)));
-        sink.read(entity, object);
+            object->m_links.emplace_back(sqlite3_value_int64(sqlite3_column_value(st, nAttr + 1 + r)));
+        sink.read(entity, std::move(object));
     }
     if (rc != SQLITE_DONE)
         failed();

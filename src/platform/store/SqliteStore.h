@@ -26,12 +26,12 @@ class WalCheckpointer;
 class SqliteStore
 {
 public:
-    // made gives the object that a row read from the file fills; read hears
-    // of it once it is filled.
+    // made gives the object that a row read from the file fills, held
+    // nowhere yet; read takes it once it is filled.
     struct RowSink
     {
-        std::function<ManagedObject&(int entity, qint64 rowId)> made;
-        std::function<void(int entity, const ManagedObject& row)> read;
+        std::function<std::shared_ptr<ManagedObject>(int entity, qint64 rowId)> made;
+        std::function<void(int entity, std::shared_ptr<ManagedObject> row)> read;
     };
 
     explicit SqliteStore(const ManagedObjectModel& model);
