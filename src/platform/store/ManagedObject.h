@@ -125,6 +125,7 @@ private:
 
     const EntityDescription* m_entity = nullptr;
     int m_entityIndex = -1;
+    int m_pendingAt = -1; // place in the context's pending rows, -1 when not pending
     ManagedObjectContext* m_context = nullptr;
     DraftSet* m_draftSet = nullptr; // while a draft, and while adopted until the save
     qint64 m_rowId = 0;

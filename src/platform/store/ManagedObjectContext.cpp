@@ -180,7 +180,7 @@ std::shared_ptr<ManagedObject> ManagedObjectContext::insertObject(const QString&
     auto object = blank(ei);
     m_tables[ei].rows.insert(object->rowId(), object);
     willChange(object.get(), true);
-    m_dirty.insert(object.get());
+    markDirty(object.get());
     return object;
 }
 
@@ -202,7 +202,7 @@ void ManagedObjectContext::adoptDraft(DraftSet* set, const std::shared_ptr<Manag
     for (int r = 0; r < int(draft->m_links.size()); ++r)
         relink(draft.get(), r, 0, draft->m_links[r]);
     willChange(draft.get(), true);
-    m_dirty.insert(draft.get());
+    markDirty(draft.get());
 }
 
 // Takes an adopted draft out of the context and gives it back to its set as
@@ -215,7 +215,7 @@ void ManagedObjectContext::returnAdoptedDraft(Adoption& adoption)
     for (int r = 0; r < int(draft->m_links.size()); ++r)
         relink(draft, r, draft->m_links[r], 0);
     m_tables[draft->m_entityIndex].rows.erase(draft->rowId());
-    m_dirty.remove(draft);
+    unmarkDirty(draft);
     draft->m_values = std::move(adoption.values);
     draft->m_links = std::move(adoption.links);
     draft->m_deleted = false;
@@ -262,7 +262,7 @@ void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& ob
     willChange(object.get());
     object->m_deleted = true;
     m_tables[object->m_entityIndex].rows.keep(*object);
-    m_dirty.insert(object.get());
+    markDirty(object.get());
 }
 
 void ManagedObjectContext::willChange(ManagedObject* object, bool made)
@@ -277,7 +277,7 @@ void ManagedObjectContext::willChange(ManagedObject* object, bool made)
     before.object = *held;
     before.made = made;
     if (!made) {
-        before.dirty = m_dirty.contains(object);
+        before.dirty = object->m_pendingAt >= 0;
         before.deleted = object->m_deleted;
         before.changed = object->m_changed;
         before.hasSnapshot = object->m_hasSnapshot;
@@ -316,9 +316,9 @@ void ManagedObjectContext::undoChange()
         o->m_savedLinks = std::move(before.savedLinks);
         m_tables[o->m_entityIndex].rows.keep(*o);
         if (before.dirty)
-            m_dirty.insert(o);
+            markDirty(o);
         else
-            m_dirty.remove(o);
+            unmarkDirty(o);
     }
     m_journal.clear();
     m_journaled.clear();
@@ -343,10 +343,30 @@ bool ManagedObjectContext::performChange(const std::function<void()>& body, QStr
     return saved;
 }
 
+void ManagedObjectContext::markDirty(ManagedObject* object)
+{
+    if (object->m_pendingAt >= 0)
+        return;
+    object->m_pendingAt = int(m_dirty.size());
+    m_dirty.push_back({object->m_entityIndex, object->rowId(), object});
+}
+
+// The last pending row takes the place of the one leaving.
+void ManagedObjectContext::unmarkDirty(ManagedObject* object)
+{
+    const int at = object->m_pendingAt;
+    if (at < 0)
+        return;
+    m_dirty[at] = m_dirty.back();
+    m_dirty[at].object->m_pendingAt = at;
+    m_dirty.pop_back();
+    object->m_pendingAt = -1;
+}
+
 void ManagedObjectContext::noteChanged(ManagedObject* object, int attribute)
 {
     object->m_changed = true;
-    m_dirty.insert(object);
+    markDirty(object);
     if (attribute >= 0)
         m_tables[object->m_entityIndex].rows.keep(*object, attribute);
 }
@@ -431,24 +451,27 @@ std::vector<std::shared_ptr<ManagedObject>> ManagedObjectContext::objects(const 
 
 std::vector<ManagedObject*> ManagedObjectContext::dirtyInOrder() const
 {
-    // Sorted on keys copied out, not read through the pointers.
-    struct Key
-    {
-        int entity;
-        qint64 rowId;
-        ManagedObject* object;
-    };
-    std::vector<Key> keys;
-    keys.reserve(m_dirty.size());
-    for (ManagedObject* o : m_dirty)
-        keys.push_back({o->m_entityIndex, o->rowId(), o});
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        return a.entity != b.entity ? a.entity < b.entity : a.rowId < b.rowId;
-    });
+    // By entity, then by row id. Rows are mostly marked in row order, one
+    // entity after another: a run already in order is not sorted again.
+    std::vector<size_t> start(m_tables.size() + 1, 0);
+    for (const Pending& p : m_dirty)
+        ++start[p.entity + 1];
+    for (size_t e = 1; e < start.size(); ++e)
+        start[e] += start[e - 1];
+    std::vector<Pending> byEntity(m_dirty.size());
+    std::vector<size_t> next(start.begin(), start.end() - 1);
+    for (const Pending& p : m_dirty)
+        byEntity[next[p.entity]++] = p;
+    const auto byRowId = [](const Pending& a, const Pending& b) { return a.rowId < b.rowId; };
+    for (size_t e = 0; e + 1 < start.size(); ++e) {
+        const auto from = byEntity.begin() + start[e], to = byEntity.begin() + start[e + 1];
+        if (!std::is_sorted(from, to, byRowId))
+            std::sort(from, to, byRowId);
+    }
     std::vector<ManagedObject*> out;
-    out.reserve(keys.size());
-    for (const Key& key : keys)
-        out.push_back(key.object);
+    out.reserve(byEntity.size());
+    for (const Pending& p : byEntity)
+        out.push_back(p.object);
     return out;
 }
 
@@ -524,6 +547,7 @@ bool ManagedObjectContext::save(QString* error)
     m_adopted.clear();
     std::vector<ManagedObject*> removed;
     for (ManagedObject* o : written) {
+        o->m_pendingAt = -1;
         if (o->m_deleted) {
             removed.push_back(o);
             continue;
@@ -566,7 +590,7 @@ void ManagedObjectContext::forget(ManagedObject* object)
     object->m_savedValues.clear();
     object->m_links.clear();
     object->m_savedLinks.clear();
-    m_dirty.remove(object);
+    unmarkDirty(object);
     t.rows.erase(object->rowId());
 }
 
@@ -579,6 +603,7 @@ void ManagedObjectContext::rollback()
     const auto pending = dirtyInOrder();
     m_dirty.clear();
     for (ManagedObject* o : pending) {
+        o->m_pendingAt = -1;
         if (o->m_state == ManagedObject::State::Inserted) {
             forget(o);
             continue;

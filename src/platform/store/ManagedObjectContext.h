@@ -5,7 +5,6 @@
 #include "platform/store/RowTable.h"
 
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -191,6 +190,9 @@ private:
     void forgetDraftSet(DraftSet* set);
     void forget(ManagedObject* object);
     void rebuildChildIndex();
+    // The rows save() writes, in no order; each knows its place in the list.
+    void markDirty(ManagedObject* object);
+    void unmarkDirty(ManagedObject* object);
     std::vector<ManagedObject*> dirtyInOrder() const;
     bool writePending(const std::vector<ManagedObject*>& pending, QString* error);
     bool loadRows(const std::vector<int>& entities, QString* error);
@@ -211,7 +213,15 @@ private:
     bool m_restPending = false;
     std::function<void(const QString&)> m_lateLoadFailure;
     QObject m_checkReceiver; // where damage found on the check's thread is told
-    QSet<ManagedObject*> m_dirty;
+    // A pending row with its place in write order, kept here so that
+    // ordering them reads no row.
+    struct Pending
+    {
+        int entity;
+        qint64 rowId;
+        ManagedObject* object;
+    };
+    std::vector<Pending> m_dirty;
 
     struct Adoption
     {
