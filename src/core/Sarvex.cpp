@@ -336,7 +336,7 @@ std::optional<QByteArray> Sarvex::data_encrypt(const QByteArray& plain, const QS
     return data;
 }
 
-std::vector<std::optional<QByteArray>> Sarvex::data_encrypt_each(const std::vector<QByteArray>& plains,
+std::vector<std::optional<QByteArray>> Sarvex::data_encrypt_each(std::vector<QByteArray> plains,
                                                                   const QString& password)
 {
     std::vector<std::optional<QByteArray>> ciphers(plains.size());
@@ -352,11 +352,14 @@ std::vector<std::optional<QByteArray>> Sarvex::data_encrypt_each(const std::vect
     std::vector<CbcLanes::Blocks> blocks;
     blocks.reserve(plains.size());
     for (size_t i = 0; i < plains.size(); ++i) {
-        const QByteArray& plain = plains[i];
+        QByteArray& plain = plains[i];
         if (plain.isNull() || !fitsCipher(plain.size()))
             continue;
-        QByteArray& data = ciphers[i].emplace(paddedLength(plain.size()), Qt::Uninitialized);
-        padInto(bytes(plain.constData()), plain.size(), bytes(data.data()));
+        const qsizetype length = plain.size();
+        QByteArray& data = ciphers[i].emplace(std::move(plain));
+        data.resize(paddedLength(length));
+        unsigned char* out = bytes(data.data());
+        padInto(out, length, out);
         blocks.push_back({bytes(data.data()), size_t(data.size() / blockSize)});
     }
     CbcLanes::encrypt(key, blocks.data(), blocks.size());

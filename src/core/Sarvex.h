@@ -22,8 +22,9 @@ public:
     // Raw cipher bytes of plain; nothing when plain or password is null.
     static std::optional<QByteArray> data_encrypt(const QByteArray& plain, const QString& password);
     // data_encrypt of each plain, the same bytes, many times faster for
-    // many values: they run through the cipher side by side.
-    static std::vector<std::optional<QByteArray>> data_encrypt_each(const std::vector<QByteArray>& plains,
+    // many values: they run through the cipher side by side. A plain held
+    // nowhere else is encrypted where it is.
+    static std::vector<std::optional<QByteArray>> data_encrypt_each(std::vector<QByteArray> plains,
                                                                     const QString& password);
     // Plain bytes, or nothing when data is not whole blocks or the padding is wrong.
     static std::optional<QByteArray> data_decrypt(const QByteArray& data, const QString& password);

@@ -378,13 +378,28 @@ TEST(Sarvex, EachOfManyDataValuesMatchesAFreshCipher)
                 c = char(random.bounded(256));
             plains.push_back(plain);
         }
+        // Plains handed over and held nowhere else are encrypted where they
+        // are; some have room for the padding, as decrypted ones do.
+        std::vector<QByteArray> handed;
+        for (size_t i = 0; i < plains.size(); ++i) {
+            QByteArray own;
+            if (!plains[i].isNull()) {
+                own = QByteArray(plains[i].size() + (i % 2 ? 16 : 0), Qt::Uninitialized);
+                own.truncate(plains[i].size());
+                std::copy(plains[i].cbegin(), plains[i].cend(), own.begin());
+            }
+            handed.push_back(std::move(own));
+        }
         const auto ciphers = Sarvex::data_encrypt_each(plains, master);
+        const auto handedCiphers = Sarvex::data_encrypt_each(std::move(handed), master);
         ASSERT_EQ(ciphers.size(), plains.size());
+        ASSERT_EQ(handedCiphers.size(), plains.size());
         for (size_t i = 0; i < plains.size(); ++i) {
             if (plains[i].isNull())
                 EXPECT_FALSE(ciphers[i].has_value()) << count << " values, value " << i;
             else
                 EXPECT_EQ(ciphers[i], freshCipher(plains[i], master, true)) << count << " values, value " << i;
+            EXPECT_EQ(handedCiphers[i], ciphers[i]) << count << " values, value " << i;
         }
     }
     EXPECT_EQ(Sarvex::data_encrypt_each({QByteArray("")}, master).front(), freshCipher(QByteArray(""), master, true));

@@ -84,7 +84,7 @@ void MasterPasswordChange::reencryptAll()
     std::vector<Rewrite*> pictures;
     std::vector<QByteArray> plains;
     auto encryptPictures = [&] {
-        auto ciphers = Sarvex::data_encrypt_each(plains, m_newPassword);
+        auto ciphers = Sarvex::data_encrypt_each(std::move(plains), m_newPassword);
         for (size_t i = 0; i < pictures.size(); ++i)
             if (ciphers[i])
                 pictures[i]->after = std::move(*ciphers[i]);
