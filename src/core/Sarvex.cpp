@@ -1,6 +1,7 @@
 #include "core/Sarvex.h"
 
 #include "core/Base64Decoder.h"
+#include "core/Base64Encoder.h"
 #include "core/CbcLanes.h"
 
 #include <QStringDecoder>
@@ -300,7 +301,7 @@ QString Sarvex::encrypt(const QString& plain, const QString& password)
     if (!encryptPadded(cipher.encryptor, password, data, length, data))
         return QString(QLatin1StringView(""));
     const qsizetype cipherLength = paddedLength(length);
-    return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char*>(data), cipherLength).toBase64());
+    return Base64Encoder::encode(data, cipherLength);
 }
 
 std::optional<QString> Sarvex::decrypt(const QString& text, const QString& password)
@@ -383,7 +384,7 @@ QString Sarvex::data_to_string(const QByteArray& data)
 {
     if (data.isEmpty())
         return QString(QLatin1StringView(""));
-    return QString::fromLatin1(data.toBase64());
+    return Base64Encoder::encode(bytes(data.constData()), data.size());
 }
 
 QByteArray Sarvex::string_to_data(const QString& text)
