@@ -3,6 +3,7 @@
 #include "core/Base64Decoder.h"
 #include "core/Base64Encoder.h"
 #include "core/CbcLanes.h"
+#include "platform/store/AsciiText.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -194,18 +195,6 @@ qsizetype paddedLength(qsizetype len)
     return len / blockSize * blockSize + blockSize;
 }
 
-// Copies ASCII text into out as its UTF-8 bytes, one a character; false,
-// with out spoiled, when the text holds anything else.
-bool narrowAscii(QStringView text, unsigned char* out)
-{
-    char16_t seen = 0;
-    for (QChar c : text) {
-        seen |= c.unicode();
-        *out++ = static_cast<unsigned char>(c.unicode());
-    }
-    return seen < 0x80;
-}
-
 // Whether a value of len bytes can be padded and encrypted.
 bool fitsCipher(qsizetype len)
 {
@@ -292,7 +281,7 @@ QString Sarvex::encrypt(const QString& plain, const QString& password)
     ScratchBuffer& buffer = cipher.cipherBytes;
     qsizetype length = plain.size();
     unsigned char* data = buffer.ofSize(paddedLength(length));
-    if (!narrowAscii(plain, data)) {
+    if (!platform::narrowAscii(plain, reinterpret_cast<char*>(data))) {
         const QByteArray utf8 = plain.toUtf8();
         length = utf8.size();
         data = buffer.ofSize(paddedLength(length));

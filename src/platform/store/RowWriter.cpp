@@ -1,5 +1,6 @@
 #include "platform/store/RowWriter.h"
 
+#include "platform/store/AsciiText.h"
 #include "platform/store/ManagedObject.h"
 #include "platform/store/SqlNames.h"
 
@@ -15,14 +16,6 @@ namespace {
 
 constexpr int kMaxColumns = 64;
 
-bool isAscii(const QString& text)
-{
-    char16_t any = 0;
-    for (QChar c : text)
-        any |= c.unicode();
-    return any < 0x80;
-}
-
 // Binds one value. An ASCII text is copied to free, which the caller made
 // room for, and bound in place.
 int bindValue(sqlite3_stmt* st, int param, AttributeType type, const QVariant& v, char*& free)
@@ -34,11 +27,10 @@ int bindValue(sqlite3_stmt* st, int param, AttributeType type, const QVariant& v
         const QString* text = heldText(v);
         if (text && text->isEmpty())
             return sqlite3_bind_text(st, param, "", 0, SQLITE_STATIC);
-        if (text && isAscii(*text)) {
-            char* start = free;
-            for (QChar c : *text)
-                *free++ = char(c.unicode());
-            return sqlite3_bind_text(st, param, start, int(free - start), SQLITE_STATIC);
+        if (text && narrowAscii(*text, free)) {
+            const char* start = free;
+            free += text->size();
+            return sqlite3_bind_text(st, param, start, int(text->size()), SQLITE_STATIC);
         }
         const QByteArray utf8 = v.toString().toUtf8();
         return sqlite3_bind_text(st, param, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
