@@ -121,6 +121,7 @@ private:
 
     friend class SqliteStore;
     friend class RowWriter;
+    friend class ValueOverwriter;
     friend class DraftSet;
 
     const EntityDescription* m_entity = nullptr;

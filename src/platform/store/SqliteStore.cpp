@@ -6,6 +6,7 @@
 #include "platform/store/SqliteSetUp.h"
 #include "platform/store/StoreCheck.h"
 #include "platform/store/StoreFileProblem.h"
+#include "platform/store/ValueOverwriter.h"
 #include "platform/store/WalCheckpointer.h"
 
 #include <QFileInfo>
@@ -147,6 +148,7 @@ void SqliteStore::close()
     if (m_check)
         m_check->verdict(nullptr);
     m_pushing.reset();
+    m_overwriter.reset();
     m_rows.reset();
     for (auto* st : m_remove)
         sqlite3_finalize(st);
@@ -403,6 +405,7 @@ bool SqliteStore::presentColumns(const EntityDescription& e, QStringList* names)
 bool SqliteStore::prepareStatements()
 {
     m_rows = std::make_unique<RowWriter>([this](const QString& sql) { return prepare(sql); }, m_model);
+    m_overwriter = std::make_unique<ValueOverwriter>(m_db, m_model);
     if (!m_rows->fits()) {
         m_error = QStringLiteral("an entity has more columns than a row write can name");
         return false;
@@ -498,6 +501,7 @@ bool SqliteStore::begin()
 
 bool SqliteStore::commit()
 {
+    m_overwriter->finish();
     const bool committed = exec("COMMIT");
     m_pushing.reset();
     return committed;
@@ -507,6 +511,8 @@ void SqliteStore::rollback()
 {
     // The error that made the caller roll back is the one to keep.
     const QString kept = m_error;
+    if (m_overwriter)
+        m_overwriter->finish();
     if (m_db && !sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     m_pushing.reset();
@@ -555,6 +561,14 @@ bool SqliteStore::insert(const ManagedObject& object)
 
 bool SqliteStore::update(const ManagedObject& object)
 {
+    switch (m_overwriter->write(object)) {
+    case ValueOverwriter::Outcome::Written:
+        return true;
+    case ValueOverwriter::Outcome::Failed:
+        return failed();
+    case ValueOverwriter::Outcome::NotInPlace:
+        break;
+    }
     bool unchanged = false;
     sqlite3_stmt* st = m_rows->updateOf(object, &unchanged);
     return unchanged || (st ? step(st) : failed());

@@ -19,6 +19,7 @@ class ManagedObject;
 class PushedWrites;
 class RowWriter;
 class StoreCheck;
+class ValueOverwriter;
 class WalCheckpointer;
 
 // The store file: one SQLite database with a table per entity. Values are
@@ -96,6 +97,7 @@ private:
     QString m_error;
     int m_errorCode = 0;
     std::unique_ptr<RowWriter> m_rows;
+    std::unique_ptr<ValueOverwriter> m_overwriter;
     std::unique_ptr<PushedWrites> m_pushing; // while a transaction is open
     std::vector<sqlite3_stmt*> m_remove;
     std::vector<std::vector<sqlite3_stmt*>> m_clearLinks;
