@@ -47,21 +47,17 @@ struct Read
     bool operator==(const Read&) const = default;
 };
 
+Read readRows(const Rows& r)
+{
+    return {r.item->itemValue(), r.item->itemNote(), r.field->propertyValue(), r.item->parentUuid2(),
+            r.image->image(),    r.item->isFavorite(), r.field->logitem() != nullptr};
+}
+
 Read readFile(const QString& path)
 {
     ManagedObjectContext file(tarnelModel());
     EXPECT_TRUE(file.open(path));
-    const auto item = file.fetch<Logitem>().front();
-    const auto field = file.fetch<Logproperty>().front();
-    const auto image = file.fetch<Logimage>().front();
-    return {item->itemValue(),  item->itemNote(),     field->propertyValue(), item->parentUuid2(),
-            image->image(),     item->isFavorite(),   field->logitem() != nullptr};
-}
-
-Read readContext(const Rows& r)
-{
-    return {r.item->itemValue(), r.item->itemNote(), r.field->propertyValue(), r.item->parentUuid2(),
-            r.image->image(),    r.item->isFavorite(), r.field->logitem() != nullptr};
+    return readRows({file.fetch<Logitem>().front(), file.fetch<Logproperty>().front(), file.fetch<Logimage>().front()});
 }
 
 void PrintTo(const Read& r, std::ostream* os)
@@ -113,11 +109,13 @@ TEST(StoreOverwrite, EverySavedValueComesBackWhetherItKeptItsLengthOrNot)
              r.item->setItemValue("kept");
              r.item->setItemNote("not kept");
          }},
-        {"a text of the same length beside a number", [](Rows& r) {
+        {"a text of the same length beside a number",
+         [](Rows& r) {
              r.item->setItemValue("numb");
              r.item->setIsFavorite(1);
          }},
-        {"a text of the same length and a link cleared", [](Rows& r) {
+        {"a text of the same length and a link cleared",
+         [](Rows& r) {
              r.field->setPropertyValue("other");
              r.field->setLogitem(nullptr);
          }},
@@ -132,12 +130,12 @@ TEST(StoreOverwrite, EverySavedValueComesBackWhetherItKeptItsLengthOrNot)
         ASSERT_TRUE(context.save());
         c.change(rows);
         ASSERT_TRUE(context.save());
-        EXPECT_EQ(readFile(path), readContext(rows));
+        EXPECT_EQ(readFile(path), readRows(rows));
         // A second save over the same rows, once they were written in place.
         rows.item->setItemValue(rows.item->itemValue().isEmpty() ? "qrst" : rows.item->itemValue().replace(0, 1, 'Q'));
         rows.image->setImage(QByteArray(rows.image->image()).replace(0, 1, "\x7f"));
         ASSERT_TRUE(context.save());
-        EXPECT_EQ(readFile(path), readContext(rows));
+        EXPECT_EQ(readFile(path), readRows(rows));
     }
 }
 
@@ -165,5 +163,5 @@ TEST(StoreOverwrite, ASaveThatFailsAfterWritingInPlaceLeavesTheFileAsItWas)
 
     StoreFaults::allowWrites(path);
     ASSERT_TRUE(context.save());
-    EXPECT_EQ(readFile(path), readContext(rows));
+    EXPECT_EQ(readFile(path), readRows(rows));
 }
