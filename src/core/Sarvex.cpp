@@ -350,7 +350,7 @@ std::vector<std::optional<QByteArray>> Sarvex::data_encrypt_each(std::vector<QBy
         data.resize(paddedLength(length));
         unsigned char* out = bytes(data.data());
         padInto(out, length, out);
-        blocks.push_back({bytes(data.data()), size_t(data.size() / blockSize)});
+        blocks.push_back({out, size_t(data.size() / blockSize)});
     }
     CbcLanes::encrypt(key, blocks.data(), blocks.size());
     OPENSSL_cleanse(key, sizeof key);

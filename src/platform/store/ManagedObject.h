@@ -26,6 +26,12 @@ inline const QString* heldText(const QVariant& value)
     return value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData()) : nullptr;
 }
 
+// The bytes a value holds, in place; null when it holds no bytes.
+inline const QByteArray* heldData(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QByteArray ? static_cast<const QByteArray*>(value.constData()) : nullptr;
+}
+
 class DraftSet;
 
 // One row of the store. Screens hold it through a shared pointer: once the

@@ -42,13 +42,13 @@ int bindValue(sqlite3_stmt* st, int param, AttributeType type, const QVariant& v
     case AttributeType::Date:
         return sqlite3_bind_int64(st, param, v.toDateTime().toMSecsSinceEpoch());
     case AttributeType::Data: {
-        if (v.typeId() != QMetaType::QByteArray) {
+        const QByteArray* held = heldData(v);
+        if (!held) {
             const QByteArray bytes = v.toByteArray();
             return sqlite3_bind_blob(st, param, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
         }
         // The row's own bytes, unchanged while the statement runs.
-        const QByteArray& bytes = *static_cast<const QByteArray*>(v.constData());
-        return sqlite3_bind_blob(st, param, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+        return sqlite3_bind_blob(st, param, held->constData(), int(held->size()), SQLITE_STATIC);
     }
     }
     return SQLITE_MISUSE;

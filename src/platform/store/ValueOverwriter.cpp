@@ -9,17 +9,6 @@
 
 namespace platform {
 
-namespace {
-
-// The bytes of a value that fits, as the file stores them.
-struct Bytes
-{
-    const char* data = nullptr;
-    int size = 0;
-};
-
-} // namespace
-
 ValueOverwriter::ValueOverwriter(sqlite3* db, const ManagedObjectModel& model)
     : m_db(db)
     , m_model(model)
@@ -49,9 +38,11 @@ ValueOverwriter::Outcome ValueOverwriter::write(const ManagedObject& object)
     if (!fits(object))
         return Outcome::NotInPlace;
     const int entity = object.m_entityIndex;
-    bool failed = false;
-    if (hasTriggers(entity, &failed))
-        return failed ? Outcome::Failed : Outcome::NotInPlace;
+    const std::optional<bool> triggers = hasTriggers(entity);
+    if (!triggers)
+        return Outcome::Failed;
+    if (*triggers)
+        return Outcome::NotInPlace;
     for (const auto& kept : object.m_savedValues) {
         const Outcome outcome = overwrite(entity, kept.first, object.rowId(),
                                           object.entity().attributes[kept.first].type, object.m_values[kept.first]);
@@ -80,11 +71,13 @@ bool ValueOverwriter::fits(const ManagedObject& object) const
                 return false;
             break;
         }
-        case AttributeType::Data:
-            if (now.typeId() != QMetaType::QByteArray || saved.typeId() != QMetaType::QByteArray
-                || now.toByteArray().isEmpty() || now.toByteArray().size() != saved.toByteArray().size())
+        case AttributeType::Data: {
+            const QByteArray* data = heldData(now);
+            const QByteArray* before = heldData(saved);
+            if (!data || !before || data->isEmpty() || data->size() != before->size())
                 return false;
             break;
+        }
         default:
             return false;
         }
@@ -92,8 +85,9 @@ bool ValueOverwriter::fits(const ManagedObject& object) const
     return true;
 }
 
-// Learnt once in a transaction, in which no other connection can add any.
-bool ValueOverwriter::hasTriggers(int entity, bool* failed)
+// Learnt once in a transaction, in which no other connection can add any;
+// nothing when the schema cannot be read.
+std::optional<bool> ValueOverwriter::hasTriggers(int entity)
 {
     if (m_triggers[entity] != Triggers::Unknown)
         return m_triggers[entity] == Triggers::Some;
@@ -106,9 +100,8 @@ bool ValueOverwriter::hasTriggers(int entity, bool* failed)
     if (rc == SQLITE_OK)
         rc = sqlite3_step(st);
     sqlite3_finalize(st);
-    *failed = rc != SQLITE_ROW && rc != SQLITE_DONE;
-    if (*failed)
-        return true;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return std::nullopt;
     m_triggers[entity] = rc == SQLITE_ROW ? Triggers::Some : Triggers::None;
     return rc == SQLITE_ROW;
 }
@@ -116,19 +109,19 @@ bool ValueOverwriter::hasTriggers(int entity, bool* failed)
 ValueOverwriter::Outcome ValueOverwriter::overwrite(int entity, int attribute, qint64 rowId, AttributeType type,
                                                    const QVariant& value)
 {
-    Bytes bytes;
+    // The value's bytes as the file stores them.
+    QByteArrayView bytes;
     QByteArray utf8;
     if (type == AttributeType::Data) {
-        const QByteArray& data = *static_cast<const QByteArray*>(value.constData());
-        bytes = {data.constData(), int(data.size())};
+        bytes = *heldData(value);
     } else {
         const QString& text = *heldText(value);
         m_text.resize(text.size());
         if (narrowAscii(text, m_text.data())) {
-            bytes = {m_text.constData(), int(m_text.size())};
+            bytes = m_text;
         } else {
             utf8 = text.toUtf8();
-            bytes = {utf8.constData(), int(utf8.size())};
+            bytes = utf8;
         }
     }
     sqlite3_blob*& handle = m_handles[entity][attribute];
@@ -149,9 +142,10 @@ ValueOverwriter::Outcome ValueOverwriter::overwrite(int entity, int attribute, q
         handle = nullptr;
         return Outcome::NotInPlace;
     }
-    if (sqlite3_blob_bytes(handle) != bytes.size)
+    if (sqlite3_blob_bytes(handle) != bytes.size())
         return Outcome::NotInPlace;
-    return sqlite3_blob_write(handle, bytes.data, bytes.size, 0) == SQLITE_OK ? Outcome::Written : Outcome::Failed;
+    return sqlite3_blob_write(handle, bytes.data(), int(bytes.size()), 0) == SQLITE_OK ? Outcome::Written
+                                                                                        : Outcome::Failed;
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -39,7 +40,7 @@ private:
     enum class Triggers : signed char { Unknown, None, Some };
 
     bool fits(const ManagedObject& object) const;
-    bool hasTriggers(int entity, bool* failed);
+    std::optional<bool> hasTriggers(int entity);
     Outcome overwrite(int entity, int attribute, qint64 rowId, AttributeType type, const QVariant& value);
 
     sqlite3* m_db;
