@@ -9,6 +9,17 @@
 
 namespace platform {
 
+namespace {
+
+// A text or bytes held now and before, not empty, of one length.
+template <class Held>
+bool keepsLength(const Held* now, const Held* before)
+{
+    return now && before && !now->isEmpty() && now->size() == before->size();
+}
+
+} // namespace
+
 ValueOverwriter::ValueOverwriter(sqlite3* db, const ManagedObjectModel& model)
     : m_db(db)
     , m_model(model)
@@ -63,24 +74,11 @@ bool ValueOverwriter::fits(const ManagedObject& object) const
             return false;
     for (const auto& [attribute, saved] : object.m_savedValues) {
         const QVariant& now = object.m_values[attribute];
-        switch (object.entity().attributes[attribute].type) {
-        case AttributeType::Text: {
-            const QString* text = heldText(now);
-            const QString* before = heldText(saved);
-            if (!text || !before || text->isEmpty() || text->size() != before->size())
-                return false;
-            break;
-        }
-        case AttributeType::Data: {
-            const QByteArray* data = heldData(now);
-            const QByteArray* before = heldData(saved);
-            if (!data || !before || data->isEmpty() || data->size() != before->size())
-                return false;
-            break;
-        }
-        default:
+        const AttributeType type = object.entity().attributes[attribute].type;
+        const bool kept = (type == AttributeType::Text && keepsLength(heldText(now), heldText(saved)))
+            || (type == AttributeType::Data && keepsLength(heldData(now), heldData(saved)));
+        if (!kept)
             return false;
-        }
     }
     return true;
 }
