@@ -57,15 +57,61 @@ function(velkin_include_root target)
   target_include_directories(${target} PRIVATE ${root})
 endfunction()
 
-# Common headers, precompiled: Qt Core ones for every target, the widget ones
-# for targets that link Qt Widgets.
-function(velkin_precompile target)
-  set(headers <QString> <QStringList> <QList> <QVariant> <QDateTime> <QObject> <QPointer>
-              <memory> <vector> <functional> <optional>)
-  if(ARGN)
-    list(APPEND headers <QWidget> <QLabel> <QPixmap> <QPainter> <QVBoxLayout>)
+# Common headers, precompiled once for each kind of target and shared with
+# REUSE_FROM: Qt Core ones for every library, the widget ones added for
+# libraries that show screens, and the same two with GoogleTest, built with
+# the tests' flags, for the test binaries. A target whose flags do not fit the
+# shared header is told so by -Winvalid-pch.
+set(VELKIN_PCH_CORE <QString> <QStringList> <QList> <QVariant> <QDateTime> <QObject> <QPointer>
+                    <memory> <vector> <functional> <optional>)
+set(VELKIN_PCH_WIDGETS <QWidget> <QLabel> <QPixmap> <QPainter> <QVBoxLayout>)
+
+# Test code needs no speed, and line tables are enough for its stacks.
+function(velkin_test_flags target)
+  target_compile_options(${target} PRIVATE -O1 -g1)
+endfunction()
+
+# A target with an empty source that only builds one shared header.
+function(velkin_pch_host name widgets test)
+  set(source ${CMAKE_BINARY_DIR}/pch-hosts/${name}.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// Builds the precompiled header that other targets reuse.\n")
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  add_library(${name} STATIC ${source})
+  set(headers ${VELKIN_PCH_CORE})
+  if(widgets)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    list(APPEND headers ${VELKIN_PCH_WIDGETS})
+  else()
+    target_link_libraries(${name} PRIVATE Qt6::Core)
+  endif()
+  if(test)
+    target_link_libraries(${name} PRIVATE GTest::gtest)
+    list(APPEND headers <gtest/gtest.h>)
+    velkin_test_flags(${name})
+  endif()
+  target_compile_definitions(${name} PRIVATE VELKIN_BUNDLE_VERSION="${VELKIN_BUNDLE_VERSION}")
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+velkin_pch_host(velkin_pch_core OFF OFF)
+velkin_pch_host(velkin_pch_widgets ON OFF)
+velkin_pch_host(velkin_pch_test_core OFF ON)
+velkin_pch_host(velkin_pch_test_widgets ON ON)
+
+function(velkin_precompile target widgets test)
+  set(host velkin_pch)
+  if(test)
+    string(APPEND host _test)
+  endif()
+  if(widgets)
+    string(APPEND host _widgets)
+  else()
+    string(APPEND host _core)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${host})
+  # No <target>_EXPORTS macro, which the shared header was built without.
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
 endfunction()
 
 function(velkin_uses_widgets out)
@@ -100,7 +146,7 @@ function(velkin_library name)
   velkin_uses_widgets(widgets ${ARG_DEPS} ${ARG_LINK})
   set_target_properties(${name} PROPERTIES VELKIN_FOLDERS "${folders}" VELKIN_WIDGETS ${widgets})
   velkin_include_root(${name} ${folders})
-  velkin_precompile(${name} ${widgets})
+  velkin_precompile(${name} ${widgets} OFF)
 endfunction()
 
 # velkin_executable(<name> SOURCES <files> DEPS <velkin libraries>)
@@ -112,12 +158,14 @@ function(velkin_executable name)
   velkin_include_root(${name} ${folders})
 endfunction()
 
-# velkin_test(<name> DEPS <velkin libraries> [SUPPORT <test support libraries>] [SERIAL])
+# velkin_test(<name> DEPS <velkin libraries> [SUPPORT <test support libraries>]
+#             [RESOURCE_LOCK <name>])
 # One GoogleTest binary of the .cpp files of the calling tests/ folder; each
-# test case is its own CTest entry, named <name>.<Suite>.<Case>. SERIAL runs
-# its cases alone (they share an outside service that some of them stop).
+# test case is its own CTest entry, named <name>.<Suite>.<Case>. Cases run in
+# parallel with every other case, except with those that hold the same
+# RESOURCE_LOCK (cases that share outside state, such as a service account).
 function(velkin_test name)
-  cmake_parse_arguments(ARG "SERIAL;LOADS_BROWSER_MODULE" "" "DEPS;SUPPORT" ${ARGN})
+  cmake_parse_arguments(ARG "LOADS_BROWSER_MODULE" "RESOURCE_LOCK" "DEPS;SUPPORT" ${ARGN})
   velkin_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR})
   set(target test_${name})
   velkin_uses_widgets(widgets ${ARG_DEPS})
@@ -132,11 +180,15 @@ function(velkin_test name)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_CURRENT_SOURCE_DIR})
   velkin_visible_folders(folders "" ${ARG_DEPS})
   velkin_include_root(${target} ${folders})
-  velkin_precompile(${target} ${widgets})
+  velkin_precompile(${target} ${widgets} ON)
+  velkin_test_flags(${target})
   # Qt WebEngine's own code frees some objects through a base class of
   # another size; AddressSanitizer's size check is off for binaries that
   # load it, every other check stays on.
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 RUN_SERIAL ${ARG_SERIAL})
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  if(ARG_RESOURCE_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
   if("platform/web" IN_LIST folders)
     list(APPEND properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
   endif()

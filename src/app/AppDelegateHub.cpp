@@ -9,6 +9,7 @@
 #include "platform/app/Timer.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/SchemeHandlers.h"
+#include "shared/SyncNotification.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr double kSyncTipSeconds = 2.0;
 void AppDelegate::dropbox_ServToLacl_FlashDate_UI()
 {
     closeModalView();
-    m_notifications.post(QStringLiteral("dropbox_notifiction_name"));
+    m_notifications.post(syncNotificationName());
     if (havePassView() != 1)
         SyncTip();
 }

@@ -16,12 +16,12 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/TableView.h"
+#include "shared/SyncNotification.h"
 
 #include <QLabel>
 
 namespace {
 
-const QString syncNotification = QStringLiteral("dropbox_notifiction_name");
 
 platform::Button* barButton(const QString& picture, const QString& pressedPicture)
 {
@@ -153,12 +153,12 @@ void CateShowItemController::viewWillAppear(bool animated)
     forgetPushedScreens();
     initData();
     auto& center = m_browse.screens.notifications;
-    center.removeObserver(this, syncNotification);
-    center.addObserver(this, syncNotification, [this](const QVariant&) { initData(); });
+    center.removeObserver(this, syncNotificationName());
+    center.addObserver(this, syncNotificationName(), [this](const QVariant&) { initData(); });
 }
 
 void CateShowItemController::viewDidDisappear(bool animated)
 {
     CateShowItemControllerBase::viewDidDisappear(animated);
-    m_browse.screens.notifications.removeObserver(this, syncNotification);
+    m_browse.screens.notifications.removeObserver(this, syncNotificationName());
 }

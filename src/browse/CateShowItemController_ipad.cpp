@@ -21,7 +21,7 @@
 using platform::ViewAnimation;
 
 namespace {
-constexpr int barHeight = platform::SearchBar::Height;
+constexpr int kSearchBarHeight = platform::SearchBar::Height;
 } // namespace
 
 CateShowItemController_ipad::CateShowItemController_ipad(BrowseContext& browse, QObject* parent)
@@ -95,7 +95,7 @@ void CateShowItemController_ipad::placeBelowHeader(int headerHeight)
     const QWidget* root = view();
     const bool searching = searchDisplayController() && searchDisplayController()->isActive();
     TabletHeader::placeSearchBar(searchBar(), searching, headerHeight);
-    const int tableTop = headerHeight + barHeight;
+    const int tableTop = headerHeight + kSearchBarHeight;
     ViewAnimation::setFrame(myTableView(),
                             QRect(0, tableTop, TabletHeader::paneWidth, qMax(0, root->height() - tableTop)));
     if (searching)

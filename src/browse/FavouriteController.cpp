@@ -8,10 +8,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
+#include "shared/SyncNotification.h"
 
-namespace {
-const QString syncNotification = QStringLiteral("dropbox_notifiction_name");
-}
 
 FavouriteController::FavouriteController(BrowseContext& browse, QObject* parent)
     : FavouriteControllerBase(browse, parent)
@@ -60,12 +58,12 @@ void FavouriteController::viewWillAppear(bool animated)
     FavouriteControllerBase::viewWillAppear(animated);
     initData();
     auto& center = m_browse.screens.notifications;
-    center.removeObserver(this, syncNotification);
-    center.addObserver(this, syncNotification, [this](const QVariant&) { initData(); });
+    center.removeObserver(this, syncNotificationName());
+    center.addObserver(this, syncNotificationName(), [this](const QVariant&) { initData(); });
 }
 
 void FavouriteController::viewDidDisappear(bool animated)
 {
     FavouriteControllerBase::viewDidDisappear(animated);
-    m_browse.screens.notifications.removeObserver(this, syncNotification);
+    m_browse.screens.notifications.removeObserver(this, syncNotificationName());
 }

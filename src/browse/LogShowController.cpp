@@ -9,12 +9,12 @@
 #include "platform/app/NotificationCenter.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/TableView.h"
+#include "shared/SyncNotification.h"
 
 #include <QWidget>
 
 namespace {
-const QString syncNotification = QStringLiteral("dropbox_notifiction_name");
-constexpr int indexWidth = 20;
+constexpr int kPhoneIndexWidth = 20;
 } // namespace
 
 LogShowController::LogShowController(BrowseContext& browse, QObject* parent)
@@ -34,7 +34,7 @@ void LogShowController::viewDidLayoutSubviews()
     searchBar()->setGeometry(0, 0, root->width(), barHeight);
     myTableView()->setGeometry(0, barHeight, root->width(), qMax(0, root->height() - barHeight));
     CSTableViewIndex* index = csTableIndexView();
-    index->setGeometry(root->width() - indexWidth, index->y(), indexWidth, index->height());
+    index->setGeometry(root->width() - kPhoneIndexWidth, index->y(), kPhoneIndexWidth, index->height());
     index->raise();
 }
 
@@ -84,13 +84,13 @@ void LogShowController::showTitle()
 void LogShowController::viewWillAppear(bool animated)
 {
     LogShowControllerBase::viewWillAppear(animated);
-    m_browse.screens.notifications.removeObserver(this, syncNotification);
-    m_browse.screens.notifications.addObserver(this, syncNotification,
+    m_browse.screens.notifications.removeObserver(this, syncNotificationName());
+    m_browse.screens.notifications.addObserver(this, syncNotificationName(),
                                                               [this](const QVariant&) { initData(); });
 }
 
 void LogShowController::viewDidDisappear(bool animated)
 {
     LogShowControllerBase::viewDidDisappear(animated);
-    m_browse.screens.notifications.removeObserver(this, syncNotification);
+    m_browse.screens.notifications.removeObserver(this, syncNotificationName());
 }

@@ -17,8 +17,8 @@
 #include <QLabel>
 
 namespace {
-constexpr int indexWidth = 20;
-constexpr int barHeight = platform::SearchBar::Height;
+constexpr int kTabletIndexWidth = 20;
+constexpr int kListSearchBarHeight = platform::SearchBar::Height;
 } // namespace
 
 LogShowController_ipad::LogShowController_ipad(BrowseContext& browse, QObject* parent)
@@ -51,10 +51,10 @@ void LogShowController_ipad::viewDidLayoutSubviews()
     if (!m_headView)
         return;
     QWidget* root = view();
-    const int top = TabletHeader::height + barHeight;
+    const int top = TabletHeader::height + kListSearchBarHeight;
     TabletHeader::placeSearchBar(searchBar(), searchDisplayController()->isActive(), TabletHeader::height);
     myTableView()->setGeometry(0, top, TabletHeader::paneWidth, qMax(0, root->height() - top));
-    csTableIndexView()->setGeometry(TabletHeader::paneWidth - indexWidth, csTableIndexView()->y(), indexWidth,
+    csTableIndexView()->setGeometry(TabletHeader::paneWidth - kTabletIndexWidth, csTableIndexView()->y(), kTabletIndexWidth,
                                     csTableIndexView()->height());
     csTableIndexView()->raise();
     if (searchDisplayController()->isActive())

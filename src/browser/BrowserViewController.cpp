@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kBarHeight = 44;
-constexpr int kFieldHeight = 30;
+constexpr int kPhoneBarHeight = 44;
+constexpr int kPhoneFieldHeight = 30;
 
 } // namespace
 
@@ -77,17 +77,17 @@ void BrowserViewController::viewDidLayoutSubviews()
 void BrowserViewController::layOut()
 {
     const QSize size = view()->size();
-    naviView->setGeometry(0, 0, size.width(), kBarHeight);
-    closeBtn->setGeometry(0, 0, kBarHeight, kBarHeight);
-    goField->setGeometry(kBarHeight, (kBarHeight - kFieldHeight) / 2, size.width() - kBarHeight - 8, kFieldHeight);
+    naviView->setGeometry(0, 0, size.width(), kPhoneBarHeight);
+    closeBtn->setGeometry(0, 0, kPhoneBarHeight, kPhoneBarHeight);
+    goField->setGeometry(kPhoneBarHeight, (kPhoneBarHeight - kPhoneFieldHeight) / 2, size.width() - kPhoneBarHeight - 8, kPhoneFieldHeight);
     stopReloadButton->move(goField->width() - stopReloadButton->width(), 0);
     goField->setTextMargins(0, 0, stopReloadButton->width(), 0);
-    m_webHolder->setGeometry(0, kBarHeight, size.width(), size.height() - 2 * kBarHeight);
-    m_toolbar->setGeometry(0, size.height() - kBarHeight, size.width(), kBarHeight);
+    m_webHolder->setGeometry(0, kPhoneBarHeight, size.width(), size.height() - 2 * kPhoneBarHeight);
+    m_toolbar->setGeometry(0, size.height() - kPhoneBarHeight, size.width(), kPhoneBarHeight);
     const QList<platform::Button*> tools{backWebBtn, forwardWebBtn, bookmarkBtn, editFillBtn, actionBtn};
     const int step = size.width() / int(tools.size());
     for (int i = 0; i < tools.size(); ++i)
-        tools[i]->setGeometry(i * step, 0, step, kBarHeight);
+        tools[i]->setGeometry(i * step, 0, step, kPhoneBarHeight);
 }
 
 void BrowserViewController::dismiss()

@@ -17,11 +17,11 @@ using platform::ViewAnimation;
 
 namespace {
 
-constexpr int kBarHeight = 64;
+constexpr int kTabletBarHeight = 64;
 constexpr int kButtonSize = 44;
-constexpr int kButtonTop = (kBarHeight - kButtonSize) / 2;
+constexpr int kButtonTop = (kTabletBarHeight - kButtonSize) / 2;
 constexpr int kFieldTop = 17;
-constexpr int kFieldHeight = 30;
+constexpr int kTabletFieldHeight = 30;
 
 // The x of each bar element in landscape and in portrait.
 struct BarLayout
@@ -103,16 +103,16 @@ void BrowserViewController_ipad::adjustView_dirt(bool landscape)
     m_landscape = landscape;
     const BarLayout layout = barLayout(landscape);
     view()->setGeometry(QRect(QPoint(0, 0), layout.panel));
-    m_webHolder->setGeometry(0, kBarHeight, layout.panel.width(), layout.panel.height() - kBarHeight);
-    naviView->setGeometry(0, 0, layout.panel.width(), kBarHeight);
+    m_webHolder->setGeometry(0, kTabletBarHeight, layout.panel.width(), layout.panel.height() - kTabletBarHeight);
+    naviView->setGeometry(0, 0, layout.panel.width(), kTabletBarHeight);
     homeBtn->setGeometry(10, kButtonTop, kButtonSize, kButtonSize);
     backBtn->setGeometry(80, kButtonTop, kButtonSize, kButtonSize);
     forwardBtn->setGeometry(135, kButtonTop, kButtonSize, kButtonSize);
     fillItemBtn->setGeometry(layout.fill, kButtonTop, kButtonSize, kButtonSize);
     editBookMarkBtn->setGeometry(layout.bookmarks, kButtonTop, kButtonSize, kButtonSize);
     actionBtn->setGeometry(layout.action, kButtonTop, kButtonSize, kButtonSize);
-    webImageV->setGeometry(layout.imageX, kFieldTop, layout.imageWidth, kFieldHeight);
-    webTextFiled->setGeometry(layout.fieldX, kFieldTop, layout.fieldWidth, kFieldHeight);
+    webImageV->setGeometry(layout.imageX, kFieldTop, layout.imageWidth, kTabletFieldHeight);
+    webTextFiled->setGeometry(layout.fieldX, kFieldTop, layout.fieldWidth, kTabletFieldHeight);
     stopReloadButton->resize(26, 30);
     stopReloadButton->move(webTextFiled->width() - stopReloadButton->width(), 0);
     webTextFiled->setTextMargins(0, 0, stopReloadButton->width(), 0);

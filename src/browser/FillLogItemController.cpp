@@ -14,6 +14,7 @@
 #include "platform/ui/TableView.h"
 #include "shared/ShowItemCell.h"
 #include "shared/Theme.h"
+#include "shared/SyncNotification.h"
 
 #include <QLabel>
 
@@ -22,9 +23,8 @@ using platform::TableView;
 
 namespace {
 
-const QString kReloadNotification = QStringLiteral("dropbox_notifiction_name");
-constexpr int kHeaderHeight = 30;
-constexpr int kRowHeight = 50;
+constexpr int kFillHeaderHeight = 30;
+constexpr int kFillRowHeight = 50;
 
 } // namespace
 
@@ -74,12 +74,12 @@ void FillLogItemController::viewWillAppear(bool)
 {
     m_myTableView->setGeometry(view()->rect());
     initData();
-    m_context.screens.notifications.addObserver(this, kReloadNotification, [this](const QVariant&) { initData(); });
+    m_context.screens.notifications.addObserver(this, syncNotificationName(), [this](const QVariant&) { initData(); });
 }
 
 void FillLogItemController::viewDidDisappear(bool)
 {
-    m_context.screens.notifications.removeObserver(this, kReloadNotification);
+    m_context.screens.notifications.removeObserver(this, syncNotificationName());
 }
 
 void FillLogItemController::initData()
@@ -149,12 +149,12 @@ platform::TableViewCell* FillLogItemController::tableView_cellForRowAtIndexPath(
 
 int FillLogItemController::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
 {
-    return kRowHeight;
+    return kFillRowHeight;
 }
 
 int FillLogItemController::tableView_heightForHeaderInSection(TableView*, int)
 {
-    return kHeaderHeight;
+    return kFillHeaderHeight;
 }
 
 int FillLogItemController::tableView_heightForFooterInSection(TableView*, int)
@@ -165,7 +165,7 @@ int FillLogItemController::tableView_heightForFooterInSection(TableView*, int)
 QWidget* FillLogItemController::tableView_viewForHeaderInSection(TableView*, int section)
 {
     auto* header = platform::Color::filledView(nullptr, m_context.screens.theme.tableHeadColor());
-    header->resize(320, kHeaderHeight);
+    header->resize(320, kFillHeaderHeight);
     auto* label = new QLabel(m_cateArray.value(section).name.toUpper(), header);
     label->setObjectName(QStringLiteral("sectionName"));
     label->setGeometry(15, 10, 300, 20);

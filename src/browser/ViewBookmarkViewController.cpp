@@ -20,7 +20,7 @@ using platform::TableView;
 
 namespace {
 
-constexpr int kHeaderHeight = 10;
+constexpr int kBookmarkHeaderHeight = 10;
 
 } // namespace
 
@@ -150,7 +150,7 @@ void ViewBookmarkViewController::tableView_moveRowAtIndexPath_toIndexPath(TableV
 
 int ViewBookmarkViewController::tableView_heightForHeaderInSection(TableView*, int)
 {
-    return kHeaderHeight;
+    return kBookmarkHeaderHeight;
 }
 
 QWidget* ViewBookmarkViewController::tableView_viewForHeaderInSection(TableView*, int)

@@ -6,7 +6,7 @@
 
 namespace {
 constexpr int kFieldLeft = 5;
-constexpr int kRowHeight = 44;
+constexpr int kPropertyRowHeight = 44;
 }
 
 CategoryProptyCell* CategoryProptyCell::dequeueOrMake(platform::TableView* tableView)
@@ -21,7 +21,7 @@ CategoryProptyCell::CategoryProptyCell(QWidget* parent)
     , m_itemProtyNameField(new platform::TextField(contentView()))
     , m_headImageV(new platform::ImageView(platform::Image::named(QStringLiteral("cell_delete.png")), this))
 {
-    resize(320, kRowHeight);
+    resize(320, kPropertyRowHeight);
     m_itemProtyNameField->setObjectName(QStringLiteral("itemProtyNameField"));
     m_itemProtyNameField->setFrame(false);
     m_itemProtyNameField->setClearButtonEnabled(true);

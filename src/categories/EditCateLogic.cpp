@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kUserMade = 2;
+constexpr int kUserMadeCategory = 2;
 
 bool isRemoved(const std::shared_ptr<Category_Plinvo>& category)
 {
@@ -80,7 +80,7 @@ void EditCateLogic::removeStoredLiveFields()
 
 qint64 EditCateLogic::newCategoryPosition() const
 {
-    const CategoryList userMade = m_core.categories().doGetAllCategory_isDefault(kUserMade, 0);
+    const CategoryList userMade = m_core.categories().doGetAllCategory_isDefault(kUserMadeCategory, 0);
     qint64 position = qint64(userMade.size()) + 1;
     if (!userMade.empty())
         position = std::max(position, userMade.back()->float1() + 1);

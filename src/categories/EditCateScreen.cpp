@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kHeaderSection = 0;
 constexpr int kTemplateSection = 1;
-constexpr int kRowHeight = 44;
-constexpr int kHeaderHeight = 30;
+constexpr int kCategoryRowHeight = 44;
+constexpr int kCategoryHeaderHeight = 30;
 constexpr int kAddFieldSheetTag = 2;
 
 } // namespace
@@ -326,17 +326,17 @@ void EditCateScreen::tableView_moveRowAtIndexPath_toIndexPath(TableView*, const 
 
 int EditCateScreen::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
 {
-    return kRowHeight;
+    return kCategoryRowHeight;
 }
 
 int EditCateScreen::tableView_heightForHeaderInSection(TableView*, int)
 {
-    return kHeaderHeight;
+    return kCategoryHeaderHeight;
 }
 
 QWidget* EditCateScreen::tableView_viewForHeaderInSection(TableView*, int)
 {
-    return CategoryTableParts::clearView(kHeaderHeight);
+    return CategoryTableParts::clearView(kCategoryHeaderHeight);
 }
 
 void EditCateScreen::textFieldDidBeginEditing(platform::TextField* textField)

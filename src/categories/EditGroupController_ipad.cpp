@@ -11,7 +11,7 @@
 #include <QLabel>
 
 namespace {
-constexpr int kHeadHeight = 50;
+constexpr int kGroupHeadHeight = 50;
 constexpr double kEditSeconds = 0.3;
 }
 
@@ -43,11 +43,11 @@ void EditGroupController_ipad::viewDidLayoutSubviews()
     if (!m_head)
         return;
     const int width = view()->width();
-    m_head->setGeometry(0, 0, width, kHeadHeight);
-    m_head->findChild<QLabel*>(QStringLiteral("titleLbel"))->setGeometry(60, 0, width - 120, kHeadHeight);
+    m_head->setGeometry(0, 0, width, kGroupHeadHeight);
+    m_head->findChild<QLabel*>(QStringLiteral("titleLbel"))->setGeometry(60, 0, width - 120, kGroupHeadHeight);
     m_leftBtn->setGeometry(5, 5, 40, 40);
     m_editBtn->setGeometry(width - 65, 10, 60, 30);
-    myTableView()->setGeometry(0, kHeadHeight, width, view()->height() - kHeadHeight);
+    myTableView()->setGeometry(0, kGroupHeadHeight, width, view()->height() - kGroupHeadHeight);
 }
 
 void EditGroupController_ipad::viewWillAppear(bool animated)

@@ -13,6 +13,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "shared/SyncNotification.h"
 
 #include <QLabel>
 
@@ -21,12 +22,11 @@ using platform::TableView;
 
 namespace {
 
-const QString syncNotification = QStringLiteral("dropbox_notifiction_name");
-constexpr int kRowHeight = 44;
-constexpr int kHeaderHeight = 30;
+constexpr int kGroupRowHeight = 44;
+constexpr int kGroupHeaderHeight = 30;
 constexpr int kFooterHeight = 10;
 constexpr int kNewGroupTag = 10;
-constexpr int kDeleteQuestionTag = 1;
+constexpr int kDeleteGroupQuestionTag = 1;
 
 } // namespace
 
@@ -62,14 +62,14 @@ void EditGroupScreen::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
     initData();
-    m_screens.notifications.removeObserver(this, syncNotification);
-    m_screens.notifications.addObserver(this, syncNotification, [this](const QVariant&) { initData(); });
+    m_screens.notifications.removeObserver(this, syncNotificationName());
+    m_screens.notifications.addObserver(this, syncNotificationName(), [this](const QVariant&) { initData(); });
 }
 
 void EditGroupScreen::viewDidDisappear(bool animated)
 {
     ViewController::viewDidDisappear(animated);
-    m_screens.notifications.removeObserver(this, syncNotification);
+    m_screens.notifications.removeObserver(this, syncNotificationName());
 }
 
 void EditGroupScreen::initData()
@@ -145,7 +145,7 @@ void EditGroupScreen::alertView_clickedButtonAtIndex(platform::AlertView* alertV
             DofinishAdd(field->text());
         return;
     }
-    if (tag == kDeleteQuestionTag && (buttonIndex == 1 || buttonIndex == 2))
+    if (tag == kDeleteGroupQuestionTag && (buttonIndex == 1 || buttonIndex == 2))
         deleteAsked(buttonIndex == 2);
 }
 
@@ -171,13 +171,13 @@ platform::TableViewCell* EditGroupScreen::staticRow(const QString& identifier, c
         cell->setObjectName(identifier);
         auto* label = new QLabel(title, cell->contentView());
         ListCellLook::styleMainLabel(label);
-        label->setGeometry(15, 0, 200, kRowHeight);
+        label->setGeometry(15, 0, 200, kGroupRowHeight);
         if (withCount) {
             auto* count = new QLabel(cell->contentView());
             count->setObjectName(QStringLiteral("count"));
             ListCellLook::styleTipLabel(count);
             count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            count->setGeometry(190, 0, 80, kRowHeight);
+            count->setGeometry(190, 0, 80, kGroupRowHeight);
         }
     }
     return cell;
@@ -274,7 +274,7 @@ void EditGroupScreen::tableView_commitEditingStyle_forRowAtIndexPath(TableView*,
         auto* alert = new platform::AlertView(
             QStringLiteral("Notice"), QStringLiteral("Do you want to reserve the items under this group?"), this,
             QStringLiteral("Cancel"), {QStringLiteral("Reserve items"), QStringLiteral("Delete items, too")});
-        alert->setProperty("tag", kDeleteQuestionTag);
+        alert->setProperty("tag", kDeleteGroupQuestionTag);
         alert->show();
         m_screens.alerts.setClose_PopView(alert);
         return;
@@ -300,12 +300,12 @@ void EditGroupScreen::tableView_moveRowAtIndexPath_toIndexPath(TableView*, const
 
 int EditGroupScreen::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
 {
-    return kRowHeight;
+    return kGroupRowHeight;
 }
 
 int EditGroupScreen::tableView_heightForHeaderInSection(TableView*, int)
 {
-    return kHeaderHeight;
+    return kGroupHeaderHeight;
 }
 
 int EditGroupScreen::tableView_heightForFooterInSection(TableView*, int)
@@ -315,7 +315,7 @@ int EditGroupScreen::tableView_heightForFooterInSection(TableView*, int)
 
 QWidget* EditGroupScreen::tableView_viewForHeaderInSection(TableView*, int)
 {
-    return CategoryTableParts::clearView(kHeaderHeight);
+    return CategoryTableParts::clearView(kGroupHeaderHeight);
 }
 
 QWidget* EditGroupScreen::tableView_viewForFooterInSection(TableView*, int)

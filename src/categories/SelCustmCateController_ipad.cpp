@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kHeaderHeight = 30;
+constexpr int kTabletHeaderHeight = 30;
 
 platform::Image stretchable(const QString& name)
 {
@@ -59,10 +59,10 @@ void SelCustmCateController_ipad::afterDelete()
 
 int SelCustmCateController_ipad::tableView_heightForHeaderInSection(platform::TableView*, int)
 {
-    return kHeaderHeight;
+    return kTabletHeaderHeight;
 }
 
 QWidget* SelCustmCateController_ipad::tableView_viewForHeaderInSection(platform::TableView*, int)
 {
-    return CategoryTableParts::clearView(kHeaderHeight);
+    return CategoryTableParts::clearView(kTabletHeaderHeight);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kUserMade = 2;
+constexpr int kUserMadeKind = 2;
 
 } // namespace
 
@@ -61,7 +61,7 @@ bool SelCustmCateLogic::moveCategory(int from, int to)
         return false;
     }
     // The store's list, not the one shown: a sync pass may have changed it.
-    CategoryList current = m_core.categories().doGetAllCategory_isDefault(kUserMade, 0);
+    CategoryList current = m_core.categories().doGetAllCategory_isDefault(kUserMadeKind, 0);
     const auto movedAt = std::find(current.begin(), current.end(), moved);
     if (movedAt == current.end()) {
         initData();

@@ -9,6 +9,7 @@
 #include "platform/app/Timer.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/TableView.h"
+#include "shared/SyncNotification.h"
 
 #include <QLabel>
 
@@ -17,9 +18,8 @@ using platform::TableView;
 
 namespace {
 
-const QString syncNotification = QStringLiteral("dropbox_notifiction_name");
-constexpr int kRowHeight = 50;
-constexpr int kDeleteQuestionTag = 1;
+constexpr int kCustomRowHeight = 50;
+constexpr int kDeleteCategoryQuestionTag = 1;
 
 } // namespace
 
@@ -55,7 +55,7 @@ void SelCustmCateScreen::loadView()
     m_addCategCell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("addCategCell"));
     m_addCategCell->setObjectName(QStringLiteral("addCategCell"));
     auto* title = new QLabel(QStringLiteral("Add Category"), m_addCategCell->contentView());
-    title->setGeometry(15, 0, 250, kRowHeight);
+    title->setGeometry(15, 0, 250, kCustomRowHeight);
 }
 
 void SelCustmCateScreen::viewDidLayoutSubviews()
@@ -74,14 +74,14 @@ void SelCustmCateScreen::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
     initData();
-    m_screens.notifications.removeObserver(this, syncNotification);
-    m_screens.notifications.addObserver(this, syncNotification, [this](const QVariant&) { initData(); });
+    m_screens.notifications.removeObserver(this, syncNotificationName());
+    m_screens.notifications.addObserver(this, syncNotificationName(), [this](const QVariant&) { initData(); });
 }
 
 void SelCustmCateScreen::viewDidDisappear(bool animated)
 {
     ViewController::viewDidDisappear(animated);
-    m_screens.notifications.removeObserver(this, syncNotification);
+    m_screens.notifications.removeObserver(this, syncNotificationName());
 }
 
 void SelCustmCateScreen::initData()
@@ -172,7 +172,7 @@ void SelCustmCateScreen::tableView_commitEditingStyle_forRowAtIndexPath(TableVie
         QStringLiteral("Notice"),
         QStringLiteral("Delete this category will also delete all items associated with it. Are you sure to proceed?"),
         this, QStringLiteral("Cancel"), {QStringLiteral("Delete")});
-    alert->setProperty("tag", kDeleteQuestionTag);
+    alert->setProperty("tag", kDeleteCategoryQuestionTag);
     alert->show();
     m_screens.alerts.setClose_PopView(alert);
 }
@@ -181,7 +181,7 @@ void SelCustmCateScreen::alertView_clickedButtonAtIndex(platform::AlertView* ale
 {
     const auto category = m_editCategory;
     m_editCategory = nullptr;
-    if (alertView->property("tag").toInt() != kDeleteQuestionTag || buttonIndex != 1 || !category)
+    if (alertView->property("tag").toInt() != kDeleteCategoryQuestionTag || buttonIndex != 1 || !category)
         return;
     m_logic.deleteCategory(category);
     m_tableView->reloadData();
@@ -206,5 +206,5 @@ void SelCustmCateScreen::tableView_moveRowAtIndexPath_toIndexPath(TableView*, co
 
 int SelCustmCateScreen::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
 {
-    return kRowHeight;
+    return kCustomRowHeight;
 }

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kHeaderHeight = 110;
-constexpr int kBarHeight = 44;
+constexpr int kPhoneHeaderHeight = 110;
+constexpr int kPhoneBarHeight = 44;
 
 // The large icon of a category: "icon_10.png" gives "icon_10_b.png".
 QString m_bigImageChange(const QString& iconName)
@@ -81,15 +81,15 @@ void EditLogItemController::viewDidLayoutSubviews()
         return;
     const int width = view()->width();
     const int height = view()->height();
-    m_headBackImagV->setGeometry(0, 0, width, kHeaderHeight);
-    m_headBlurView->setGeometry(0, 0, width, kHeaderHeight);
+    m_headBackImagV->setGeometry(0, 0, width, kPhoneHeaderHeight);
+    m_headBlurView->setGeometry(0, 0, width, kPhoneHeaderHeight);
     m_headImagev->setGeometry(15, 55, 45, 45);
     m_headField->setGeometry(70, 60, width - 80, 36);
     m_leftBtn->move(5, 20);
     m_leftBtn->resize(m_leftBtn->width() < 80 ? 80 : m_leftBtn->width(), 30);
     m_rightBtn->setGeometry(width - 85, 20, 80, 30);
-    m_tableView->setGeometry(0, kHeaderHeight, width, height - kHeaderHeight - kBarHeight);
-    m_tabarView->setGeometry(0, height - kBarHeight, width, kBarHeight);
+    m_tableView->setGeometry(0, kPhoneHeaderHeight, width, height - kPhoneHeaderHeight - kPhoneBarHeight);
+    m_tabarView->setGeometry(0, height - kPhoneBarHeight, width, kPhoneBarHeight);
     const int slot = width / 3;
     for (platform::Button* button : {m_actionBtn, m_deleteBtn, m_favouriteBtn})
         button->setGeometry(button->tag() * slot + (slot - 40) / 2, 2, 40, 40);

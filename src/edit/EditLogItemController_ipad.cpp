@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kBarHeight = 50;
+constexpr int kTabletBarHeight = 50;
 constexpr int kEditNameRow = 100;
 constexpr int kMinNameHeight = 83;
 
@@ -56,8 +56,8 @@ void EditLogItemController_ipad::viewDidLayoutSubviews()
     const int height = view()->height();
     m_leftBtn->setGeometry(10, 10, 80, 30);
     m_rightBtn->setGeometry(width - 90, 10, 80, 30);
-    m_tableView->setGeometry(0, kBarHeight, width, height - 2 * kBarHeight);
-    m_tabarView->setGeometry(0, height - kBarHeight, width, kBarHeight);
+    m_tableView->setGeometry(0, kTabletBarHeight, width, height - 2 * kTabletBarHeight);
+    m_tabarView->setGeometry(0, height - kTabletBarHeight, width, kTabletBarHeight);
     const int slot = width / 3;
     for (platform::Button* button : {m_actionBtn, m_deleteBtn, m_favouriteBtn})
         button->setGeometry(button->tag() * slot + (slot - 40) / 2, 5, 40, 40);

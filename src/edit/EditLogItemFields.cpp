@@ -12,6 +12,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "edit/ItemFieldTypes.h"
 
 using platform::IndexPath;
 using platform::TableView;
@@ -23,7 +24,6 @@ constexpr int kFieldTypeSheet = 2;
 constexpr int kPictureSourceSheet = 3;
 constexpr int kNewFieldAlert = 10;
 constexpr int kImageIndex = 7;
-constexpr int kDateField = 6;
 
 const QStringList kFieldTypes{"Text", "Number", "URL", "Account Number", "Password", "Email", "Date", "Image"};
 const QStringList kFieldEvents{"4_ITEM_FIELDTEXT", "4_ITEM_FIELDNUM",  "4_ITEM_FIELDURL", "4_ITEM_FIELDACC",

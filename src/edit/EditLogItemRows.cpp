@@ -15,6 +15,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "edit/ItemFieldTypes.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -28,9 +29,6 @@ namespace {
 constexpr int kEditRowHeight = 50;
 constexpr int kMinTextHeight = 21;
 constexpr int kMinLabelHeight = 25;
-constexpr int kPasswordField = 4;
-constexpr int kDateField = 6;
-constexpr int kUrlField = 2;
 const QColor kNameColour(19, 216, 207);
 
 Qt::InputMethodHints hintsForKeyboard(int keyboard)

@@ -8,6 +8,7 @@
 #include "core/model/Logproperty.h"
 #include "edit/MediumDate.h"
 #include "platform/app/Clock.h"
+#include "edit/ItemFieldTypes.h"
 
 #include <QBuffer>
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kDateField = 6;
 constexpr int kJpegQuality = 10; // of 100: the stored quality 0.1
 
 qint64 orderNumOf(const ItemEntry& entry)

@@ -18,8 +18,8 @@ using platform::TableView;
 
 namespace {
 constexpr int kHeadRowHeight = 80;
-constexpr int kRowHeight = 50;
-constexpr int kHeaderHeight = 35;
+constexpr int kPhoneRowHeight = 50;
+constexpr int kPhoneHeaderHeight = 35;
 constexpr int kFooterHeight = 5;
 } // namespace
 
@@ -108,12 +108,12 @@ void SelDefutCateController::styleAddRow(platform::TableViewCell* cell)
 
 int SelDefutCateController::tableView_heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
 {
-    return indexPath.section == 0 ? kHeadRowHeight : kRowHeight;
+    return indexPath.section == 0 ? kHeadRowHeight : kPhoneRowHeight;
 }
 
 int SelDefutCateController::tableView_heightForHeaderInSection(TableView*, int section)
 {
-    return isCardSection(section) ? kHeaderHeight : 0;
+    return isCardSection(section) ? kPhoneHeaderHeight : 0;
 }
 
 QWidget* SelDefutCateController::tableView_viewForHeaderInSection(TableView*, int section)
@@ -121,7 +121,7 @@ QWidget* SelDefutCateController::tableView_viewForHeaderInSection(TableView*, in
     if (!isCardSection(section))
         return nullptr;
     QWidget* header = ListScreenParts::sectionHeader(m_context.screens, sectionName(section));
-    header->resize(320, kHeaderHeight);
+    header->resize(320, kPhoneHeaderHeight);
     return header;
 }
 

@@ -13,12 +13,12 @@ using platform::IndexPath;
 using platform::TableView;
 
 namespace {
-constexpr int kRowHeight = 50;
-constexpr int kHeaderHeight = 30;
+constexpr int kTabletRowHeight = 50;
+constexpr int kTabletHeaderHeight = 30;
 constexpr int kFirstHeaderViewHeight = 30;
 constexpr int kHeaderViewHeight = 20;
 
-platform::Image cellPicture(const QString& name)
+platform::Image categoryCellPicture(const QString& name)
 {
     return platform::Image::named(name).stretchableImage(50, 10);
 }
@@ -60,9 +60,9 @@ platform::TableViewCell* SelDefutCateController_ipad::cardCell(TableView* tableV
     cell->iconImagV()->setImage(platform::Image::named(card._iconName));
     const bool closesSection = indexPath.row == m_logic.cardCount(indexPath.section) - 1 &&
                                indexPath.section != m_logic.sectionCount() - 1;
-    cell->setBackgroundImage(cellPicture(closesSection ? QStringLiteral("cell_show2_320_50.png")
+    cell->setBackgroundImage(categoryCellPicture(closesSection ? QStringLiteral("cell_show2_320_50.png")
                                                        : QStringLiteral("cell_show1_320_50.png")));
-    cell->setSelectedBackgroundImage(cellPicture(QStringLiteral("cell_show_320_50_sel.png")));
+    cell->setSelectedBackgroundImage(categoryCellPicture(QStringLiteral("cell_show_320_50_sel.png")));
     const bool isWebsiteRow = indexPath.section == 0 && indexPath.row == 0;
     cell->setAccessoryView(isWebsiteRow ? new platform::ImageView(m_context.screens.theme.cellTipImge()) : nullptr);
     return cell;
@@ -70,18 +70,18 @@ platform::TableViewCell* SelDefutCateController_ipad::cardCell(TableView* tableV
 
 void SelDefutCateController_ipad::styleAddRow(platform::TableViewCell* cell)
 {
-    cell->setBackgroundImage(cellPicture(QStringLiteral("cell_show2_320_50.png")));
-    cell->setSelectedBackgroundImage(cellPicture(QStringLiteral("cell_show_320_50_sel.png")));
+    cell->setBackgroundImage(categoryCellPicture(QStringLiteral("cell_show2_320_50.png")));
+    cell->setSelectedBackgroundImage(categoryCellPicture(QStringLiteral("cell_show_320_50_sel.png")));
 }
 
 int SelDefutCateController_ipad::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
 {
-    return kRowHeight;
+    return kTabletRowHeight;
 }
 
 int SelDefutCateController_ipad::tableView_heightForHeaderInSection(TableView*, int section)
 {
-    return isAddSection(section) ? 0 : kHeaderHeight;
+    return isAddSection(section) ? 0 : kTabletHeaderHeight;
 }
 
 int SelDefutCateController_ipad::tableView_heightForFooterInSection(TableView*, int)

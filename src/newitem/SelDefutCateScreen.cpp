@@ -5,13 +5,11 @@
 #include "platform/app/NotificationCenter.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "shared/SyncNotification.h"
 
 using platform::IndexPath;
 using platform::TableView;
 
-namespace {
-const QString syncNotification = QStringLiteral("dropbox_notifiction_name");
-}
 
 SelDefutCateScreen::SelDefutCateScreen(const NewItemContext& context, int firstCardSection, QObject* parent)
     : ViewController(parent)
@@ -51,14 +49,14 @@ void SelDefutCateScreen::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
     initData();
-    m_context.screens.notifications.removeObserver(this, syncNotification);
-    m_context.screens.notifications.addObserver(this, syncNotification, [this](const QVariant&) { initData(); });
+    m_context.screens.notifications.removeObserver(this, syncNotificationName());
+    m_context.screens.notifications.addObserver(this, syncNotificationName(), [this](const QVariant&) { initData(); });
 }
 
 void SelDefutCateScreen::viewDidDisappear(bool animated)
 {
     ViewController::viewDidDisappear(animated);
-    m_context.screens.notifications.removeObserver(this, syncNotification);
+    m_context.screens.notifications.removeObserver(this, syncNotificationName());
 }
 
 void SelDefutCateScreen::initData()

@@ -10,7 +10,7 @@
 #include <QPointer>
 
 namespace {
-platform::Image cellPicture(const QString& name)
+platform::Image websiteCellPicture(const QString& name)
 {
     return platform::Image::named(name).stretchableImage(50, 10);
 }
@@ -49,13 +49,13 @@ void WebsiteController_ipad::back()
 
 void WebsiteController_ipad::styleAddRow(platform::TableViewCell* cell)
 {
-    cell->setBackgroundImage(cellPicture(QStringLiteral("cell_show3_320_44.png")));
+    cell->setBackgroundImage(websiteCellPicture(QStringLiteral("cell_show3_320_44.png")));
 }
 
 void WebsiteController_ipad::styleTemplateRow(platform::TableViewCell* cell, bool lastRow)
 {
     cell->setBackgroundImage(
-        cellPicture(lastRow ? QStringLiteral("cell_show3_320_44.png") : QStringLiteral("cell_show2_320_44.png")));
+        websiteCellPicture(lastRow ? QStringLiteral("cell_show3_320_44.png") : QStringLiteral("cell_show2_320_44.png")));
 }
 
 void WebsiteController_ipad::openEditor(const std::shared_ptr<Category_Plinvo>& category)

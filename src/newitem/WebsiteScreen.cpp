@@ -19,9 +19,9 @@ using platform::IndexPath;
 using platform::TableView;
 
 namespace {
-constexpr int kRowHeight = 44;
+constexpr int kWebsiteRowHeight = 44;
 constexpr int kFootHeight = 25;
-constexpr int kHeaderHeight = 30;
+constexpr int kWebsiteHeaderHeight = 30;
 constexpr int kFirstPhoneHeaderHeight = 20;
 constexpr int kIndexWidth = 20;
 } // namespace
@@ -136,12 +136,12 @@ void WebsiteScreen::tableView_didSelectRowAtIndexPath(TableView* tableView, cons
 
 int WebsiteScreen::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
 {
-    return kRowHeight;
+    return kWebsiteRowHeight;
 }
 
 int WebsiteScreen::tableView_heightForHeaderInSection(TableView*, int section)
 {
-    return section == 0 && !m_tablet ? kFirstPhoneHeaderHeight : kHeaderHeight;
+    return section == 0 && !m_tablet ? kFirstPhoneHeaderHeight : kWebsiteHeaderHeight;
 }
 
 int WebsiteScreen::tableView_heightForFooterInSection(TableView*, int section)

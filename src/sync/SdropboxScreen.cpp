@@ -20,7 +20,7 @@ using platform::TableViewCell;
 
 namespace {
 
-constexpr int RowHeight = 44;
+constexpr int kAccountRowHeight = 44;
 constexpr int HeaderHeight = 30;
 
 } // namespace
@@ -45,7 +45,7 @@ QWidget* SdropboxScreen::makeView(const QSize& size, QWidget* titleBar)
     m_dropNameLbel->setObjectName("dropNameLbel");
     m_tipActivity = new platform::ActivityIndicatorView(m_firstCell->contentView());
     m_tipActivity->setObjectName("tipActivity");
-    m_tipActivity->move(15, (RowHeight - m_tipActivity->sizeHint().height()) / 2);
+    m_tipActivity->move(15, (kAccountRowHeight - m_tipActivity->sizeHint().height()) / 2);
     m_dropboxSwich = new platform::Switch;
     m_dropboxSwich->setObjectName("dropboxSwich");
     connect(m_dropboxSwich, &platform::Switch::valueChanged, this, [this] { doSwitch(m_dropboxSwich); });
@@ -153,7 +153,7 @@ TableViewCell* SdropboxScreen::tableView_cellForRowAtIndexPath(TableView* tableV
 
 int SdropboxScreen::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
 {
-    return RowHeight;
+    return kAccountRowHeight;
 }
 
 int SdropboxScreen::tableView_heightForHeaderInSection(TableView*, int)

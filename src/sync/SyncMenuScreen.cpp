@@ -17,7 +17,7 @@ using platform::TableViewCell;
 
 namespace {
 
-constexpr int RowHeight = 44;
+constexpr int kMenuRowHeight = 44;
 
 TableViewCell* makeRow(const Theme& theme, const QString& name, const QString& caption, QLabel** valueLabel)
 {
@@ -99,7 +99,7 @@ TableViewCell* SyncMenuScreen::tableView_cellForRowAtIndexPath(TableView* tableV
 
 int SyncMenuScreen::tableView_heightForRowAtIndexPath(TableView*, const IndexPath&)
 {
-    return RowHeight;
+    return kMenuRowHeight;
 }
 
 int SyncMenuScreen::tableView_heightForHeaderInSection(TableView*, int section)

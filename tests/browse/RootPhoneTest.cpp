@@ -63,7 +63,7 @@ public:
     void itemFavouriteChanged(const std::shared_ptr<Logitem>&) override {}
 };
 
-class RecordingBrowser : public BrowserScreen
+class PhoneRecordingBrowser : public BrowserScreen
 {
 public:
     QList<std::shared_ptr<Logitem>> items;
@@ -286,7 +286,7 @@ TEST_F(RootPhoneTest, TourSlidesInAndItsCloseSlidesItOut)
 
 TEST_F(RootPhoneTest, BrowserOpenedFromFullHeightKeepsItOnce)
 {
-    auto* browser = new RecordingBrowser;
+    auto* browser = new PhoneRecordingBrowser;
     browse.neighbours.browserViewController = [browser] { return browser; };
     auto item = store.addItem(QStringLiteral("Bank"), store.category(QStringLiteral("C518E723-F878-43D9-9B3B-493981BAD457")));
     store.save();

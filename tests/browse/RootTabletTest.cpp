@@ -68,7 +68,7 @@ private:
     bool m_edit;
 };
 
-class RecordingBrowser : public BrowserScreen_ipad
+class TabletRecordingBrowser : public BrowserScreen_ipad
 {
 public:
     QList<bool> layouts;
@@ -335,7 +335,7 @@ TEST_F(RootTabletTest, AbsentNeighboursLeaveTheirButtonsOff)
 
 TEST_F(RootTabletTest, BrowserHolderStaysOpenAcrossRotation)
 {
-    auto* browser = new RecordingBrowser;
+    auto* browser = new TabletRecordingBrowser;
     browse.neighbours.browserViewController_ipad = [browser] { return browser; };
     browse.neighbours.editLogItemController_ipad = [](const std::shared_ptr<Logitem>& item,
                                                       const std::shared_ptr<Category_Plinvo>& category,

@@ -4,17 +4,11 @@
 #include "StoreFixture.h"
 
 #include "core/BuiltInCategories.h"
+#include "SyncState.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString state(const std::shared_ptr<SyncRecord>& row)
-{
-    if (!row)
-        return "gone";
-    return row->status() == 1 ? "tombstone" : "live";
-}
 
 std::vector<qint64> float1s(const CategoryList& categories)
 {
@@ -56,12 +50,12 @@ TEST_P(CategoryDeletion, TakesItsItemsAndTemplateFieldsByTheRule)
 
     f->categories().doDeleteCategroy(doomed);
     f.reopen();
-    EXPECT_EQ(state(f.byUuid<Category_Plinvo>("D")), c.category);
-    EXPECT_EQ(state(f.byUuid<Categoryproperty>("TT")), c.trackedTemplateField);
-    EXPECT_EQ(state(f.byUuid<Categoryproperty>("TU")), "gone");
-    EXPECT_EQ(state(f.byUuid<Logitem>("IT")), c.trackedItem);
-    EXPECT_EQ(state(f.byUuid<Logproperty>("FT")), c.trackedItemField);
-    EXPECT_EQ(state(f.byUuid<Logitem>("IU")), "gone");
+    EXPECT_EQ(syncState(f.byUuid<Category_Plinvo>("D")), c.category);
+    EXPECT_EQ(syncState(f.byUuid<Categoryproperty>("TT")), c.trackedTemplateField);
+    EXPECT_EQ(syncState(f.byUuid<Categoryproperty>("TU")), "gone");
+    EXPECT_EQ(syncState(f.byUuid<Logitem>("IT")), c.trackedItem);
+    EXPECT_EQ(syncState(f.byUuid<Logproperty>("FT")), c.trackedItemField);
+    EXPECT_EQ(syncState(f.byUuid<Logitem>("IU")), "gone");
     // Every live category is renumbered from 1 in its previous order.
     const auto live = f->categories().doGetAllCategory_isDefault(0, 0);
     EXPECT_EQ(f.uuidsOf(live), (QStringList{"A", "B"}));
@@ -90,7 +84,7 @@ TEST(CategoryAccess, BuiltInCategoriesAreNeitherDeletedNorClearedNorSaved)
     f->categories().doDeleteCategroyPerty(builtIn);
     f->categories().doDeleteCategroy(nullptr);
     f.reopen();
-    EXPECT_EQ(state(f.byUuid<Category_Plinvo>("BI")), "live");
+    EXPECT_EQ(syncState(f.byUuid<Category_Plinvo>("BI")), "live");
     EXPECT_EQ(f.context().fetch<Categoryproperty>().size(), 1u);
     EXPECT_TRUE(f.context().fetch<Group>().empty()) << "nothing was saved";
 }
@@ -202,9 +196,9 @@ TEST_P(GroupDeletion, DeletesOrReleasesItsItemsAndRenumbersTheRest)
     platform::Clock::setNow(StoreFixture::t0().addSecs(30));
     f->groups().doDeleteGroup(doomed, c.isDeleteAll);
     f.reopen();
-    EXPECT_EQ(state(f.byUuid<Group>("GD")), c.group);
-    EXPECT_EQ(state(f.byUuid<Logitem>("IT")), c.trackedItem);
-    EXPECT_EQ(state(f.byUuid<Logitem>("IU")), c.untrackedItem);
+    EXPECT_EQ(syncState(f.byUuid<Group>("GD")), c.group);
+    EXPECT_EQ(syncState(f.byUuid<Logitem>("IT")), c.trackedItem);
+    EXPECT_EQ(syncState(f.byUuid<Logitem>("IU")), c.untrackedItem);
     if (auto item = f.byUuid<Logitem>("IT")) {
         EXPECT_EQ(item->accessDate(), StoreFixture::t0().addSecs(30));
         if (c.isDeleteAll == 0) {

@@ -5,6 +5,7 @@
 #include "core/DefaultWebsiteHelp.h"
 #include "core/BuiltInCategories.h"
 #include "core/Sarvex.h"
+#include "SeededWebsites.h"
 
 #include <QUrl>
 
@@ -12,8 +13,6 @@
 
 namespace {
 
-const QString kGoogleUuid = QStringLiteral("123328B4-A310-4676-A92B-A0B2305FDD34");
-const QString kYouTubeUuid = QStringLiteral("45D581F2-A35F-4B0C-BA5C-C06C25F03ADA");
 const QString kPinterestUuid = QStringLiteral("3E5058F0-58ED-457B-B6EF-11FF0F2725EC");
 
 QStringList fieldsOf(AppCore& app, const std::shared_ptr<Category_Plinvo>& c)

@@ -4,13 +4,12 @@
 #include "StoreFixture.h"
 
 #include "core/BuiltInCategories.h"
+#include "SeededWebsites.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kGoogleUuid = QStringLiteral("123328B4-A310-4676-A92B-A0B2305FDD34");
-const QString kYouTubeUuid = QStringLiteral("45D581F2-A35F-4B0C-BA5C-C06C25F03ADA");
 
 struct DeletionCase
 {

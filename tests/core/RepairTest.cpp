@@ -5,6 +5,8 @@
 #include "StoreFixture.h"
 
 #include "core/BuiltInCategories.h"
+#include "SyncState.h"
+#include "SeededWebsites.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +14,12 @@ namespace {
 
 using StoreFaults::execSql;
 
-const QString kGoogleUuid = QStringLiteral("123328B4-A310-4676-A92B-A0B2305FDD34");
 const QString kLegacyUuid = QStringLiteral("6828EB4B-F5A8-412D-82E1-9E8A1E850102");
 const QString kAppUuid = QStringLiteral("C57FB464-13F7-40F3-A2C6-C0F94C778459");
 
 QString marker(StoreFixture& f, const QString& version)
 {
     return f->defaults().stringForKey("UpdateApplicationComplete" + version);
-}
-
-QString state(const std::shared_ptr<SyncRecord>& row)
-{
-    if (!row)
-        return "gone";
-    return row->status() == 1 ? "tombstone" : "live";
 }
 
 // Everything the repairs of every launch mend; the uuids name what to check.
@@ -75,8 +69,8 @@ void expectEveryLaunchRepairs(StoreFixture& f)
     EXPECT_EQ(f.uuidsOf(f->categories().doGetCatePropertyByCategory(legacy, false)), (QStringList{"L-PIN", "L-Note", "L-pin"}));
     for (const auto& field : f->categories().doGetCatePropertyByCategory(legacy, false))
         EXPECT_EQ(field->isDefault(), 0);
-    EXPECT_EQ(state(f.byUuid<Categoryproperty>("L-PIN-dup")), "tombstone");
-    EXPECT_EQ(state(f.byUuid<Categoryproperty>("L-Note-dup")), "gone");
+    EXPECT_EQ(syncState(f.byUuid<Categoryproperty>("L-PIN-dup")), "tombstone");
+    EXPECT_EQ(syncState(f.byUuid<Categoryproperty>("L-Note-dup")), "gone");
 
     // User categories after all N live categories, in their order.
     const int n = f->categories().doAllCategoryCount_isDefault(0);
@@ -92,19 +86,19 @@ void expectEveryLaunchRepairs(StoreFixture& f)
     for (const auto& c : f->categories().doGetAllCategory_isDefault(2, 0))
         EXPECT_EQ(c->string1(), "OTHERS");
 
-    EXPECT_EQ(state(f.byUuid<Logitem>("orphan-synced")), "tombstone");
-    EXPECT_EQ(state(f.byUuid<Logproperty>("F-orphan")), "tombstone");
-    EXPECT_EQ(state(f.byUuid<Logitem>("no-category")), "gone");
-    EXPECT_EQ(state(f.byUuid<Logitem>("in-nameless")), "gone");
-    EXPECT_EQ(state(f.byUuid<Logitem>("unlisted-orphan")), "live");
-    EXPECT_EQ(state(f.byUuid<Logitem>("good")), "live");
-    EXPECT_EQ(state(f.byUuid<Logproperty>("F-kept")), "live");
-    EXPECT_EQ(state(f.byUuid<Logimage>("P-kept")), "live");
-    EXPECT_EQ(state(f.byUuid<Logproperty>("F-copy")), "gone");
-    EXPECT_EQ(state(f.byUuid<Logimage>("P-copy")), "gone");
-    EXPECT_EQ(state(f.byUuid<Logproperty>("F-nameless")), "gone");
-    EXPECT_EQ(state(f.byUuid<Categoryproperty>("T-copy")), "gone");
-    EXPECT_EQ(state(f.byUuid<Categoryproperty>("T-kept")), "live");
+    EXPECT_EQ(syncState(f.byUuid<Logitem>("orphan-synced")), "tombstone");
+    EXPECT_EQ(syncState(f.byUuid<Logproperty>("F-orphan")), "tombstone");
+    EXPECT_EQ(syncState(f.byUuid<Logitem>("no-category")), "gone");
+    EXPECT_EQ(syncState(f.byUuid<Logitem>("in-nameless")), "gone");
+    EXPECT_EQ(syncState(f.byUuid<Logitem>("unlisted-orphan")), "live");
+    EXPECT_EQ(syncState(f.byUuid<Logitem>("good")), "live");
+    EXPECT_EQ(syncState(f.byUuid<Logproperty>("F-kept")), "live");
+    EXPECT_EQ(syncState(f.byUuid<Logimage>("P-kept")), "live");
+    EXPECT_EQ(syncState(f.byUuid<Logproperty>("F-copy")), "gone");
+    EXPECT_EQ(syncState(f.byUuid<Logimage>("P-copy")), "gone");
+    EXPECT_EQ(syncState(f.byUuid<Logproperty>("F-nameless")), "gone");
+    EXPECT_EQ(syncState(f.byUuid<Categoryproperty>("T-copy")), "gone");
+    EXPECT_EQ(syncState(f.byUuid<Categoryproperty>("T-kept")), "live");
 }
 
 void expectRunTwiceChangesNothing(StoreFixture& f)

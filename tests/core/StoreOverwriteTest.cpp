@@ -53,7 +53,7 @@ Read readRows(const Rows& r)
             r.image->image(),    r.item->isFavorite(), r.field->logitem() != nullptr};
 }
 
-Read readFile(const QString& path)
+Read readStoreFile(const QString& path)
 {
     ManagedObjectContext file(tarnelModel());
     EXPECT_TRUE(file.open(path));
@@ -130,12 +130,12 @@ TEST(StoreOverwrite, EverySavedValueComesBackWhetherItKeptItsLengthOrNot)
         ASSERT_TRUE(context.save());
         c.change(rows);
         ASSERT_TRUE(context.save());
-        EXPECT_EQ(readFile(path), readRows(rows));
+        EXPECT_EQ(readStoreFile(path), readRows(rows));
         // A second save over the same rows, once they were written in place.
         rows.item->setItemValue(rows.item->itemValue().isEmpty() ? "qrst" : rows.item->itemValue().replace(0, 1, 'Q'));
         rows.image->setImage(QByteArray(rows.image->image()).replace(0, 1, "\x7f"));
         ASSERT_TRUE(context.save());
-        EXPECT_EQ(readFile(path), readRows(rows));
+        EXPECT_EQ(readStoreFile(path), readRows(rows));
     }
 }
 
@@ -149,7 +149,7 @@ TEST(StoreOverwrite, ASaveThatFailsAfterWritingInPlaceLeavesTheFileAsItWas)
     ASSERT_TRUE(context.open(path));
     Rows rows = addRows(context);
     ASSERT_TRUE(context.save());
-    const Read saved = readFile(path);
+    const Read saved = readStoreFile(path);
 
     StoreFaults::refuseWrites(path, "UPDATE", "Logimage");
     rows.item->setItemValue("wxyz");
@@ -159,9 +159,9 @@ TEST(StoreOverwrite, ASaveThatFailsAfterWritingInPlaceLeavesTheFileAsItWas)
     EXPECT_FALSE(context.save(&error));
     EXPECT_TRUE(error.contains("disk full")) << error.toStdString();
     EXPECT_TRUE(context.hasChanges());
-    EXPECT_EQ(readFile(path), saved);
+    EXPECT_EQ(readStoreFile(path), saved);
 
     StoreFaults::allowWrites(path);
     ASSERT_TRUE(context.save());
-    EXPECT_EQ(readFile(path), readRows(rows));
+    EXPECT_EQ(readStoreFile(path), readRows(rows));
 }

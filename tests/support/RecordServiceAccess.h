@@ -35,15 +35,37 @@ struct RecordService
     // Absent when the variables scripts/record-service prints are not set.
     static std::optional<RecordService> fromEnvironment()
     {
-        const auto address = platform::RecordServiceAddress::fromText(qEnvironmentVariable("VELKIN_RECORD_SERVICE"));
-        const RecordServiceAccount first{qEnvironmentVariable("VELKIN_RECORD_ACCOUNT_A"),
-                                         qEnvironmentVariable("VELKIN_RECORD_PASSWORD_A")};
-        const RecordServiceAccount second{qEnvironmentVariable("VELKIN_RECORD_ACCOUNT_B"),
-                                          qEnvironmentVariable("VELKIN_RECORD_PASSWORD_B")};
+        return fromVariables([](const char* name) { return qEnvironmentVariable(name); });
+    }
+
+    // A service of the caller's own, for cases that stop and start its
+    // server while others use the shared one; absent when it cannot start.
+    std::optional<RecordService> startOwn() const
+    {
+        QProcess process;
+        process.start("bash", QStringList{control, "up"});
+        if (control.isEmpty() || !process.waitForFinished(60000) || process.exitCode() != 0)
+            return std::nullopt;
+        QHash<QString, QString> variables;
+        const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+        for (const QString& line : printed.split('\n', Qt::SkipEmptyParts)) {
+            const qsizetype equals = line.indexOf('=');
+            if (line.startsWith("export ") && equals > 0)
+                variables.insert(line.mid(7, equals - 7), line.mid(equals + 1).remove('\''));
+        }
+        return fromVariables([&](const char* name) { return variables.value(name); });
+    }
+
+    template <class Lookup>
+    static std::optional<RecordService> fromVariables(Lookup variable)
+    {
+        const auto address = platform::RecordServiceAddress::fromText(variable("VELKIN_RECORD_SERVICE"));
+        const RecordServiceAccount first{variable("VELKIN_RECORD_ACCOUNT_A"), variable("VELKIN_RECORD_PASSWORD_A")};
+        const RecordServiceAccount second{variable("VELKIN_RECORD_ACCOUNT_B"), variable("VELKIN_RECORD_PASSWORD_B")};
         if (!address || first.name.isEmpty() || second.name.isEmpty())
             return std::nullopt;
-        return RecordService{*address, first, second, qEnvironmentVariable("VELKIN_RECORD_SERVICE_DIR"),
-                             qEnvironmentVariable("VELKIN_RECORD_SERVICE_CONTROL")};
+        return RecordService{*address, first, second, variable("VELKIN_RECORD_SERVICE_DIR"),
+                             variable("VELKIN_RECORD_SERVICE_CONTROL")};
     }
 
     bool isControllable() const { return !control.isEmpty() && !folder.isEmpty(); }

@@ -326,8 +326,31 @@ void SyncServiceTest::SetUp()
     platform::Clock::setNow(t0());
 }
 
+SyncServiceTest::~SyncServiceTest()
+{
+    if (m_ownService)
+        service.run("down");
+}
+
+bool SyncServiceTest::useOwnService()
+{
+    const auto own = service.startOwn();
+    if (!own)
+        return false;
+    service = *own;
+    m_ownService = true;
+    const auto fresh = service.addAccount();
+    if (fresh)
+        account = *fresh;
+    return fresh.has_value();
+}
+
 bool SyncServiceTest::stopServer()
 {
+    if (!m_ownService) {
+        ADD_FAILURE() << "the shared service stays up: call useOwnService() first";
+        return false;
+    }
     m_serverStopped = true;
     return service.run("stop-server");
 }

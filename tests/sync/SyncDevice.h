@@ -124,7 +124,12 @@ protected:
     static QDateTime t0() { return StoreFixture::t0(); }
     // The clock moves to t0 + seconds.
     static void at(int seconds) { platform::Clock::setNow(t0().addSecs(seconds)); }
-    // The service's server stops (or starts again); a case that ends while
+    ~SyncServiceTest() override;
+
+    // The case moves to a service of its own, with an account of its own,
+    // before it links a device; only such a case stops the server.
+    bool useOwnService();
+    // The case's own server stops (or starts again); a case that ends while
     // it is stopped starts it again.
     bool stopServer();
     bool startServer();
@@ -135,4 +140,5 @@ protected:
 
 private:
     bool m_serverStopped = false;
+    bool m_ownService = false;
 };

@@ -132,6 +132,7 @@ TEST_F(TwoDevices, TheLaterChangeWinsAndEqualTimesStay)
 
 TEST_F(TwoDevices, AStoppedServiceLeavesBothStoresIntactAndTheSyncResumes)
 {
+    ASSERT_TRUE(useOwnService());
     ASSERT_TRUE(startBoth());
     const auto item = a.addItem("Mail");
     a.saveAndPush();
@@ -162,6 +163,7 @@ TEST_F(TwoDevices, AStoppedServiceLeavesBothStoresIntactAndTheSyncResumes)
 
 TEST_F(TwoDevices, ADeviceBackFromOfflineCatchesUpAndItsOfflineDeletionsReachTheOther)
 {
+    ASSERT_TRUE(useOwnService());
     ASSERT_TRUE(startBoth());
     const auto kept = a.addItem("Kept");
     const QString deletedByA = a.addItem("Deleted by A")->uuid();

@@ -27,12 +27,12 @@
 #include "platform/ui/Popover.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/ViewAnimation.h"
+#include "shared/SyncNotification.h"
 
 using platform::ViewAnimation;
 
 namespace {
 
-const QString kReloadNotification = QStringLiteral("dropbox_notifiction_name");
 constexpr qreal kBlurRadius = 20;
 constexpr qreal kBrowserBlur = 0.9;
 constexpr qreal kBrowserScale = 0.95;
@@ -88,7 +88,7 @@ void MainViewController_ipad::viewDidLoad()
     initData();
     // Observed for the life of the screen; a posting while the screen is off
     // screen refreshes it when it comes back.
-    m_browse.screens.notifications.addObserver(this, kReloadNotification,
+    m_browse.screens.notifications.addObserver(this, syncNotificationName(),
                                                               [this](const QVariant&) { onReloadNotification(); });
 }
 

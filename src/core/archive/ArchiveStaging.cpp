@@ -4,6 +4,7 @@
 
 #include "core/model/TarnelModel.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "core/archive/ArchiveFailure.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,12 +23,7 @@ namespace {
 
 const QStringList kStoreCompanions = StoreStack::storeCompanionNames();
 
-bool fail(QString* error, const QString& why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
+using archive::fail;
 
 // Relative paths of every file below folder, the store first.
 QStringList filesBelow(const QString& folder)

@@ -1,4 +1,5 @@
 #include "core/archive/LiteDataImport.h"
+#include "core/archive/ArchiveFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,12 +10,7 @@ const QString LiteDataImport::ImportPath = QStringLiteral("/importDatabase");
 
 namespace {
 
-bool fail(QString* error, const QString& why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
+using archive::fail;
 
 } // namespace
 

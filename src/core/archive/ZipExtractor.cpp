@@ -1,4 +1,5 @@
 #include "core/archive/ZipExtractor.h"
+#include "core/archive/ArchiveFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,12 +18,7 @@ struct ArchiveCloser
 };
 using Archive = std::unique_ptr<void, ArchiveCloser>;
 
-bool fail(QString* error, const QString& why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
+using archive::fail;
 
 Archive openArchive(const QString& path, QString* error)
 {

@@ -14,8 +14,8 @@ namespace platform {
 
 namespace {
 
-constexpr int kMargin = 8;
-constexpr int kButtonHeight = 44;
+constexpr int kSheetMargin = 8;
+constexpr int kSheetButtonHeight = 44;
 constexpr int kPopoverWidth = 272;
 
 QFrame* group(QWidget* parent)
@@ -90,7 +90,7 @@ QWidget* ActionSheet::buildPanel()
     panel->setObjectName("actionSheetPanel");
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kMargin);
+    layout->setSpacing(kSheetMargin);
 
     QFrame* choices = group(panel);
     if (!title().isEmpty()) {
@@ -109,7 +109,7 @@ QWidget* ActionSheet::buildPanel()
         const bool cancel = index == m_cancelIndex;
         button->setFont(Font::named(cancel ? "HelveticaNeue-Medium" : "HelveticaNeue", 19));
         button->setTitleColor(index == m_destructiveIndex ? Color::rgb(255, 59, 48) : Color::rgb(0, 122, 255));
-        button->setMinimumHeight(kButtonHeight);
+        button->setMinimumHeight(kSheetButtonHeight);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         into->layout()->addWidget(button);
     };
@@ -130,18 +130,18 @@ QWidget* ActionSheet::buildPanel()
 QRect ActionSheet::placePanel(const QSize& area, const QSize& panelHint)
 {
     if (m_anchor.isEmpty()) {
-        const int width = qMin(area.width() - 2 * kMargin, 400);
+        const int width = qMin(area.width() - 2 * kSheetMargin, 400);
         QWidget* p = panel();
         const int height = (p && p->hasHeightForWidth()) ? p->heightForWidth(width) : panelHint.height();
-        return QRect((area.width() - width) / 2, area.height() - height - kMargin, width, height);
+        return QRect((area.width() - width) / 2, area.height() - height - kSheetMargin, width, height);
     }
     QWidget* p = panel();
     const int height = (p && p->hasHeightForWidth()) ? p->heightForWidth(kPopoverWidth) : panelHint.height();
     int x = m_anchor.center().x() - kPopoverWidth / 2;
-    x = qBound(kMargin, x, qMax(kMargin, area.width() - kPopoverWidth - kMargin));
-    int y = m_anchor.bottom() + 1 + kMargin;
-    if (y + height > area.height() - kMargin)
-        y = qMax(kMargin, m_anchor.top() - kMargin - height);
+    x = qBound(kSheetMargin, x, qMax(kSheetMargin, area.width() - kPopoverWidth - kSheetMargin));
+    int y = m_anchor.bottom() + 1 + kSheetMargin;
+    if (y + height > area.height() - kSheetMargin)
+        y = qMax(kSheetMargin, m_anchor.top() - kSheetMargin - height);
     return QRect(x, y, kPopoverWidth, height);
 }
 

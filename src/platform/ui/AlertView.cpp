@@ -18,7 +18,7 @@ namespace platform {
 namespace {
 
 constexpr int kPanelWidth = 270;
-constexpr int kButtonHeight = 44;
+constexpr int kAlertButtonHeight = 44;
 
 QLabel* centredLabel(const QString& text, const QFont& font, QWidget* parent)
 {
@@ -135,7 +135,7 @@ QWidget* AlertView::buildPanel()
         auto* button = static_cast<Button*>(makeButton(index, panel));
         button->setFont(Font::named(index == m_cancelIndex ? "HelveticaNeue-Medium" : "HelveticaNeue", 17));
         button->setTitleColor(Color::rgb(0, 122, 255));
-        button->setMinimumHeight(kButtonHeight);
+        button->setMinimumHeight(kAlertButtonHeight);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         buttons->addWidget(button);
     }

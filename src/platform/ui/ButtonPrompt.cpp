@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-QList<QPointer<ButtonPrompt>>& shown()
+QList<QPointer<ButtonPrompt>>& openPrompts()
 {
     static QList<QPointer<ButtonPrompt>> prompts;
     return prompts;
@@ -25,14 +25,14 @@ ButtonPrompt::ButtonPrompt(const QString& title, QObject* parent)
 ButtonPrompt::~ButtonPrompt()
 {
     m_visible = false;
-    shown().removeAll(this);
+    openPrompts().removeAll(this);
     delete m_overlay.data();
 }
 
 QList<ButtonPrompt*> ButtonPrompt::shownPrompts()
 {
     QList<ButtonPrompt*> prompts;
-    for (const auto& prompt : std::as_const(shown())) {
+    for (const auto& prompt : std::as_const(openPrompts())) {
         if (prompt)
             prompts << prompt.data();
     }
@@ -77,7 +77,7 @@ void ButtonPrompt::present(QWidget* host)
     connect(m_overlay, &OverlayView::backgroundTapped, this, [this] { backgroundTapped(); });
     connect(m_overlay, &QObject::destroyed, this, &ButtonPrompt::overlayGone);
     m_visible = true;
-    shown().append(this);
+    openPrompts().append(this);
     m_overlay->show();
     m_overlay->raise();
     if (auto* window = qobject_cast<Window*>(host))
@@ -90,7 +90,7 @@ void ButtonPrompt::overlayGone()
     if (!m_visible)
         return;
     m_visible = false;
-    shown().removeAll(this);
+    openPrompts().removeAll(this);
     m_buttons.clear();
     if (m_deleteWhenDismissed)
         deleteLater();
@@ -112,7 +112,7 @@ void ButtonPrompt::dismissWithClickedButtonIndex(int index, bool animated)
     if (!m_visible)
         return;
     m_visible = false;
-    shown().removeAll(this);
+    openPrompts().removeAll(this);
     QPointer<ButtonPrompt> self(this);
     reportWillDismiss(index);
     if (!self)

@@ -20,11 +20,17 @@ QColor Color::rgb(int red, int green, int blue, qreal alpha)
 QWidget* Color::filledView(QWidget* parent, const QColor& colour)
 {
     auto* view = new QWidget(parent);
+    fill(view, colour);
     view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, colour);
-    view->setPalette(palette);
     return view;
+}
+
+void Color::fill(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(colour.isValid() && colour.alpha() > 0);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
 }
 
 } // namespace platform

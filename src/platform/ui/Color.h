@@ -18,6 +18,9 @@ public:
 
     // A plain view filled with the colour.
     static QWidget* filledView(QWidget* parent, const QColor& colour);
+    // The widget's background filled with the colour; none for a clear or
+    // invalid one.
+    static void fill(QWidget* widget, const QColor& colour);
 };
 
 } // namespace platform

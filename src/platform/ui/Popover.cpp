@@ -12,9 +12,9 @@ namespace platform {
 
 namespace {
 
-constexpr int kMargin = 10;
+constexpr int kPopoverMargin = 10;
 
-QList<QPointer<Popover>>& shown()
+QList<QPointer<Popover>>& shownPopovers()
 {
     static QList<QPointer<Popover>> popovers;
     return popovers;
@@ -34,13 +34,13 @@ PopoverFrame::Side sideFor(int direction)
 // Room beside the anchor for a frame whose arrow points the given way.
 QSize roomFor(int direction, const QRect& anchor, const QSize& area)
 {
-    const int fullWidth = area.width() - 2 * kMargin;
-    const int fullHeight = area.height() - 2 * kMargin;
+    const int fullWidth = area.width() - 2 * kPopoverMargin;
+    const int fullHeight = area.height() - 2 * kPopoverMargin;
     switch (direction) {
-    case Popover::ArrowDirectionUp: return QSize(fullWidth, area.height() - kMargin - anchor.bottom() - 1);
-    case Popover::ArrowDirectionDown: return QSize(fullWidth, anchor.top() - kMargin);
-    case Popover::ArrowDirectionLeft: return QSize(area.width() - kMargin - anchor.right() - 1, fullHeight);
-    case Popover::ArrowDirectionRight: return QSize(anchor.left() - kMargin, fullHeight);
+    case Popover::ArrowDirectionUp: return QSize(fullWidth, area.height() - kPopoverMargin - anchor.bottom() - 1);
+    case Popover::ArrowDirectionDown: return QSize(fullWidth, anchor.top() - kPopoverMargin);
+    case Popover::ArrowDirectionLeft: return QSize(area.width() - kPopoverMargin - anchor.right() - 1, fullHeight);
+    case Popover::ArrowDirectionRight: return QSize(anchor.left() - kPopoverMargin, fullHeight);
     default: return QSize();
     }
 }
@@ -56,7 +56,7 @@ Popover::Popover(ViewController* content, QObject* parent)
 Popover::~Popover()
 {
     m_visible = false;
-    shown().removeAll(this);
+    shownPopovers().removeAll(this);
     if (m_content && m_content->isViewLoaded() && m_frame && m_content->view()->parentWidget() == m_frame)
         m_content->view()->setParent(nullptr);
     delete m_overlay.data();
@@ -99,7 +99,7 @@ PopoverFrame* Popover::frame() const
 QList<Popover*> Popover::visiblePopovers()
 {
     QList<Popover*> popovers;
-    for (const auto& popover : std::as_const(shown())) {
+    for (const auto& popover : std::as_const(shownPopovers())) {
         if (popover)
             popovers << popover.data();
     }
@@ -129,11 +129,11 @@ void Popover::presentPopoverFromRect(const QRect& rect, QWidget* view, int permi
     connect(m_overlay, &QObject::destroyed, this, [this] {
         if (m_visible) {
             m_visible = false;
-            shown().removeAll(this);
+            shownPopovers().removeAll(this);
         }
     });
     m_visible = true;
-    shown().append(this);
+    shownPopovers().append(this);
     m_overlay->show();
     m_overlay->raise();
     if (auto* window = qobject_cast<Window*>(host))
@@ -173,10 +173,10 @@ QRect Popover::place(const QSize& area)
     int x = 0;
     int y = 0;
     if (vertical) {
-        x = qBound(kMargin, centre.x() - size.width() / 2, qMax(kMargin, area.width() - size.width() - kMargin));
+        x = qBound(kPopoverMargin, centre.x() - size.width() / 2, qMax(kPopoverMargin, area.width() - size.width() - kPopoverMargin));
         y = side == PopoverFrame::Side::Top ? m_anchor.bottom() + 1 : m_anchor.top() - size.height();
     } else {
-        y = qBound(kMargin, centre.y() - size.height() / 2, qMax(kMargin, area.height() - size.height() - kMargin));
+        y = qBound(kPopoverMargin, centre.y() - size.height() / 2, qMax(kPopoverMargin, area.height() - size.height() - kPopoverMargin));
         x = side == PopoverFrame::Side::Left ? m_anchor.right() + 1 : m_anchor.left() - size.width();
     }
     const int along = vertical ? centre.x() - x : centre.y() - y;
@@ -205,7 +205,7 @@ void Popover::dismissPopoverAnimated(bool animated)
     if (!m_visible)
         return;
     m_visible = false;
-    shown().removeAll(this);
+    shownPopovers().removeAll(this);
     if (m_content)
         m_content->removeViewFromSuperview();
     if (m_overlay) {

@@ -17,14 +17,6 @@ namespace {
 constexpr int kOverscan = 60;
 constexpr int kIndicatorWidth = 6;
 
-void fillWith(QWidget* widget, const QColor& color)
-{
-    widget->setAutoFillBackground(color.isValid() && color.alpha() > 0);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 TableView::TableView(Style style, QWidget* parent)
@@ -263,7 +255,7 @@ QWidget* TableView::makeSectionView(int section, bool header)
         label->setContentsMargins(15, 0, 15, 0);
         label->setAlignment(Qt::AlignLeft | (m_style == Style::Grouped && header ? Qt::AlignBottom : Qt::AlignVCenter));
         if (m_style == Style::Plain)
-            fillWith(label, Color::rgb(247, 247, 247));
+            Color::fill(label, Color::rgb(247, 247, 247));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, m_style == Style::Plain ? Qt::black : Color::rgb(109, 109, 114));
         label->setPalette(palette);
@@ -419,7 +411,7 @@ void TableView::setBackgroundView(QWidget* view)
 void TableView::setBackgroundColor(const QColor& color)
 {
     m_backgroundColor = color;
-    fillWith(this, color);
+    Color::fill(this, color);
 }
 
 void TableView::setSeparatorColor(const QColor& color)

@@ -13,15 +13,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kMargin = 15;
-
-void fillWith(QWidget* widget, const QColor& color)
-{
-    widget->setAutoFillBackground(color.alpha() > 0);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-}
+constexpr int kCellMargin = 15;
 
 } // namespace
 
@@ -60,11 +52,11 @@ TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier, QWidge
         m_textLabel->setPalette(p);
     }
 
-    fillWith(m_defaultSelectedBackground, Color::grey(217));
+    Color::fill(m_defaultSelectedBackground, Color::grey(217));
     m_defaultSelectedBackground->hide();
     m_accessoryTypeView->hide();
     m_separator->setObjectName("separator");
-    fillWith(m_separator, Color::rgb(200, 199, 204));
+    Color::fill(m_separator, Color::rgb(200, 199, 204));
 
     m_editingControl->setObjectName("editingControl");
     m_editingControl->hide();
@@ -156,7 +148,7 @@ void TableViewCell::setSelectedBackgroundImage(const Image& image)
 void TableViewCell::setBackgroundColor(const QColor& color)
 {
     m_backgroundColor = color;
-    fillWith(this, color);
+    Color::fill(this, color);
 }
 
 void TableViewCell::setSelectionStyle(SelectionStyle style)
@@ -230,7 +222,7 @@ void TableViewCell::setShowsDeleteConfirmation(bool shows)
 
 void TableViewCell::setSeparator(const QColor& color, bool visible, int leftInset)
 {
-    fillWith(m_separator, color);
+    Color::fill(m_separator, color);
     m_separatorVisible = visible;
     m_separatorInset = leftInset;
     layoutSubviews();
@@ -280,7 +272,7 @@ void TableViewCell::layoutSubviews()
         m_accessoryView->setVisible(accessory == m_accessoryView);
     if (accessory) {
         const QSize size = accessory->size();
-        right -= kMargin;
+        right -= kCellMargin;
         accessory->move(right - size.width(), (h - size.height()) / 2);
         right -= size.width();
     }
@@ -300,14 +292,14 @@ void TableViewCell::layoutLabels()
 {
     const int w = m_contentView->width();
     const int h = m_contentView->height();
-    int x = kMargin;
+    int x = kCellMargin;
     if (!m_imageView->image().isNull()) {
         const QSize size = m_imageView->image().size().toSize().boundedTo(QSize(w, h));
-        m_imageView->setGeometry(kMargin, (h - size.height()) / 2, size.width(), size.height());
-        x += size.width() + kMargin;
+        m_imageView->setGeometry(kCellMargin, (h - size.height()) / 2, size.width(), size.height());
+        x += size.width() + kCellMargin;
     }
     m_imageView->setVisible(!m_imageView->image().isNull());
-    const int textWidth = qMax(0, w - x - kMargin);
+    const int textWidth = qMax(0, w - x - kCellMargin);
 
     switch (m_style) {
     case Style::Default:

@@ -37,5 +37,24 @@ protected:
     }
     Linked linkedDevice() { return linkedDevice(service.first); }
 
+    ~CloudServiceTest() override
+    {
+        if (m_ownService)
+            service.run("down");
+    }
+
+    // The case moves to a service of its own, for a case that stops its server.
+    bool useOwnService()
+    {
+        const auto own = service.startOwn();
+        if (own)
+            service = *own;
+        m_ownService = own.has_value();
+        return m_ownService;
+    }
+
     RecordService service;
+
+private:
+    bool m_ownService = false;
 };

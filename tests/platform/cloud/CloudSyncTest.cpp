@@ -283,6 +283,7 @@ TEST_F(CloudServiceTest, AStoppedServiceLeavesTheCopyAndSyncResumesAfter)
 {
     if (service.control.isEmpty() || service.folder.isEmpty())
         GTEST_SKIP() << "no control over the service";
+    ASSERT_TRUE(useOwnService());
     const auto control = [&](const char* command) {
         return QProcess::execute("bash", {service.control, command, service.folder}) == 0;
     };

@@ -123,7 +123,7 @@ TEST_F(HttpServingTest, PathsLeavingTheRootGet404AndReadNothing)
     }
 
     // Targets no browser sends: relative and absolute-form.
-    for (const QByteArray target : { QByteArray("../" + outsideName.toUtf8() + "/secret.txt"),
+    for (const QByteArray& target : { QByteArray("../" + outsideName.toUtf8() + "/secret.txt"),
                                      QByteArray("http://127.0.0.1/../" + outsideName.toUtf8() + "/secret.txt") }) {
         const RawHttpClient::Reply reply = whileServing([port = m_server.port(), target] {
             RawHttpClient client(port);

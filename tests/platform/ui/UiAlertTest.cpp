@@ -3,6 +3,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "DeferredDeletes.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -15,11 +16,6 @@
 using namespace platform;
 
 namespace {
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Writes what alerts and sheets report as "clicked:i", "will:i", "did:i".
 class PromptLog : public AlertViewDelegate, public ActionSheetDelegate

@@ -6,6 +6,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Window.h"
+#include "DeferredDeletes.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -16,11 +17,6 @@
 using namespace platform;
 
 namespace {
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // A shown window whose root is a navigation stack starting at "root".
 class UiNavigationTest : public ::testing::Test

@@ -7,7 +7,7 @@ using platform::URLError;
 
 namespace {
 
-const QUrl kA("http://127.0.0.1:8080/a");
+const QUrl kFailingPage("http://127.0.0.1:8080/a");
 
 struct EngineError
 {
@@ -23,9 +23,9 @@ class URLErrorTest : public ::testing::TestWithParam<EngineError>
 
 TEST_P(URLErrorTest, EngineErrorsBecomeTheCodesTheBrowserTests)
 {
-    const URLError error = URLError::fromEngineError(GetParam().engineCode, "net::ERR_SOMETHING", kA);
+    const URLError error = URLError::fromEngineError(GetParam().engineCode, "net::ERR_SOMETHING", kFailingPage);
     EXPECT_EQ(error.code, GetParam().code);
-    EXPECT_EQ(error.failingURL, kA);
+    EXPECT_EQ(error.failingURL, kFailingPage);
     EXPECT_FALSE(error.localizedDescription.isEmpty());
 }
 
@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, URLErrorTest,
 
 TEST(URLErrorText, AnUnknownErrorKeepsTheEnginesNameButNoMarkup)
 {
-    EXPECT_TRUE(URLError::fromEngineError(-999999, "net::ERR_ODD", kA).localizedDescription.contains("net::ERR_ODD"));
-    EXPECT_FALSE(URLError::fromEngineError(-999999, "<b>odd</b>", kA).localizedDescription.contains("<b>"));
+    EXPECT_TRUE(URLError::fromEngineError(-999999, "net::ERR_ODD", kFailingPage).localizedDescription.contains("net::ERR_ODD"));
+    EXPECT_FALSE(URLError::fromEngineError(-999999, "<b>odd</b>", kFailingPage).localizedDescription.contains("<b>"));
 }
 
 } // namespace
