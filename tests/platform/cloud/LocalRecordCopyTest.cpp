@@ -70,12 +70,15 @@ TEST(LocalRecordCopy, PendingChangesFoldPerRecord)
     copy.remove(b);
     EXPECT_EQ(ops(copy), (QStringList{"a:u", "b:d", "c:i"}));
     for (const LocalRecordCopy::PendingChange& change : copy.pendingChanges()) {
-        if (change.key == a)
+        if (change.key == a) {
             EXPECT_EQ(change.fields.keys(), QStringList{"name"}) << "only the written field travels";
-        if (change.key == c)
+        }
+        if (change.key == c) {
             EXPECT_EQ(change.fields.keys(), (QStringList{"name", "status", "uuid"}));
-        if (change.key == b)
+        }
+        if (change.key == b) {
             EXPECT_TRUE(change.fields.isEmpty()) << "a deletion carries no fields";
+        }
     }
 
     // A record inserted and deleted before any sync never reaches the service.

@@ -25,7 +25,8 @@ TEST(RecordServiceAddress, ReadsHostPortAndDatabase)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RecordServiceAddress::fromText(c.text), c.expected) << c.text;
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(RecordServiceAddress::fromText(c.expected->toText()), c.expected);
+        }
     }
 }
