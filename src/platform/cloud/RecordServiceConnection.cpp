@@ -134,14 +134,6 @@ bool RecordServiceConnection::open(const Login& login, int timeoutSeconds)
 
 void RecordServiceConnection::close()
 {
-    drop();
-    quint64 count = 0;
-    if (m_interrupted.exchange(false) && m_wake >= 0)
-        [[maybe_unused]] const auto read = ::read(m_wake, &count, sizeof count);
-}
-
-void RecordServiceConnection::drop()
-{
     if (m_notifier) {
         m_notifier->setEnabled(false);
         m_notifier->deleteLater();
@@ -160,6 +152,19 @@ void RecordServiceConnection::interrupt()
         [[maybe_unused]] const auto written = ::write(m_wake, &one, sizeof one);
 }
 
+void RecordServiceConnection::resume()
+{
+    m_interrupted = false;
+    drainWake();
+}
+
+void RecordServiceConnection::drainWake()
+{
+    quint64 count = 0;
+    if (m_wake >= 0)
+        [[maybe_unused]] const auto read = ::read(m_wake, &count, sizeof count);
+}
+
 bool RecordServiceConnection::waitSocket(int socket, short events, const QDeadlineTimer& deadline)
 {
     pollfd watched[2] = {{socket, events, 0}, {m_wake, POLLIN, 0}};
@@ -173,6 +178,7 @@ bool RecordServiceConnection::waitSocket(int socket, short events, const QDeadli
             m_lastError = QStringLiteral("the record service did not answer in time");
             return false;
         }
+        watched[0].revents = watched[1].revents = 0;
         const int ready = ::poll(watched, 2, int(qMin<qint64>(left, std::numeric_limits<int>::max())));
         if (ready < 0 && errno != EINTR) {
             m_lastError = QString::fromLocal8Bit(std::strerror(errno));
@@ -180,6 +186,8 @@ bool RecordServiceConnection::waitSocket(int socket, short events, const QDeadli
         }
         if (ready > 0 && watched[0].revents != 0 && !m_interrupted)
             return true;
+        if (watched[1].revents != 0 && !m_interrupted)
+            drainWake(); // left over from an interrupt already taken back
     }
 }
 
@@ -206,7 +214,7 @@ std::optional<QByteArray> RecordServiceConnection::queryValue(const char* sql, c
         if (m_lastError.isEmpty())
             m_lastError = QString::fromUtf8(pq().errorMessage(m_connection)).trimmed();
         if (m_interrupted)
-            drop();
+            close();
         else
             failed();
         return std::nullopt;
@@ -295,7 +303,7 @@ void RecordServiceConnection::postDelivery()
 
 void RecordServiceConnection::failed()
 {
-    drop();
+    close();
     emit lost(m_lastError);
 }
 

@@ -54,15 +54,15 @@ public:
     // The error text names no password; empty after success.
     bool open(const Login& login, int timeoutSeconds);
     bool isOpen() const { return m_connection != nullptr; }
-    // Also takes back an interrupt.
     void close();
     QString lastError() const { return m_lastError; }
     // A query whose service stays silent this long fails and closes the
     // connection as lost.
     void setReadTimeout(int seconds) { m_readTimeoutSeconds = qMax(1, seconds); }
     // From any thread: the wait under way and every later call fail at once,
-    // until `close`.
+    // until `resume`.
     void interrupt();
+    void resume();
 
     // Runs one statement and returns the first column
     // of its first row (empty when it has no row); absent on failure. A
@@ -81,8 +81,7 @@ private:
     bool waitSocket(int socket, short events, const QDeadlineTimer& deadline);
     bool send(const QDeadlineTimer& deadline);
     bool receive(const QDeadlineTimer& deadline);
-    // Ends the session, an interrupt staying in force.
-    void drop();
+    void drainWake();
     void readSocket();
     void deliverNotifications();
     void postDelivery();

@@ -37,7 +37,10 @@ void RecordServiceSession::close()
 {
     ++m_generation;
     m_connection->interrupt();
-    QMetaObject::invokeMethod(m_connection, &RecordServiceConnection::close);
+    QMetaObject::invokeMethod(m_connection, [connection = m_connection] {
+        connection->close();
+        connection->resume();
+    });
 }
 
 } // namespace platform
