@@ -5,9 +5,11 @@
 #include "BenchItems.h"
 #include "BenchmarkMain.h"
 #include "RecordServiceAccess.h"
+#include "StallProbe.h"
 #include "core/AppCore.h"
 #include "sync/DropboxSyncHelper.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -79,6 +81,7 @@ void firstFullPass(benchmark::State& state, bool upload)
     if (!service)
         return;
     templateStore();
+    qint64 longestStall = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Device device;
@@ -87,16 +90,21 @@ void firstFullPass(benchmark::State& state, bool upload)
             return;
         }
         state.ResumeTiming();
+        StallProbe probe;
         device.keeper->isFlash_LocalToServer(nullptr);
         if (upload && !device.keeper->dropbox_store()->sync())
             state.SkipWithError("upload failed");
         state.PauseTiming();
+        QCoreApplication::processEvents();
+        longestStall = std::max(longestStall, probe.longestMs());
         if (device.keeper->dropbox_store()->table("db_lgperty_table").query()->size() != kItems * kFields)
             state.SkipWithError("not every field went up");
         device.keeper.reset();
         device.core.reset();
         state.ResumeTiming();
     }
+    // The pass holds the loop; the upload does not.
+    state.counters["longest_stall_ms"] = double(longestStall);
 }
 
 void BM_FirstFullPassIntoAnEmptyAccount(benchmark::State& state)
