@@ -9,7 +9,6 @@
 #include "core/AppCore.h"
 #include "sync/DropboxSyncHelper.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -94,9 +93,8 @@ void firstFullPass(benchmark::State& state, bool upload)
         device.keeper->isFlash_LocalToServer(nullptr);
         if (upload && !device.keeper->dropbox_store()->sync())
             state.SkipWithError("upload failed");
-        state.PauseTiming();
-        QCoreApplication::processEvents();
         longestStall = std::max(longestStall, probe.longestMs());
+        state.PauseTiming();
         if (device.keeper->dropbox_store()->table("db_lgperty_table").query()->size() != kItems * kFields)
             state.SkipWithError("not every field went up");
         device.keeper.reset();
