@@ -16,7 +16,8 @@ public:
         m_clock.start();
         m_timer.start(1);
     }
-    qint64 longestMs() const { return m_longest; }
+    // Counts the stretch since the last tick too.
+    qint64 longestMs() const { return std::max(m_longest, m_clock.elapsed()); }
 
 private:
     QTimer m_timer;

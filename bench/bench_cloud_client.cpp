@@ -1,12 +1,21 @@
 // The cloud client against the test record service (scripts/record-service):
 // one sync that uploads 1,000 new records of 8 fields, and a sync with
-// nothing to send or fetch.
+// nothing to send or fetch. Then the longest stall of the main loop while a
+// datastore tries to connect to a service that takes the connection and never
+// answers, and to one that is stopped, over a window of 12 s
+// (--stall_window=60 for a minute); service:0 is the silent one, 1 the
+// stopped one, 2 no datastore at all.
 #include "BenchmarkMain.h"
 #include "RecordServiceAccess.h"
+#include "StallProbe.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
+
+using platform::CloudDatastore;
 
 namespace {
 
@@ -75,9 +84,63 @@ void BM_SyncWithNothingChanged(benchmark::State& state)
 }
 BENCHMARK(BM_SyncWithNothingChanged)->Unit(benchmark::kMillisecond);
 
+int stallWindowSeconds = 12;
+
+// None: no datastore at all, the probe's own floor on this machine.
+enum class Service { Silent, Stopped, None };
+
+// A datastore linked to the service, left to connect and retry with the
+// app's time-outs over the window.
+void BM_MainLoopStallWithoutService(benchmark::State& state)
+{
+    const auto kind = Service(state.range(0));
+    QTcpServer silent;
+    QList<QTcpSocket*> held; // taken and never read
+    silent.listen(QHostAddress::LocalHost);
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            held.append(socket);
+    });
+    const quint16 port = silent.serverPort();
+    if (kind != Service::Silent)
+        silent.close(); // nothing listens on the port now
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        CloudDatastore datastore({{"127.0.0.1", port, "records"}, "alice", {}},
+                                 [] { return std::optional<QString>("password"); }, platform::CloudClientOptions());
+        StallProbe probe;
+        if (kind != Service::None && !datastore.open(folder.filePath("records.sqlite")))
+            state.SkipWithError("no local copy");
+        QDeadlineTimer window(std::chrono::seconds{stallWindowSeconds});
+        while (!window.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.counters["longest_stall_ms"] = double(probe.longestMs());
+        state.counters["connected"] = datastore.status().connected ? 1 : 0;
+    }
+    state.counters["connects_taken"] = double(held.size());
+    qDeleteAll(held);
+}
+BENCHMARK(BM_MainLoopStallWithoutService)
+    ->ArgName("service")
+    ->Arg(int(Service::Silent))
+    ->Arg(int(Service::Stopped))
+    ->Arg(int(Service::None))
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return runBenchmarks<QCoreApplication>(argc, argv);
+    // --stall_window=SECONDS is this program's own; Google Benchmark gets the rest.
+    const QByteArray flag = "--stall_window=";
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith(flag))
+            stallWindowSeconds = std::max(1, argument.mid(flag.size()).toInt());
+        else
+            argv[kept++] = argv[i];
+    }
+    return runBenchmarks<QCoreApplication>(kept, argv);
 }

@@ -5,6 +5,7 @@
 #include "BenchItems.h"
 #include "BenchmarkMain.h"
 #include "RecordServiceAccess.h"
+#include "StallProbe.h"
 #include "core/AppCore.h"
 #include "sync/DropboxSyncHelper.h"
 
@@ -79,6 +80,7 @@ void firstFullPass(benchmark::State& state, bool upload)
     if (!service)
         return;
     templateStore();
+    qint64 longestStall = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Device device;
@@ -87,9 +89,11 @@ void firstFullPass(benchmark::State& state, bool upload)
             return;
         }
         state.ResumeTiming();
+        StallProbe probe;
         device.keeper->isFlash_LocalToServer(nullptr);
         if (upload && !device.keeper->dropbox_store()->sync())
             state.SkipWithError("upload failed");
+        longestStall = std::max(longestStall, probe.longestMs());
         state.PauseTiming();
         if (device.keeper->dropbox_store()->table("db_lgperty_table").query()->size() != kItems * kFields)
             state.SkipWithError("not every field went up");
@@ -97,6 +101,8 @@ void firstFullPass(benchmark::State& state, bool upload)
         device.core.reset();
         state.ResumeTiming();
     }
+    // The pass holds the loop; the upload does not.
+    state.counters["longest_stall_ms"] = double(longestStall);
 }
 
 void BM_FirstFullPassIntoAnEmptyAccount(benchmark::State& state)

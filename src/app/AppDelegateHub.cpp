@@ -27,7 +27,7 @@ void AppDelegate::dropbox_ServToLacl_FlashDate_UI()
 
 void AppDelegate::SyncTip()
 {
-    auto* alert = new platform::AlertView(QStringLiteral("Dropbox sync successed."), QString(), nullptr,
+    auto* alert = new platform::AlertView(QStringLiteral("Record Service sync successed."), QString(), nullptr,
                                           QStringLiteral("OK"));
     alert->show();
     setClose_PopView(alert);

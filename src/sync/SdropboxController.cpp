@@ -17,7 +17,7 @@ void SdropboxController::loadView()
 
 void SdropboxController::viewDidLoad()
 {
-    navigationItem()->setTitle(QStringLiteral("Dropbox Sync"));
+    navigationItem()->setTitle(QStringLiteral("Record Service Sync"));
 }
 
 void SdropboxController::setBottomBarHidden(bool hidden)

@@ -11,7 +11,7 @@ SdropboxController_ipad::SdropboxController_ipad(const SyncContext& sync, QObjec
 
 void SdropboxController_ipad::loadView()
 {
-    setView(makeView(SyncPanel::Size, TabletTitleBar::make(QStringLiteral("Dropbox Sync"), [this] { cancel(); })));
+    setView(makeView(SyncPanel::Size, TabletTitleBar::make(QStringLiteral("Record Service Sync"), [this] { cancel(); })));
 }
 
 void SdropboxController_ipad::didSwitchOn()

@@ -88,7 +88,7 @@ void SdropboxScreen::initData()
     } else {
         m_retry.invalidate();
         m_dropboxName.clear();
-        m_dropNameLbel->setText(QStringLiteral("Dropbox"));
+        m_dropNameLbel->setText(QStringLiteral("Record Service"));
         m_tipActivity->stopAnimating();
         m_dropboxSwich->setOn(false);
     }
@@ -108,8 +108,9 @@ void SdropboxScreen::readName()
 {
     const auto account = m_sync.helper.dropbox_account();
     const auto info = account ? account->info() : std::nullopt;
+    // An account without a display name goes by its id.
     if (info)
-        m_dropboxName = info->displayName;
+        m_dropboxName = info->displayName.isEmpty() ? account->userId() : info->displayName;
 }
 
 void SdropboxScreen::showName()
@@ -179,7 +180,7 @@ QWidget* SdropboxScreen::tableView_viewForFooterInSection(TableView*, int)
     auto* column = new QVBoxLayout(footer);
     column->setContentsMargins(15, 6, 15, 0);
     column->addWidget(SyncCells::makeNote(QStringLiteral("Turn on to keep your data in step on every device linked "
-                                                         "to your Dropbox account."),
+                                                         "to your Record Service account."),
                                           footer));
     column->addStretch();
     m_head1View = footer;

@@ -52,7 +52,7 @@ QWidget* SyncMenuScreen::makeView(const QSize& size, QWidget* titleBar)
     const Theme& theme = m_sync.screens.theme;
     QWidget* view = SyncCells::makeTableScreen(theme, size, titleBar, &m_table);
 
-    m_dropboxCell = makeRow(theme, "dropboxCell", QStringLiteral("Dropbox"), &m_dropboxLbel);
+    m_dropboxCell = makeRow(theme, "dropboxCell", QStringLiteral("Record Service"), &m_dropboxLbel);
     m_dropboxLbel->setObjectName("dropboxLbel");
     m_wifiCell = makeRow(theme, "wifiCell", QStringLiteral("Wi-Fi Backup & Restore"), nullptr);
     // The rows live hidden on the view between reloads.

@@ -85,7 +85,7 @@ TEST_P(CloudSyncWiring, ALinkMadeFromThePanelSyncsAndAnotherDevicesChangeShowsTh
     ASSERT_TRUE(waitUntil([&] { return reloads > 0; }, 10000));
     bool tip = false;
     for (platform::AlertView* alert : platform::AlertView::visibleAlerts())
-        tip = tip || alert->title() == "Dropbox sync successed.";
+        tip = tip || alert->title() == "Record Service sync successed.";
     EXPECT_TRUE(tip);
     EXPECT_EQ(delegate->core().groups().doGetAllGroup().size(), 1u);
     advance(2.0);
@@ -125,7 +125,7 @@ TEST_P(CloudSyncWiring, TheOverviewsSyncButtonPresentsTheCloudScreenWhichLinksAn
     auto* screen = qobject_cast<SdropboxController*>(stack->topViewController());
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->backStly(), 1);
-    EXPECT_EQ(screen->navigationItem()->title(), "Dropbox Sync");
+    EXPECT_EQ(screen->navigationItem()->title(), "Record Service Sync");
 
     // The switch brings up the service's login; the link comes back through
     // the app's URL entry.

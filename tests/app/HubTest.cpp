@@ -82,7 +82,7 @@ TEST(Hub, SyncRefreshPostsTheReloadAndShowsTheTipForTwoSeconds)
     f->core().session().setHavePassView(0);
     f->dropbox_ServToLacl_FlashDate_UI();
     EXPECT_EQ(shown.reloads, 1);
-    EXPECT_EQ(visibleAlertTitles(), QStringList{"Dropbox sync successed."}) << "the registered alert went first";
+    EXPECT_EQ(visibleAlertTitles(), QStringList{"Record Service sync successed."}) << "the registered alert went first";
     ASSERT_TRUE(f->alerts().close_PopView());
     EXPECT_EQ(f->alerts().close_PopView()->buttonTitleAtIndex(0), "OK");
 
@@ -92,7 +92,7 @@ TEST(Hub, SyncRefreshPostsTheReloadAndShowsTheTipForTwoSeconds)
     later->show();
     f->alerts().setClose_PopView(later);
     platform::Clock::advance(1.0);
-    EXPECT_EQ(visibleAlertTitles(), QStringList{"Dropbox sync successed."});
+    EXPECT_EQ(visibleAlertTitles(), QStringList{"Record Service sync successed."});
     EXPECT_EQ(f->alerts().close_PopView(), nullptr);
 }
 

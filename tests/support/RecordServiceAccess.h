@@ -82,13 +82,14 @@ struct RecordService
         return true;
     }
 
-    // A new account of its own, with an empty datastore; absent when the
-    // service cannot be controlled.
-    std::optional<RecordServiceAccount> addAccount() const
+    // A new account of its own, with an empty datastore, its display name
+    // its id unless given; absent when the service cannot be controlled.
+    std::optional<RecordServiceAccount> addAccount(std::optional<QString> displayName = std::nullopt) const
     {
         const QString name = "t" + QUuid::createUuid().toString(QUuid::Id128);
         QByteArray password;
-        if (!isControllable() || !run("add-account", {name, name}, &password) || password.isEmpty())
+        if (!isControllable() || !run("add-account", {name, displayName.value_or(name)}, &password)
+            || password.isEmpty())
             return std::nullopt;
         return RecordServiceAccount{name, QString::fromUtf8(password)};
     }

@@ -181,7 +181,7 @@ TEST_P(SyncScreens, TheMenuReadsTheLinkAgainAtEveryAppearanceAndItsRowsOpenTheir
     EXPECT_EQ(tablet(), qobject_cast<SdropboxController_ipad*>(cloud) != nullptr);
     if (auto* phone = qobject_cast<SdropboxController*>(cloud)) {
         EXPECT_EQ(phone->backStly(), 0);
-        EXPECT_EQ(phone->navigationItem()->title(), "Dropbox Sync");
+        EXPECT_EQ(phone->navigationItem()->title(), "Record Service Sync");
         EXPECT_FALSE(phone->navigationItem()->leftBarButtonItem()) << "a pushed screen goes back with the stack";
         EXPECT_EQ(bottomBarHidden, false) << "the phone's bottom bar shows under a pushed screen";
     }
@@ -206,7 +206,7 @@ TEST_P(SyncScreens, TheMenuReadsTheLinkAgainAtEveryAppearanceAndItsRowsOpenTheir
 TEST_P(SyncScreens, TheSwitchLinksThroughTheServicesLoginAndUnlinksAtOnce)
 {
     SdropboxScreen* cloud = pushCloudScreen();
-    EXPECT_EQ(shown(cloud), "Dropbox");
+    EXPECT_EQ(shown(cloud), "Record Service");
     EXPECT_FALSE(cloud->dropboxSwich()->isOn());
     EXPECT_FALSE(spinning(cloud));
 
@@ -230,7 +230,7 @@ TEST_P(SyncScreens, TheSwitchLinksThroughTheServicesLoginAndUnlinksAtOnce)
 
     toggle(cloud->dropboxSwich());
     EXPECT_FALSE(device->core().cloud().isLinkDropbox());
-    EXPECT_EQ(shown(cloud), "Dropbox");
+    EXPECT_EQ(shown(cloud), "Record Service");
     EXPECT_FALSE(spinning(cloud));
     EXPECT_FALSE(cloud->dropboxSwich()->isOn());
     EXPECT_TRUE(cloud->dropboxName().isEmpty());
@@ -248,7 +248,7 @@ TEST_P(SyncScreens, ALoginThatIsCancelledLeavesTheSwitchOff)
     EXPECT_FALSE(shownPanel());
     EXPECT_FALSE(cloud->presentedViewController());
     EXPECT_FALSE(cloud->dropboxSwich()->isOn()) << "the screen is refreshed as it shows again";
-    EXPECT_EQ(shown(cloud), "Dropbox");
+    EXPECT_EQ(shown(cloud), "Record Service");
 }
 
 // The name is fetched once the account is linked; the screen reads it at
@@ -293,6 +293,21 @@ TEST_P(SyncScreens, ANameThatArrivesLateIsShownByTheRetryOrTheNextRefresh)
         nav->popViewController(false);
         device->core().cloud().dropBoxUnLink();
     }
+}
+
+TEST_P(SyncScreens, AnAccountWithoutADisplayNameShowsItsIdAndStopsTheSpinner)
+{
+    const auto nameless = service.addAccount(QString());
+    if (!nameless)
+        GTEST_SKIP() << "the record service cannot be controlled here";
+    ASSERT_TRUE(device->link(service, *nameless));
+    SdropboxScreen* cloud = pushCloudScreen();
+    EXPECT_TRUE(spinning(cloud));
+    ASSERT_TRUE(nameArrives());
+    EXPECT_EQ(device->keeper().dropbox_account()->info()->displayName, "");
+    advance(SdropboxScreen::RetrySeconds);
+    EXPECT_EQ(shown(cloud), nameless->name);
+    EXPECT_FALSE(spinning(cloud));
 }
 
 TEST_P(SyncScreens, ASwitchTurnedOnThatFindsTheAccountLinkedLogsTheUsageEvent)

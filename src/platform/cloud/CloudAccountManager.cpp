@@ -38,6 +38,7 @@ CloudAccountManager::CloudAccountManager(QString appKey, QString appSecret, User
     , m_defaults(defaults)
     , m_credentials(std::move(credentials))
     , m_options(std::move(options))
+    , m_infoSession(m_options.readTimeoutSeconds)
 {
     if (m_options.localFolder.isEmpty())
         m_options.localFolder = Paths::configFolder() + QStringLiteral("/cloud");
@@ -188,21 +189,32 @@ void CloudAccountManager::fetchInfoSoon(const QString& key)
     QMetaObject::invokeMethod(this, [this, key] { fetchInfo(key); }, Qt::QueuedConnection);
 }
 
+// The fetch runs on a thread of its own; its answer finds the account again.
 void CloudAccountManager::fetchInfo(const QString& key)
 {
-    m_infoFetches.remove(key);
     const auto account = findAccount(key);
     const auto password = account && m_credentials ? m_credentials->loadSecret(key) : std::nullopt;
-    if (!password)
+    if (!password) {
+        m_infoFetches.remove(key);
         return;
-    RecordServiceConnection connection;
-    if (!connection.open({account->service(), account->userId(), *password}, m_options.connectTimeoutSeconds))
-        return;
-    const auto name = connection.queryValue("SELECT display_name FROM cloud.accounts WHERE owner = current_user");
-    if (!name)
-        return;
-    account->m_info = CloudAccountInfo{QString::fromUtf8(*name)};
-    m_observers.notify();
+    }
+    const RecordServiceConnection::Login login{account->service(), account->userId(), *password};
+    m_infoSession.post<std::optional<QByteArray>>(
+        [login, timeout = m_options.connectTimeoutSeconds](RecordServiceConnection& connection) {
+            const auto name = connection.open(login, timeout)
+                ? connection.queryValue("SELECT display_name FROM cloud.accounts WHERE owner = current_user")
+                : std::nullopt;
+            connection.close();
+            return name;
+        },
+        [this, key](const std::optional<QByteArray>& name) {
+            m_infoFetches.remove(key);
+            const auto fetched = findAccount(key);
+            if (!name || !fetched)
+                return;
+            fetched->m_info = CloudAccountInfo{QString::fromUtf8(*name)};
+            m_observers.notify();
+        });
 }
 
 std::shared_ptr<CloudAccount> CloudAccountManager::findAccount(const QString& key) const

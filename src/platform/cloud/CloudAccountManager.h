@@ -5,6 +5,7 @@
 #include "platform/cloud/CloudDatastore.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/ObserverList.h"
+#include "platform/cloud/RecordServiceSession.h"
 
 #include <QHash>
 #include <QObject>
@@ -96,6 +97,7 @@ private:
     QHash<QString, std::shared_ptr<CloudDatastore>> m_datastores;
     QHash<QString, PendingLink> m_pendingLinks;
     QSet<QString> m_infoFetches;
+    RecordServiceSession m_infoSession;
 };
 
 } // namespace platform

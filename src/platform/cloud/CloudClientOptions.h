@@ -12,6 +12,9 @@ struct CloudClientOptions
     // user defaults in the config folder, never inside Documents.
     QString localFolder;
     int connectTimeoutSeconds = 5;
+    // A query whose service stays silent this long ends the session, which
+    // is then connected again; a bit over the service's statement time-out.
+    int readTimeoutSeconds = 35;
     // Wait before trying again after the service could not be reached.
     int retryIntervalMs = 5000;
     // Scheme of the link callback URL, one the app answers to.

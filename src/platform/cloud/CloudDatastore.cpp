@@ -1,9 +1,11 @@
 #include "platform/cloud/CloudDatastore.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
+#include <QPointer>
 #include <QtDebug>
 
 namespace platform {
@@ -33,6 +35,22 @@ QList<RecordServiceConnection::Parameter> changeArrays(const QList<LocalRecordCo
             Parameter::textArray(fields)};
 }
 
+// Signs in, listens for the datastore's notifications and fetches what the
+// copy lacks, all on the session's thread.
+RecordServiceSession::Reply signIn(RecordServiceConnection& connection, const RecordServiceConnection::Login& login,
+                                   int timeoutSeconds, const QList<RecordServiceConnection::Parameter>& fetch)
+{
+    const bool opened = connection.open(login, timeoutSeconds);
+    const auto channel = opened ? connection.queryValue("SELECT cloud.channel()") : std::nullopt;
+    auto reply = channel && connection.listen(QString::fromUtf8(*channel)) ? connection.queryValue(kSyncCall, fetch)
+                                                                           : std::nullopt;
+    if (reply)
+        return {reply, {}};
+    const QString error = connection.lastError();
+    connection.close();
+    return {std::nullopt, error};
+}
+
 } // namespace
 
 CloudDatastore::CloudDatastore(RecordServiceConnection::Login login, PasswordSource password,
@@ -41,14 +59,14 @@ CloudDatastore::CloudDatastore(RecordServiceConnection::Login login, PasswordSou
     , m_login(std::move(login))
     , m_password(std::move(password))
     , m_options(std::move(options))
+    , m_session(m_options.readTimeoutSeconds)
 {
     m_login.password.clear();
     m_retry.setSingleShot(true);
     m_retry.setInterval(m_options.retryIntervalMs);
-    connect(&m_retry, &QTimer::timeout, this, [this] { connectNow(); });
-    connect(&m_connection, &RecordServiceConnection::notified, this, &CloudDatastore::notified);
-    connect(&m_connection, &RecordServiceConnection::lost, this, &CloudDatastore::connectionLost,
-            Qt::QueuedConnection);
+    connect(&m_retry, &QTimer::timeout, this, &CloudDatastore::connectNow);
+    connect(&m_session, &RecordServiceSession::notified, this, &CloudDatastore::notified);
+    connect(&m_session, &RecordServiceSession::lost, this, &CloudDatastore::connectionLost);
 }
 
 CloudDatastore::~CloudDatastore()
@@ -76,10 +94,12 @@ void CloudDatastore::close()
         return;
     save();
     m_retry.stop();
-    m_connection.close();
+    m_session.close();
+    m_link = Link::Down;
     m_file.close();
     m_open = false;
     m_status = {};
+    wake();
 }
 
 CloudTable CloudDatastore::table(const QString& name)
@@ -97,16 +117,49 @@ void CloudDatastore::removeObserver(const void* owner)
     m_observers.remove(owner);
 }
 
+// The caller's event loop turns while the service is waited for; a sync
+// asked for meanwhile answers absent.
 std::optional<CloudDatastore::Changes> CloudDatastore::sync()
 {
-    if (!m_open || (!m_connection.isOpen() && !connectNow()))
+    if (!m_open || m_syncing)
         return std::nullopt;
+    const QPointer<CloudDatastore> alive(this);
+    m_syncing = true;
+    if (m_link == Link::Down)
+        connectNow();
+    if (m_link == Link::Connecting)
+        waitForService();
+    if (!alive)
+        return std::nullopt;
+    std::optional<RecordServiceSession::Reply> reply;
+    const quint64 writes = m_writes;
+    if (m_link == Link::Up) {
+        auto answer = std::make_shared<std::optional<RecordServiceSession::Reply>>();
+        m_session.query(kSyncCall, exchangeParameters(SendPending::Yes), [this, answer](RecordServiceSession::Reply r) {
+            *answer = std::move(r);
+            wake();
+        });
+        waitForService();
+        if (!alive)
+            return std::nullopt;
+        reply = *answer;
+    }
+    m_syncing = false;
+    if (!reply || !m_open || m_link != Link::Up)
+        return std::nullopt;
+    // Changes written while the service was waited for go again, with all
+    // the others, next time.
+    const SendPending sent = writes == m_writes ? SendPending::Yes : SendPending::No;
     QSet<RecordKey> otherDevices;
-    if (!exchange(SendPending::Yes, &otherDevices))
+    if (!reply->value || !apply(*reply->value, sent, &otherDevices)) {
+        qWarning("record service: sync failed: %s", qPrintable(reply->error));
         return std::nullopt;
+    }
     const QSet<RecordKey> reported = std::exchange(m_unreported, {}).unite(otherDevices);
     save();
-    setStatus({m_status.connected, false, m_copy.hasPending()});
+    setStatus({m_status.connected, m_announced > m_revision, m_copy.hasPending()});
+    if (m_status.incoming || m_status.outgoing)
+        QMetaObject::invokeMethod(this, &CloudDatastore::announceWaitingWork, Qt::QueuedConnection);
 
     Changes changes;
     for (const RecordKey& key : reported)
@@ -117,26 +170,41 @@ std::optional<CloudDatastore::Changes> CloudDatastore::sync()
     return changes;
 }
 
-// One call of the service: sends the waiting changes if asked, and on
-// success takes them as sent, applies the records other devices changed and
-// moves the revision.
-bool CloudDatastore::exchange(SendPending send, QSet<RecordKey>* otherDevices)
+void CloudDatastore::waitForService()
+{
+    QEventLoop loop;
+    m_wait = &loop;
+    const QPointer<CloudDatastore> alive(this);
+    loop.exec();
+    if (alive)
+        m_wait = nullptr;
+}
+
+void CloudDatastore::wake()
+{
+    if (m_wait)
+        m_wait->quit();
+}
+
+QList<RecordServiceConnection::Parameter> CloudDatastore::exchangeParameters(SendPending send) const
 {
     QList<RecordServiceConnection::Parameter> parameters{m_file.deviceId().toUtf8(),
                                                          QByteArray::number(qMax<qint64>(m_revision, 0))};
     parameters += changeArrays(send == SendPending::Yes ? m_copy.pendingChanges()
                                                         : QList<LocalRecordCopy::PendingChange>());
-    const auto reply = m_connection.queryValue(kSyncCall, parameters);
-    if (!reply) {
-        qWarning("record service: sync failed: %s", qPrintable(m_connection.lastError()));
-        return false;
-    }
-    const QJsonObject answer = QJsonDocument::fromJson(*reply).object();
+    return parameters;
+}
+
+// Takes the service's answer to one exchange: the sent changes as sent,
+// the records other devices changed applied, the revision moved.
+bool CloudDatastore::apply(const QByteArray& reply, SendPending sent, QSet<RecordKey>* otherDevices)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(reply).object();
     if (!answer.value("revision").isDouble()) {
         qWarning("record service: unreadable sync answer");
         return false;
     }
-    if (send == SendPending::Yes)
+    if (sent == SendPending::Yes)
         m_copy.commitPending();
     for (const QJsonValue& value : answer.value("records").toArray()) {
         const QJsonArray record = value.toArray();
@@ -150,36 +218,53 @@ bool CloudDatastore::exchange(SendPending send, QSet<RecordKey>* otherDevices)
     return true;
 }
 
-// Signs in, listens for the datastore's notifications and fetches what the
-// copy lacks; only then is the datastore connected.
-bool CloudDatastore::connectNow()
+// Only once signed in and the copy has fetched what it lacks is the
+// datastore connected.
+void CloudDatastore::connectNow()
 {
     m_retry.stop();
-    if (!m_open)
-        return false;
-    if (m_status.connected && m_connection.isOpen())
-        return true;
+    if (!m_open || m_link != Link::Down)
+        return;
     const auto password = m_password ? m_password() : std::nullopt;
-    RecordServiceConnection::Login login = m_login;
-    login.password = password.value_or(QString());
-    const bool opened = password && m_connection.open(login, m_options.connectTimeoutSeconds);
-    const auto channel = opened ? m_connection.queryValue("SELECT cloud.channel()") : std::nullopt;
-    QSet<RecordKey> fetched;
-    if (!channel || !m_connection.listen(QString::fromUtf8(*channel)) || !exchange(SendPending::No, &fetched)) {
-        if (!password)
-            qWarning("record service: no password kept for %s", qPrintable(m_login.account));
-        else
-            qWarning("record service: cannot connect: %s", qPrintable(m_connection.lastError()));
-        m_connection.close();
-        m_retry.start();
-        setStatus({false, m_status.incoming, m_status.outgoing});
-        return false;
+    if (!password) {
+        qWarning("record service: no password kept for %s", qPrintable(m_login.account));
+        connectFailed();
+        return;
     }
+    RecordServiceConnection::Login login = m_login;
+    login.password = *password;
+    m_link = Link::Connecting;
+    m_session.post<RecordServiceSession::Reply>(
+        [login, timeout = m_options.connectTimeoutSeconds,
+         fetch = exchangeParameters(SendPending::No)](RecordServiceConnection& connection) {
+            return signIn(connection, login, timeout, fetch);
+        },
+        [this](const RecordServiceSession::Reply& reply) { signedIn(reply); });
+}
+
+void CloudDatastore::signedIn(const RecordServiceSession::Reply& reply)
+{
+    QSet<RecordKey> fetched;
+    if (!reply.value || !apply(*reply.value, SendPending::No, &fetched)) {
+        qWarning("record service: cannot connect: %s", qPrintable(reply.error));
+        m_session.close();
+        connectFailed();
+        return;
+    }
+    m_link = Link::Up;
     m_unreported.unite(fetched);
     save();
     setStatus({true, m_status.incoming, m_status.outgoing});
     QMetaObject::invokeMethod(this, &CloudDatastore::announceWaitingWork, Qt::QueuedConnection);
-    return true;
+    wake();
+}
+
+void CloudDatastore::connectFailed()
+{
+    m_link = Link::Down;
+    m_retry.start();
+    setStatus({false, m_status.incoming, m_status.outgoing});
+    wake();
 }
 
 void CloudDatastore::announceWaitingWork()
@@ -191,22 +276,23 @@ void CloudDatastore::announceWaitingWork()
     setStatus(status);
 }
 
-void CloudDatastore::connectionLost()
+void CloudDatastore::connectionLost(const QString& error)
 {
-    if (!m_open || m_connection.isOpen())
+    if (!m_open || m_link != Link::Up)
         return;
-    qWarning("record service: connection lost: %s", qPrintable(m_connection.lastError()));
-    setStatus({false, m_status.incoming, m_status.outgoing});
-    m_retry.start();
+    qWarning("record service: connection lost: %s", qPrintable(error));
+    m_session.close();
+    connectFailed();
 }
 
 // The payload is "<revision> <device>".
 void CloudDatastore::notified(const QByteArray& payload)
 {
     const QList<QByteArray> parts = payload.split(' ');
-    if (parts.size() != 2 || QString::fromUtf8(parts.at(1)) == m_file.deviceId())
+    if (!m_open || parts.size() != 2 || QString::fromUtf8(parts.at(1)) == m_file.deviceId())
         return;
-    if (parts.at(0).toLongLong() > m_revision)
+    m_announced = qMax(m_announced, parts.at(0).toLongLong());
+    if (m_announced > m_revision)
         setStatus({m_status.connected, true, m_status.outgoing});
 }
 
@@ -214,6 +300,7 @@ void CloudDatastore::wrote(bool changed)
 {
     if (!changed)
         return;
+    ++m_writes;
     saveSoon();
     setStatus({m_status.connected, m_status.incoming, true});
 }

@@ -6,7 +6,7 @@
 #include "platform/cloud/LocalRecordCopy.h"
 #include "platform/cloud/ObserverList.h"
 #include "platform/cloud/RecordCopyFile.h"
-#include "platform/cloud/RecordServiceConnection.h"
+#include "platform/cloud/RecordServiceSession.h"
 
 #include <QHash>
 #include <QObject>
@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <optional>
+
+class QEventLoop;
 
 namespace platform {
 
@@ -26,7 +28,8 @@ namespace platform {
 // Connecting: right after opening, and again a while after the service is
 // lost. On connecting the copy fetches everything it lacks; then the status
 // shows connected, and just after that, in a separate change, incoming when
-// that fetch brought records of other devices.
+// that fetch brought records of other devices. The session with the service
+// lives on a thread of its own: connecting never holds up the event loop.
 class CloudDatastore : public QObject
 {
     Q_OBJECT
@@ -52,7 +55,10 @@ public:
     // other devices changed that no earlier sync returned, by table; absent
     // when the service cannot be reached (the copy and its waiting changes
     // stay as they were). Signs in first when not connected, waiting at most
-    // the connect timeout.
+    // the connect time-out; each wait for the service ends after the read
+    // time-out. The event loop turns while the service is waited for; a sync
+    // asked for meanwhile, or one whose datastore is closed meanwhile,
+    // answers absent.
     std::optional<Changes> sync();
 
     CloudTable table(const QString& name);
@@ -72,10 +78,16 @@ private:
     // A local write went in: save soon and show the outgoing change.
     void wrote(bool changed);
 
-    bool connectNow();
     enum class SendPending { No, Yes };
-    bool exchange(SendPending send, QSet<RecordKey>* otherDevices);
-    void connectionLost();
+    QList<RecordServiceConnection::Parameter> exchangeParameters(SendPending send) const;
+    bool apply(const QByteArray& reply, SendPending sent, QSet<RecordKey>* otherDevices);
+    void connectNow();
+    void signedIn(const RecordServiceSession::Reply& reply);
+    void connectFailed();
+    void connectionLost(const QString& error);
+    // Runs the event loop until the service's answer or a close wakes it.
+    void waitForService();
+    void wake();
     void notified(const QByteArray& payload);
     void announceWaitingWork();
     void saveSoon();
@@ -87,14 +99,20 @@ private:
     CloudClientOptions m_options;
     LocalRecordCopy m_copy;
     RecordCopyFile m_file;
-    RecordServiceConnection m_connection;
+    RecordServiceSession m_session;
     ObserverList m_observers;
     QTimer m_retry;
     QSet<RecordKey> m_unreported;
     qint64 m_revision = -1; // -1: never fully fetched
+    qint64 m_announced = -1; // the latest revision other devices announced
+    quint64 m_writes = 0;
     CloudDatastoreStatus m_status;
+    enum class Link { Down, Connecting, Up };
+    Link m_link = Link::Down;
+    QEventLoop* m_wait = nullptr;
     bool m_open = false;
     bool m_savePosted = false;
+    bool m_syncing = false;
 };
 
 } // namespace platform

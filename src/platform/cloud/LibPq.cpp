@@ -25,9 +25,12 @@ Loaded load()
     Loaded loaded;
     QLibrary library(QStringLiteral("pq"), 5);
     LibPq& f = loaded.functions;
-    loaded.ok = resolve(library, "PQconnectdbParams", &f.connectdbParams) && resolve(library, "PQstatus", &f.status)
+    loaded.ok = resolve(library, "PQconnectStartParams", &f.connectStartParams)
+        && resolve(library, "PQconnectPoll", &f.connectPoll) && resolve(library, "PQstatus", &f.status)
         && resolve(library, "PQerrorMessage", &f.errorMessage) && resolve(library, "PQfinish", &f.finish)
-        && resolve(library, "PQsocket", &f.socket) && resolve(library, "PQexecParams", &f.execParams)
+        && resolve(library, "PQsocket", &f.socket) && resolve(library, "PQsetnonblocking", &f.setnonblocking)
+        && resolve(library, "PQsendQueryParams", &f.sendQueryParams) && resolve(library, "PQflush", &f.flush)
+        && resolve(library, "PQisBusy", &f.isBusy) && resolve(library, "PQgetResult", &f.getResult)
         && resolve(library, "PQresultStatus", &f.resultStatus) && resolve(library, "PQntuples", &f.ntuples)
         && resolve(library, "PQnfields", &f.nfields) && resolve(library, "PQgetvalue", &f.getvalue)
         && resolve(library, "PQgetlength", &f.getlength) && resolve(library, "PQclear", &f.clear)

@@ -11,12 +11,17 @@ namespace platform {
 // in.
 struct LibPq
 {
-    decltype(&::PQconnectdbParams) connectdbParams;
+    decltype(&::PQconnectStartParams) connectStartParams;
+    decltype(&::PQconnectPoll) connectPoll;
     decltype(&::PQstatus) status;
     decltype(&::PQerrorMessage) errorMessage;
     decltype(&::PQfinish) finish;
     decltype(&::PQsocket) socket;
-    decltype(&::PQexecParams) execParams;
+    decltype(&::PQsetnonblocking) setnonblocking;
+    decltype(&::PQsendQueryParams) sendQueryParams;
+    decltype(&::PQflush) flush;
+    decltype(&::PQisBusy) isBusy;
+    decltype(&::PQgetResult) getResult;
     decltype(&::PQresultStatus) resultStatus;
     decltype(&::PQntuples) ntuples;
     decltype(&::PQnfields) nfields;

@@ -1,6 +1,7 @@
 #include "platform/cloud/ObserverList.h"
 
 #include <QMetaObject>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -39,7 +40,10 @@ void ObserverList::deliver()
     std::vector<const void*> owners;
     for (const Observer& observer : m_observers)
         owners.push_back(observer.owner);
+    const QPointer<ObserverList> alive(this);
     for (const void* owner : owners) {
+        if (!alive)
+            return; // a block ended the list's owner
         const auto it = std::find_if(m_observers.begin(), m_observers.end(),
                                      [&](const Observer& o) { return o.owner == owner; });
         if (it != m_observers.end()) {

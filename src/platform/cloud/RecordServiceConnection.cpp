@@ -2,12 +2,20 @@
 
 #include "platform/cloud/LibPq.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QSocketNotifier>
 #include <QtEndian>
 
+#include <cerrno>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -71,11 +79,17 @@ RecordServiceConnection::Parameter RecordServiceConnection::Parameter::textArray
     return parameter;
 }
 
-RecordServiceConnection::RecordServiceConnection(QObject* parent) : QObject(parent) {}
+RecordServiceConnection::RecordServiceConnection(QObject* parent)
+    : QObject(parent)
+    , m_wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+}
 
 RecordServiceConnection::~RecordServiceConnection()
 {
     close();
+    if (m_wake >= 0)
+        ::close(m_wake);
 }
 
 bool RecordServiceConnection::open(const Login& login, int timeoutSeconds)
@@ -86,20 +100,28 @@ bool RecordServiceConnection::open(const Login& login, int timeoutSeconds)
     const QByteArray database = login.address.database.toUtf8();
     const QByteArray user = login.account.toUtf8();
     QByteArray password = login.password.toUtf8();
-    const QByteArray timeout = QByteArray::number(qMax(1, timeoutSeconds));
     // Every value goes in its own keyword, so no text changes another setting.
-    const char* keywords[] = {"host", "port", "dbname", "user", "password", "connect_timeout", "options",
-                              "application_name", "client_encoding", "keepalives_idle", nullptr};
+    const char* keywords[] = {"host", "port", "dbname", "user", "password", "options", "application_name",
+                              "client_encoding", "keepalives_idle", nullptr};
     const char* values[] = {host.constData(), port.constData(), database.constData(), user.constData(),
-                            password.constData(), timeout.constData(), kSessionOptions, "velkin",
-                            "UTF8", "30", nullptr};
+                            password.constData(), kSessionOptions, "velkin", "UTF8", "30", nullptr};
     if (!LibPq::get(&m_lastError))
         return false;
-    PGconn* connection = pq().connectdbParams(keywords, values, 0);
+    const QDeadlineTimer deadline{std::chrono::seconds(qMax(1, timeoutSeconds))};
+    PGconn* connection = pq().connectStartParams(keywords, values, 0);
     password.fill('\0');
-    if (!connection || pq().status(connection) != CONNECTION_OK) {
-        m_lastError = connection ? QString::fromUtf8(pq().errorMessage(connection)).trimmed()
-                                 : QStringLiteral("out of memory");
+    PostgresPollingStatusType polling = PGRES_POLLING_WRITING;
+    bool waited = connection && pq().status(connection) != CONNECTION_BAD;
+    while (waited && polling != PGRES_POLLING_OK && polling != PGRES_POLLING_FAILED) {
+        waited = waitSocket(pq().socket(connection), polling == PGRES_POLLING_READING ? POLLIN : POLLOUT, deadline);
+        if (waited)
+            polling = pq().connectPoll(connection);
+    }
+    if (!waited || polling != PGRES_POLLING_OK || pq().setnonblocking(connection, 1) != 0) {
+        if (!connection)
+            m_lastError = QStringLiteral("out of memory");
+        else if (waited)
+            m_lastError = QString::fromUtf8(pq().errorMessage(connection)).trimmed();
         pq().finish(connection);
         return false;
     }
@@ -122,6 +144,53 @@ void RecordServiceConnection::close()
     }
 }
 
+void RecordServiceConnection::interrupt()
+{
+    m_interrupted = true;
+    const quint64 one = 1;
+    if (m_wake >= 0)
+        [[maybe_unused]] const auto written = ::write(m_wake, &one, sizeof one);
+}
+
+void RecordServiceConnection::resume()
+{
+    m_interrupted = false;
+    drainWake();
+}
+
+void RecordServiceConnection::drainWake()
+{
+    quint64 count = 0;
+    if (m_wake >= 0)
+        [[maybe_unused]] const auto read = ::read(m_wake, &count, sizeof count);
+}
+
+bool RecordServiceConnection::waitSocket(int socket, short events, const QDeadlineTimer& deadline)
+{
+    pollfd watched[2] = {{socket, events, 0}, {m_wake, POLLIN, 0}};
+    for (;;) {
+        if (m_interrupted) {
+            m_lastError = QStringLiteral("interrupted");
+            return false;
+        }
+        const qint64 left = deadline.remainingTime();
+        if (left == 0) {
+            m_lastError = QStringLiteral("the record service did not answer in time");
+            return false;
+        }
+        watched[0].revents = watched[1].revents = 0;
+        const int ready = ::poll(watched, 2, int(qMin<qint64>(left, std::numeric_limits<int>::max())));
+        if (ready < 0 && errno != EINTR) {
+            m_lastError = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        if (ready > 0 && watched[0].revents != 0 && !m_interrupted)
+            return true;
+        if (watched[1].revents != 0 && !m_interrupted)
+            drainWake(); // left over from an interrupt already taken back
+    }
+}
+
 std::optional<QByteArray> RecordServiceConnection::queryValue(const char* sql, const QList<Parameter>& parameters)
 {
     if (!m_connection)
@@ -136,8 +205,23 @@ std::optional<QByteArray> RecordServiceConnection::queryValue(const char* sql, c
         lengths.push_back(int(parameter.value.size()));
         formats.push_back(parameter.format);
     }
-    Result result(pq().execParams(m_connection, sql, int(values.size()), types.data(), values.data(), lengths.data(),
-                               formats.data(), 0));
+    const QDeadlineTimer deadline{std::chrono::seconds(m_readTimeoutSeconds)};
+    const bool sent = pq().sendQueryParams(m_connection, sql, int(values.size()), types.data(), values.data(),
+                                           lengths.data(), formats.data(), 0)
+        && send(deadline);
+    if (!sent || !receive(deadline)) {
+        // A query cut short leaves the session in no state to go on.
+        if (m_lastError.isEmpty())
+            m_lastError = QString::fromUtf8(pq().errorMessage(m_connection)).trimmed();
+        if (m_interrupted)
+            close();
+        else
+            failed();
+        return std::nullopt;
+    }
+    Result result;
+    while (PGresult* next = pq().getResult(m_connection))
+        result.reset(next);
     // Notifications read along with the result wait for the event loop.
     postDelivery();
     const ExecStatusType status = result ? pq().resultStatus(result.get()) : PGRES_FATAL_ERROR;
@@ -150,6 +234,29 @@ std::optional<QByteArray> RecordServiceConnection::queryValue(const char* sql, c
     if (pq().ntuples(result.get()) == 0 || pq().nfields(result.get()) == 0)
         return QByteArray();
     return QByteArray(pq().getvalue(result.get(), 0, 0), pq().getlength(result.get(), 0, 0));
+}
+
+// Writes out the statement, reading meanwhile whatever the service sends.
+bool RecordServiceConnection::send(const QDeadlineTimer& deadline)
+{
+    m_lastError.clear();
+    for (;;) {
+        const int left = pq().flush(m_connection);
+        if (left == 0)
+            return true;
+        if (left < 0 || !waitSocket(pq().socket(m_connection), POLLIN | POLLOUT, deadline)
+            || !pq().consumeInput(m_connection))
+            return false;
+    }
+}
+
+bool RecordServiceConnection::receive(const QDeadlineTimer& deadline)
+{
+    while (pq().isBusy(m_connection)) {
+        if (!waitSocket(pq().socket(m_connection), POLLIN, deadline) || !pq().consumeInput(m_connection))
+            return false;
+    }
+    return true;
 }
 
 bool RecordServiceConnection::listen(const QString& channel)
@@ -197,7 +304,7 @@ void RecordServiceConnection::postDelivery()
 void RecordServiceConnection::failed()
 {
     close();
-    emit lost();
+    emit lost(m_lastError);
 }
 
 } // namespace platform

@@ -8,18 +8,21 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <optional>
 
 struct pg_conn;
+class QDeadlineTimer;
 class QSocketNotifier;
 
 namespace platform {
 
 // One session with the record service, signed in as an account. Calls block
-// for at most the connect timeout (connecting) or the statement timeout
-// (queries). While open, the session's socket is watched by the event loop:
+// for at most the connect time-out (connecting) or the read time-out (each
+// wait for the service during a query), or until `interrupt`. While open,
+// the session's socket is watched by the event loop of the object's thread:
 // notifications on the channels it listens to are reported by `notified`,
-// always from the event loop, never from inside a call of this class.
+// always from that event loop, never from inside a call of this class.
 class RecordServiceConnection : public QObject
 {
     Q_OBJECT
@@ -53,6 +56,13 @@ public:
     bool isOpen() const { return m_connection != nullptr; }
     void close();
     QString lastError() const { return m_lastError; }
+    // A query whose service stays silent this long fails and closes the
+    // connection as lost.
+    void setReadTimeout(int seconds) { m_readTimeoutSeconds = qMax(1, seconds); }
+    // From any thread: the wait under way and every later call fail at once,
+    // until `resume`.
+    void interrupt();
+    void resume();
 
     // Runs one statement and returns the first column
     // of its first row (empty when it has no row); absent on failure. A
@@ -63,9 +73,15 @@ public:
 
 signals:
     void notified(const QByteArray& payload);
-    void lost();
+    void lost(const QString& error);
 
 private:
+    // Waits until the socket is ready for the events; false with the reason
+    // in lastError on time-out or interrupt.
+    bool waitSocket(int socket, short events, const QDeadlineTimer& deadline);
+    bool send(const QDeadlineTimer& deadline);
+    bool receive(const QDeadlineTimer& deadline);
+    void drainWake();
     void readSocket();
     void deliverNotifications();
     void postDelivery();
@@ -74,6 +90,9 @@ private:
     pg_conn* m_connection = nullptr;
     QPointer<QSocketNotifier> m_notifier;
     QString m_lastError;
+    int m_readTimeoutSeconds = 35;
+    int m_wake = -1; // an event counter that interrupt signals
+    std::atomic<bool> m_interrupted = false;
 };
 
 } // namespace platform

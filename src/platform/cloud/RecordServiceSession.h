@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/cloud/RecordServiceConnection.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QThread>
+
+#include <functional>
+
+namespace platform {
+
+// A session with the record service on a thread of its own, so that no wait
+// for the service holds up the event loop of the session's owner. Work runs
+// in order on that thread with the session's one connection; each answer
+// comes back through the owner's event loop, and none once the session has
+// been closed since the work was posted.
+class RecordServiceSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What a statement answered: its value, or absent with the error.
+    struct Reply
+    {
+        std::optional<QByteArray> value;
+        QString error;
+    };
+
+    explicit RecordServiceSession(int readTimeoutSeconds, QObject* parent = nullptr);
+    // Cuts short the work under way and waits for the thread to end.
+    ~RecordServiceSession() override;
+
+    template <typename Result>
+    void post(std::function<Result(RecordServiceConnection&)> work, std::function<void(Result)> done)
+    {
+        const quint64 generation = m_generation;
+        RecordServiceConnection* connection = m_connection;
+        // The session outlives the thread's work: its destructor waits.
+        QMetaObject::invokeMethod(m_connection, [this, connection, generation, work = std::move(work),
+                                                 done = std::move(done)] {
+            Result result = work(*connection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, done, result = std::move(result)] {
+                    if (generation == m_generation)
+                        done(result);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
+    // Runs one statement; the answer's value is the first column of the
+    // first row.
+    void query(const char* sql, QList<RecordServiceConnection::Parameter> parameters,
+               std::function<void(Reply)> done);
+
+    // Drops the connection and the answers of all work posted so far; work
+    // under way is cut short.
+    void close();
+
+signals:
+    void notified(const QByteArray& payload);
+    void lost(const QString& error);
+
+private:
+    QThread m_thread;
+    RecordServiceConnection* m_connection;
+    quint64 m_generation = 0;
+};
+
+} // namespace platform
