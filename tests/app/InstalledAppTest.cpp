@@ -18,14 +18,14 @@
 
 namespace {
 
-struct Run
+struct Finished
 {
     int exitCode = -1;
     QString output;
 };
 
 // Runs a command to its end; the test's own app answers meanwhile.
-Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+Finished run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -40,7 +40,7 @@ Run run(const QString& program, const QStringList& arguments, const QProcessEnvi
         process.kill();
         process.waitForFinished();
     }
-    Run result;
+    Finished result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.output = QString::fromUtf8(process.readAll());
     return result;
@@ -54,7 +54,7 @@ protected:
     static void SetUpTestSuite()
     {
         prefix = new QTemporaryDir;
-        const Run install = run(VELKIN_CMAKE_COMMAND, {"--install", VELKIN_BUILD_DIR, "--prefix", prefix->path()},
+        const Finished install = run(VELKIN_CMAKE_COMMAND, {"--install", VELKIN_BUILD_DIR, "--prefix", prefix->path()},
                                 QProcessEnvironment::systemEnvironment());
         installLog = install.output;
         installed = install.exitCode == 0;
@@ -148,14 +148,14 @@ TEST_P(InstalledApp, XdgOpenHandsALiteHandOverToTheRunningApp)
     environment.insert("BROWSER", "false");
 
     const QString applications = inPrefix("share/applications");
-    const Run valid = run("desktop-file-validate", {applications + "/velkin.desktop"}, environment);
+    const Finished valid = run("desktop-file-validate", {applications + "/velkin.desktop"}, environment);
     EXPECT_EQ(valid.exitCode, 0) << valid.output.toStdString();
-    const Run database = run("update-desktop-database", {applications}, environment);
+    const Finished database = run("update-desktop-database", {applications}, environment);
     ASSERT_EQ(database.exitCode, 0) << database.output.toStdString();
     EXPECT_EQ(run("xdg-mime", {"query", "default", "x-scheme-handler/velkin"}, environment).output.trimmed(),
               "velkin.desktop")
         << "registered by the desktop database alone";
-    const Run chosen = run("xdg-mime", {"default", "velkin.desktop", "x-scheme-handler/velkin"}, environment);
+    const Finished chosen = run("xdg-mime", {"default", "velkin.desktop", "x-scheme-handler/velkin"}, environment);
     ASSERT_EQ(chosen.exitCode, 0) << chosen.output.toStdString();
 
     // The app's default data folder under that XDG_DATA_HOME, where the
@@ -165,7 +165,7 @@ TEST_P(InstalledApp, XdgOpenHandsALiteHandOverToTheRunningApp)
     ASSERT_TRUE(application->listenForHandOvers());
     const QUrl handOver = liteHandOverURL(home.path(), "lite");
 
-    const Run opened = run("xdg-open", {handOver.toString(QUrl::FullyEncoded)}, environment);
+    const Finished opened = run("xdg-open", {handOver.toString(QUrl::FullyEncoded)}, environment);
     EXPECT_EQ(opened.exitCode, 0) << opened.output.toStdString();
     QCoreApplication::processEvents();
     EXPECT_TRUE(delegate->liteHandOver().isWaitingForUnlock()) << "the running app got the URL";
