@@ -38,7 +38,18 @@ const BrowserFactories* BrowserModule::screens()
 
 QString BrowserModule::modulePath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("velkin_browser_module.so"));
+    return modulePathFrom(QCoreApplication::applicationDirPath());
+}
+
+QString BrowserModule::modulePathFrom(const QString& programFolder)
+{
+    const QString file = QStringLiteral("velkin_browser_module.so");
+    const QDir folder(programFolder);
+    if (folder.exists(file))
+        return folder.filePath(file);
+    // VELKIN_INSTALLED_MODULE_DIR: the install rules' module folder, relative
+    // to the program's.
+    return QDir::cleanPath(folder.filePath(QStringLiteral(VELKIN_INSTALLED_MODULE_DIR "/") + file));
 }
 
 BrowserScreen* BrowserModule::makePhoneScreen(BrowserContext& context)

@@ -5,8 +5,9 @@
 #include <QString>
 
 // Where the app finds the browser's screens: makers linked into this
-// program, or else the browser module beside it, loaded the first time the
-// browser is shown. Without either the browser is not shown.
+// program, or else the browser module, loaded the first time the browser is
+// shown: beside the program in the build folder, in the library folder of
+// an installed one. Without either the browser is not shown.
 class BrowserModule
 {
 public:
@@ -16,6 +17,7 @@ public:
     // it cannot be loaded (the reason is logged).
     static const BrowserFactories* screens();
     static QString modulePath();
+    static QString modulePathFrom(const QString& programFolder);
 
     static BrowserScreen* makePhoneScreen(BrowserContext& context);
     static BrowserScreen_ipad* makeTabletScreen(BrowserContext& context);

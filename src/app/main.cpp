@@ -1,9 +1,10 @@
-// Process entry: `velkin [--device phone|tablet] [--data-dir DIR] [URL]`.
+// Process entry: `velkin [--device phone|tablet] [--data-dir DIR] [URL]`, --help, --version.
 #include "app/StandardErrorFilter.h"
 #include "app/TarnelAppDelegate_ipad.h"
 #include "app/VelkinAppDelegate_iphone.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/FirstFrameSignal.h"
+#include "platform/app/Bundle.h"
 #include "platform/app/Device.h"
 #include "platform/app/HeapPages.h"
 #include "platform/app/LaunchArguments.h"
@@ -57,6 +58,24 @@ void restartAtLegibleScale(const std::vector<char*>& originalArguments)
 int main(int argc, char* argv[])
 {
     platform::HeapPages::preferHugePages();
+    // Help, the version and a wrong line are answered before the rest starts:
+    // without a display and without touching any profile.
+    const platform::LaunchArguments arguments =
+        platform::LaunchArguments::parse(platform::LaunchArguments::fromArgv(argc, argv));
+    if (arguments.helpAsked) {
+        std::fputs(qPrintable(platform::LaunchArguments::helpText()), stdout);
+        return 0;
+    }
+    if (arguments.versionAsked) {
+        std::printf("velkin %s\n", qPrintable(platform::Bundle::version()));
+        return 0;
+    }
+    if (!arguments.error.isEmpty()) {
+        std::fprintf(stderr, "velkin: %s\n\n%s", qPrintable(arguments.error),
+                     qPrintable(platform::LaunchArguments::helpText()));
+        return 2;
+    }
+
     platform::PrivateFiles::restrictNewFiles();
     platform::setUpSqlite();
     StandardErrorFilter::install();
@@ -69,12 +88,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Velkin"));
     platform::QuitSignals::install();
 
-    const platform::LaunchArguments arguments = platform::LaunchArguments::parse(QApplication::arguments());
-    if (!arguments.error.isEmpty()) {
-        std::fprintf(stderr, "velkin: %s\nusage: velkin [--device phone|tablet] [--data-dir DIR] [URL]\n",
-                     qPrintable(arguments.error));
-        return 2;
-    }
     arguments.apply();
 
     // One running app per data folder: a later start hands its URL over.

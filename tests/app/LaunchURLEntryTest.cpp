@@ -2,20 +2,17 @@
 // migration question, and a second process handing its URL to the running one.
 #include "AlertTaps.h"
 #include "LaunchedDevice.h"
+#include "LiteHandOverURL.h"
 
 #include "app/LiteHandOver.h"
 #include "core/model/Setting.h"
-#include "core/model/TarnelModel.h"
 #include "platform/app/UserDefaults.h"
-#include "platform/store/ManagedObjectContext.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QProcess>
-
-#include <zip.h>
 
 #include <map>
 
@@ -25,36 +22,6 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The lite edition's archive: a store whose settings row has the given hint,
-// or, when store is given, those bytes as the store file.
-QUrl handOver(const QString& scratch, const QString& hint, const QByteArray& store = {})
-{
-    QByteArray storeBytes = store;
-    if (storeBytes.isNull()) {
-        const QString path = QDir(scratch).filePath("lite.sqlite");
-        {
-            platform::ManagedObjectContext context(tarnelModel());
-            context.open(path);
-            context.insert<Setting>()->setHint(hint);
-            context.save();
-        }
-        storeBytes = readFile(path);
-        QFile::remove(path);
-    }
-    const QString zipPath = QDir(scratch).filePath("lite.zip");
-    zipFile zip = zipOpen64(QFile::encodeName(zipPath).constData(), APPEND_STATUS_CREATE);
-    zip_fileinfo info{};
-    zipOpenNewFileInZip64(zip, "Tarnel.sqlite", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                          Z_DEFAULT_COMPRESSION, 0);
-    zipWriteInFileInZip(zip, storeBytes.constData(), static_cast<unsigned>(storeBytes.size()));
-    zipCloseFileInZip(zip);
-    zipClose(zip, nullptr);
-    QUrl url("velkin://localhost/importDatabase");
-    url.setQuery(QString::fromLatin1(readFile(zipPath).toBase64(QByteArray::Base64UrlEncoding)));
-    QFile::remove(zipPath);
-    return url;
 }
 
 std::map<QString, QByteArray> snapshot(const QString& folder)
@@ -84,7 +51,7 @@ TEST_P(URLEntryTest, HandedOverDataWaitsForAnUnlockAndTheUsersYes)
 {
     launchWithSettings();
     const auto before = snapshot(documents());
-    application->deliverURL(handOver(data->path(), "lite"));
+    application->deliverURL(liteHandOverURL(data->path(), "lite"));
     EXPECT_EQ(shown(), "master");
     EXPECT_TRUE(platform::AlertView::visibleAlerts().isEmpty()) << "nothing is asked behind the lock";
     EXPECT_TRUE(delegate->liteHandOver().isWaitingForUnlock());
@@ -117,7 +84,7 @@ TEST_P(URLEntryTest, DecliningOrALockLeavesTheDataAsItWas)
     launchWithSettings();
     enterPassword(QString(password));
     const auto before = snapshot(documents());
-    application->deliverURL(handOver(data->path(), "lite"));
+    application->deliverURL(liteHandOverURL(data->path(), "lite"));
     ASSERT_NE(AlertTaps::shown("Replace Your Data?"), nullptr) << "unlocked: asked at once";
 
     application->enterBackground();
@@ -141,7 +108,7 @@ TEST_P(URLEntryTest, ABrokenHandOverSaysSoAndChangesNothing)
     launchWithSettings();
     enterPassword(QString(password));
     const auto before = snapshot(documents());
-    application->deliverURL(handOver(data->path(), {}, "not a store"));
+    application->deliverURL(liteHandOverURL(data->path(), {}, "not a store"));
     platform::AlertView* failed = AlertTaps::shown("Data migration failed");
     ASSERT_NE(failed, nullptr);
     EXPECT_TRUE(failed->message().endsWith("Your current data has not been changed."));
@@ -152,7 +119,7 @@ TEST_P(URLEntryTest, ABrokenHandOverSaysSoAndChangesNothing)
 TEST_P(URLEntryTest, BeforeAnyDataExistsTheHandOverIsAskedOverTheWizard)
 {
     QTemporaryDir scratch; // its own folder: the devices' runs go side by side
-    launch(handOver(scratch.path(), "lite"));
+    launch(liteHandOverURL(scratch.path(), "lite"));
     EXPECT_EQ(shown(), "wizard");
     platform::AlertView* question = AlertTaps::shown("Replace Your Data?");
     ASSERT_NE(question, nullptr);
@@ -164,7 +131,7 @@ TEST_P(URLEntryTest, AnImportURLAtLaunchIsNotTheMigrationQuestion)
 {
     launchWithSettings();
     quit();
-    launch(handOver(data->path(), "lite"));
+    launch(liteHandOverURL(data->path(), "lite"));
     EXPECT_EQ(shown(), "master");
     EXPECT_TRUE(platform::AlertView::visibleAlerts().isEmpty());
     EXPECT_TRUE(delegate->liteHandOver().isWaitingForUnlock());

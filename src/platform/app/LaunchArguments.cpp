@@ -8,22 +8,49 @@
 
 namespace platform {
 
+namespace {
+
+struct Parser
+{
+    Parser()
+    {
+        parser.setApplicationDescription("Keeps logins, cards and notes behind a master password.");
+        parser.addOption(help);
+        parser.addOption(version);
+        parser.addOption(device);
+        parser.addOption(dataDir);
+        parser.addPositionalArgument("url", "A velkin:// address for the app to open.", "[url]");
+    }
+
+    QCommandLineParser parser;
+    const QCommandLineOption help{{"h", "help"}, "Shows this help."};
+    const QCommandLineOption version{{"v", "version"}, "Shows the version."};
+    const QCommandLineOption device{"device", "The screens to show: phone (the default) or tablet.", "phone|tablet",
+                                    "phone"};
+    const QCommandLineOption dataDir{"data-dir", "A folder of its own for all of the app's data.", "folder"};
+};
+
+} // namespace
+
 LaunchArguments LaunchArguments::parse(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption deviceOption("device", "The device to show: phone or tablet.", "device", "phone");
-    const QCommandLineOption dataDirOption("data-dir", "A folder for all of the app's data.", "folder");
-    parser.addOption(deviceOption);
-    parser.addOption(dataDirOption);
-    parser.addPositionalArgument("url", "A URL for the app to open.", "[url]");
-
+    Parser p;
+    QCommandLineParser& parser = p.parser;
     LaunchArguments result;
-    if (!parser.parse(arguments) && parser.unknownOptionNames().isEmpty()) {
+    if (!parser.parse(arguments)) {
         result.error = parser.errorText();
         return result;
     }
+    if (parser.isSet(p.help)) {
+        result.helpAsked = true;
+        return result;
+    }
+    if (parser.isSet(p.version)) {
+        result.versionAsked = true;
+        return result;
+    }
 
-    const QString device = parser.value(deviceOption);
+    const QString device = parser.value(p.device);
     if (device == "tablet") {
         result.device = DeviceFamily::Tablet;
     } else if (device != "phone") {
@@ -31,8 +58,8 @@ LaunchArguments LaunchArguments::parse(const QStringList& arguments)
         return result;
     }
 
-    if (parser.isSet(dataDirOption)) {
-        const QString folder = parser.value(dataDirOption);
+    if (parser.isSet(p.dataDir)) {
+        const QString folder = parser.value(p.dataDir);
         if (folder.isEmpty()) {
             result.error = "--data-dir needs a folder";
             return result;
@@ -54,6 +81,21 @@ LaunchArguments LaunchArguments::parse(const QStringList& arguments)
         result.url = url;
     }
     return result;
+}
+
+QStringList LaunchArguments::fromArgv(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+QString LaunchArguments::helpText()
+{
+    // Qt names the program only once an application object exists, and the
+    // line is read before one is made.
+    return Parser().parser.helpText().replace("<executable_name>", "velkin");
 }
 
 void LaunchArguments::apply() const

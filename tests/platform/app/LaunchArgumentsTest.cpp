@@ -34,7 +34,9 @@ TEST(LaunchArgumentsTest, ParsesDeviceDataFolderAndUrl)
         {{"velkin", "--data-dir=rel/dir"}, DeviceFamily::Phone, cwd + "/rel/dir", "", true},
         {{"velkin", "velkin://localhost/importDatabase?UEs-_"}, DeviceFamily::Phone, "",
          "velkin://localhost/importDatabase?UEs-_", true},
-        {{"velkin", "--no-sandbox", "--device", "tablet", "velkin://x"}, DeviceFamily::Tablet, "", "velkin://x", true},
+        {{"velkin", "--device", "tablet", "--", "velkin://x"}, DeviceFamily::Tablet, "", "velkin://x", true},
+        {{"velkin", "--no-sandbox", "velkin://x"}, DeviceFamily::Phone, "", "", false},
+        {{"velkin", "-platform", "offscreen"}, DeviceFamily::Phone, "", "", false},
         {{"velkin", "--device", "watch"}, DeviceFamily::Phone, "", "", false},
         {{"velkin", "--device"}, DeviceFamily::Phone, "", "", false},
         {{"velkin", "--data-dir="}, DeviceFamily::Phone, "", "", false},
@@ -50,6 +52,33 @@ TEST(LaunchArgumentsTest, ParsesDeviceDataFolderAndUrl)
         EXPECT_EQ(parsed.device, c.device) << line;
         EXPECT_EQ(parsed.dataDir, c.dataDir) << line;
         EXPECT_EQ(parsed.url, QUrl(c.url)) << line;
+    }
+}
+
+// Help and the version are answered whatever else the line holds; an
+// unknown option is an error even beside them.
+TEST(LaunchArgumentsTest, HelpAndVersionComeBeforeTheOtherOptions)
+{
+    struct Case
+    {
+        QStringList arguments;
+        bool help;
+        bool version;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {{"velkin", "--help"}, true, false, true},
+        {{"velkin", "-h", "--device", "watch"}, true, false, true},
+        {{"velkin", "--version", "velkin://a", "velkin://b"}, false, true, true},
+        {{"velkin", "-v"}, false, true, true},
+        {{"velkin", "--help", "--no-such-option"}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const LaunchArguments parsed = LaunchArguments::parse(c.arguments);
+        const std::string line = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(parsed.helpAsked, c.help) << line;
+        EXPECT_EQ(parsed.versionAsked, c.version) << line;
+        EXPECT_EQ(parsed.error.isEmpty(), c.ok) << line;
     }
 }
 
