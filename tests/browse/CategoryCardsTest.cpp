@@ -2,15 +2,12 @@
 // filter.
 #include "BrowseStore.h"
 #include "core/DefaultWebsiteHelp.h"
+#include "SeededCategories.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString website = QStringLiteral("5450336B-D505-40E9-B7CE-23AF1154B4D3");
-const QString email = QStringLiteral("4CCC3F19-A14E-451D-97FC-9C7B390C8F61");
-const QString creditCard = QStringLiteral("37303D64-5CF6-47B1-89FA-9964645B1EF6");
-const QString contact = QStringLiteral("C3800C72-C065-4FCE-9BEE-CAC80DEC45F1");
 const QString passport = QStringLiteral("08C918BB-4A20-4D08-A2D0-3423406BD621");
 
 QStringList cardDump(const std::vector<CateUnitData<ItemUnitData>>& sections)

@@ -10,10 +10,10 @@
 #include "platform/app/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SearchDisplayController.h"
+#include "SeededCategories.h"
 
 namespace {
 
-const QString website = QStringLiteral("5450336B-D505-40E9-B7CE-23AF1154B4D3");
 
 class ItemListScreen : public BrowseScreenFixture
 {

@@ -6,13 +6,12 @@
 #include "core/DefaultWebsiteHelp.h"
 #include "core/Sarvex.h"
 #include "core/Session.h"
+#include "SeededCategories.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString website = QStringLiteral("5450336B-D505-40E9-B7CE-23AF1154B4D3");
-const QString email = QStringLiteral("4CCC3F19-A14E-451D-97FC-9C7B390C8F61");
 
 class Lists : public ::testing::Test
 {

@@ -14,12 +14,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/SearchDisplayController.h"
+#include "SeededCategories.h"
 
 namespace {
 
-const QString website = QStringLiteral("5450336B-D505-40E9-B7CE-23AF1154B4D3");
-const QString creditCard = QStringLiteral("37303D64-5CF6-47B1-89FA-9964645B1EF6");
-const QString contact = QStringLiteral("C3800C72-C065-4FCE-9BEE-CAC80DEC45F1");
 
 class OverviewScreen : public BrowseScreenFixture
 {

@@ -3,16 +3,14 @@
 #include "BrowseStore.h"
 #include "core/lists/ItemRowTexts.h"
 #include "core/DefaultWebsiteHelp.h"
+#include "SeededCategories.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString website = QStringLiteral("5450336B-D505-40E9-B7CE-23AF1154B4D3");
 const QString app = QStringLiteral("C57FB464-13F7-40F3-A2C6-C0F94C778459");
 const QString driversLicense = QStringLiteral("7F0E2E2C-0658-4C88-A27A-8BB4F835D270");
-const QString creditCard = QStringLiteral("37303D64-5CF6-47B1-89FA-9964645B1EF6");
-const QString contact = QStringLiteral("C3800C72-C065-4FCE-9BEE-CAC80DEC45F1");
 const QString secureNotes = QStringLiteral("C518E723-F878-43D9-9B3B-493981BAD457");
 
 } // namespace

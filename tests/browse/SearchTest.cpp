@@ -1,12 +1,12 @@
 // Search over items by name, note and field values in clear.
 #include "BrowseStore.h"
 #include "browse/SearchSession.h"
+#include "SeededCategories.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString website = QStringLiteral("5450336B-D505-40E9-B7CE-23AF1154B4D3");
 
 class Search : public ::testing::Test
 {
