@@ -37,8 +37,9 @@ TEST_P(EditMode, ACategoryMadeFromTheAddRowShowsInBothLists)
     ASSERT_TRUE(editor) << "the add-category row pushes a category editor";
     EXPECT_TRUE(isTablet() ? bool(qobject_cast<EditCateController_ipad*>(editor))
                            : bool(qobject_cast<EditCateController*>(editor)));
-    if (isTablet())
+    if (isTablet()) {
         EXPECT_EQ(qobject_cast<SelCategyController_ipad*>(selector())->m_editCateControl(), editor);
+    }
     editor->headField()->setText("Canoes");
     editor->save();
     advance(1);
