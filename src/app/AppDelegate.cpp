@@ -1,6 +1,8 @@
 #include "app/AppDelegate.h"
 
 #include "app/LiteHandOver.h"
+#include "app/StoreStopWindow.h"
+#include "core/StoreStopNotice.h"
 #include "lock/Dremlow.h"
 #include "lock/WizardBackupScreen.h"
 #include "sync/BackUpAndRestoreViewController.h"
@@ -19,6 +21,7 @@ AppDelegate::AppDelegate(const DataFolder& folder, QObject* parent)
     , m_wifiBackup(m_core, m_alerts)
 {
     m_core.cloud().setKeeper(&m_dropboxHelper);
+    StoreStopNotice::set(&StoreStopWindow::show);
     m_core.store().setFailureHandler(
         [this](const QString& title, const QString& message) { tellStoreFailure(title, message); });
     m_dropboxHelper.setAfterChange([this] { dropbox_ServToLacl_FlashDate_UI(); });

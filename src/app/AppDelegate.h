@@ -87,7 +87,7 @@ public:
     // After a sync pass changed local data: dismisses what is shown, posts
     // "dropbox_notifiction_name" and, with no lock screen up, SyncTip.
     void dropbox_ServToLacl_FlashDate_UI();
-    // "Dropbox sync successed." for two seconds.
+    // "Record Service sync successed." for two seconds.
     void SyncTip();
     // Leaves the app for the URL; a text that is no URL opens nothing.
     void doAppSentLink(const QString& link);

@@ -11,6 +11,8 @@
 #include "platform/ui/SchemeHandlers.h"
 #include "shared/SyncNotification.h"
 
+#include <QPointer>
+
 namespace {
 
 constexpr double kSyncTipSeconds = 2.0;
@@ -31,7 +33,15 @@ void AppDelegate::SyncTip()
                                           QStringLiteral("OK"));
     alert->show();
     setClose_PopView(alert);
-    platform::Timer::performAfterDelay(kSyncTipSeconds, this, [this] { closeModalView(); });
+    // Only the tip goes: what was opened meanwhile stays.
+    const QPointer<platform::AlertView> tip(alert);
+    platform::Timer::performAfterDelay(kSyncTipSeconds, this, [this, tip] {
+        if (!tip)
+            return;
+        if (m_alerts.close_PopView() == tip)
+            m_alerts.setClose_PopView(nullptr);
+        tip->dismissWithClickedButtonIndex(tip->cancelButtonIndex(), false);
+    });
 }
 
 void AppDelegate::tellStoreFailure(const QString& title, const QString& message)
@@ -57,9 +67,10 @@ void AppDelegate::doAppSentLink(const QString& link)
         platform::SchemeHandlers::openURL(url);
 }
 
+// A composer or picker the hub has dropped (closeModalView) is not reused.
 platform::MailComposeViewController* AppDelegate::appMailController()
 {
-    if (!m_mailController)
+    if (!m_mailController || m_alerts.modalScreen(AlertRegistry::MailComposer) != m_mailController)
         setAppMailController(new platform::MailComposeViewController(this));
     return m_mailController;
 }
@@ -75,7 +86,9 @@ void AppDelegate::setAppMailController(platform::MailComposeViewController* comp
 
 ImagePickerController* AppDelegate::m_pickerController()
 {
-    if (!m_picker) {
+    if (!m_picker || m_alerts.modalScreen(AlertRegistry::ImagePicker) != m_picker) {
+        if (m_picker && !m_picker->presentingViewController())
+            m_picker->deleteLater();
         m_picker = new ImagePickerController(this);
         m_alerts.setModalScreen(AlertRegistry::ImagePicker, m_picker);
     }

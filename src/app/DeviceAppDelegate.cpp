@@ -5,11 +5,13 @@
 #include "core/model/Setting.h"
 #include "lock/EnterPssScreen.h"
 #include "platform/app/Clock.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace {
@@ -20,6 +22,7 @@ DeviceAppDelegate::DeviceAppDelegate(const DataFolder& folder, std::unique_ptr<p
                                      QObject* parent)
     : AppDelegate(folder, parent)
     , m_window(std::move(window))
+    , m_cover(new platform::ScreenCover(this))
 {
 }
 
@@ -92,7 +95,21 @@ void DeviceAppDelegate::initData()
 void DeviceAppDelegate::show(LockView view)
 {
     m_shownLockView = view;
+    QWidget* focus = m_window->focusWidget();
     layUp(view);
+    coverBeneathLockView(focus);
+}
+
+// Nothing beneath a lock view is shown or takes the focus: the window's tab
+// chain stays inside the lock view.
+void DeviceAppDelegate::coverBeneathLockView(QWidget* focusBeneath)
+{
+    for (platform::ViewController* controller : madeLockViews()) {
+        if (controller->isViewLoaded() && controller->view()->parentWidget()) {
+            m_cover->cover(controller->view(), focusBeneath);
+            return;
+        }
+    }
 }
 
 void DeviceAppDelegate::addPassword()
@@ -106,6 +123,7 @@ void DeviceAppDelegate::addPassword()
         : LockView::MasterPassword;
     if (isLockViewUp() && keepsShownLockView(wanted))
         return;
+    QScopedValueRollback swapping(m_swappingLockViews, true);
     removeAllPassView();
     show(wanted);
 }
@@ -135,9 +153,11 @@ void DeviceAppDelegate::removeAllPassView()
 
 void DeviceAppDelegate::simpPassToPlinvo()
 {
+    QScopedValueRollback swapping(m_swappingLockViews, true);
     removeAllPassView();
     m_shownLockView = LockView::MasterPassword;
     layUpMasterPasswordAfterHandOver();
+    coverBeneathLockView(nullptr);
 }
 
 void DeviceAppDelegate::layUpMasterPasswordAfterHandOver()
@@ -148,8 +168,12 @@ void DeviceAppDelegate::layUpMasterPasswordAfterHandOver()
 void DeviceAppDelegate::PlinvoToIntroduct()
 {
     lock().state().setSimpleCount(0);
+    QScopedValueRollback swapping(m_swappingLockViews, true);
     removeAllPassView();
     dropWizard();
+    // Nothing of the erased data stays on a screen: the root screen starts
+    // afresh.
+    resetRootScreen();
     show(LockView::Wizard);
 }
 
@@ -184,6 +208,8 @@ bool DeviceAppDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ParentChange) {
         auto* view = qobject_cast<QWidget*>(watched);
+        if (view && !view->parentWidget() && !m_swappingLockViews && !isLockViewUp())
+            m_cover->lift();
         if (view && !view->parentWidget())
             QMetaObject::invokeMethod(this, &DeviceAppDelegate::lockViewsLeft, Qt::QueuedConnection);
     }

@@ -13,7 +13,10 @@ class EditGroupScreen;
 class EnterPssScreen;
 class Logitem;
 
+class QWidget;
+
 namespace platform {
+class ScreenCover;
 class ViewController;
 class Window;
 } // namespace platform
@@ -97,6 +100,8 @@ protected:
     virtual EnterPssScreen* madeMasterPasswordScreen() const = 0;
     // Drops the wizard so the next one starts afresh.
     virtual void dropWizard() = 0;
+    // Replaces the root screen, and every screen it holds, by a new one.
+    virtual void resetRootScreen() = 0;
     // The master password asked after wrong passcodes or the wizard.
     virtual void layUpMasterPasswordAfterHandOver();
     // The device's group manager, not yet set up.
@@ -113,6 +118,7 @@ protected:
 private:
     void lockViewsLeft();
     void show(LockView view);
+    void coverBeneathLockView(QWidget* focusBeneath);
     // Whether the lock view up now stays for a new lock that asks for `wanted`.
     bool keepsShownLockView(LockView wanted) const;
 
@@ -120,4 +126,8 @@ private:
     LockView m_shownLockView = LockView::MasterPassword;
     bool m_unlockedWhenLeaving = false;
     bool m_launchFinished = false;
+    platform::ScreenCover* m_cover;
+    // Set while one lock view gives way to another: what is beneath stays
+    // covered.
+    bool m_swappingLockViews = false;
 };

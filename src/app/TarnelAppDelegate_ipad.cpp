@@ -201,6 +201,17 @@ void TarnelAppDelegate_ipad::dropWizard()
     }
 }
 
+void TarnelAppDelegate_ipad::resetRootScreen()
+{
+    const QPointer<MainViewController_ipad> oldMain = m_mainView;
+    m_mainView = nullptr;
+    hostLockViews();
+    if (isLaunchFinished())
+        installRootScreen();
+    if (oldMain)
+        oldMain->deleteLater();
+}
+
 void TarnelAppDelegate_ipad::refreshListsAfterUnlock()
 {
     mainView()->flashData();

@@ -59,6 +59,7 @@ protected:
     QList<platform::ViewController*> madeLockViews() const override;
     EnterPssScreen* madeMasterPasswordScreen() const override;
     void dropWizard() override;
+    void resetRootScreen() override;
     EditGroupScreen* newGroupScreen() override;
 
 private:

@@ -157,6 +157,20 @@ void VelkinAppDelegate_iphone::dropWizard()
     }
 }
 
+void VelkinAppDelegate_iphone::resetRootScreen()
+{
+    const QPointer<RootViewController> oldRoot = m_rootController;
+    const QPointer<platform::NavigationController> oldNavigation = m_rootNavigation;
+    m_rootController = nullptr;
+    m_rootNavigation = nullptr;
+    if (isLaunchFinished())
+        installRootScreen();
+    if (oldNavigation)
+        oldNavigation->deleteLater();
+    if (oldRoot)
+        oldRoot->deleteLater();
+}
+
 void VelkinAppDelegate_iphone::refreshListsAfterUnlock()
 {
     rootController()->cateshowContor()->initData();

@@ -56,6 +56,7 @@ protected:
     QList<platform::ViewController*> madeLockViews() const override;
     EnterPssScreen* madeMasterPasswordScreen() const override;
     void dropWizard() override;
+    void resetRootScreen() override;
     void layUpMasterPasswordAfterHandOver() override;
     EditGroupScreen* newGroupScreen() override;
 

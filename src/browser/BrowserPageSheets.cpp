@@ -101,6 +101,8 @@ void BrowserPage::mailLink(const QString& title)
     composer->setSubject(title);
     composer->setMessageBody(url().value_or(QUrl()).toString(), false);
     composer->setMailComposeDelegate(this);
+    // Held by the hub, so a lock dismisses it.
+    m_context.screens.alerts.setModalScreen(AlertRegistry::MailComposer, composer);
     m_screen->presentViewController(composer, true);
 }
 

@@ -1,6 +1,7 @@
 #include "core/StoreStack.h"
 
 #include "core/Sarvex.h"
+#include "core/StoreStopNotice.h"
 #include "core/model/Setting.h"
 #include "core/model/TarnelModel.h"
 
@@ -33,6 +34,7 @@ const platform::ManagedObjectModel& StoreStack::managedObjectModel()
 void StoreStack::stopOnStoreError(const QString& error)
 {
     qCritical("Unresolved error %s, %s", qPrintable(error), "{}");
+    StoreStopNotice::tell(error);
     std::exit(EXIT_FAILURE);
 }
 

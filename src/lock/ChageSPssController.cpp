@@ -61,7 +61,10 @@ void ChageSPssController::viewWillAppear(bool animated)
 void ChageSPssController::viewWillDisappear(bool animated)
 {
     PasscodeKeypadScreen::viewWillDisappear(animated);
-    m_lock.host().setControllViewFrame_isFull(false);
+    // Only the settings stack took the bottom bar away; the lock keeps the
+    // screen beneath as it was.
+    if (m_backStly == 1)
+        m_lock.host().setControllViewFrame_isFull(false);
 }
 
 void ChageSPssController::viewDidDisappear(bool animated)

@@ -8,6 +8,8 @@
 #include "lock/LockClock.h"
 #include "platform/app/Clock.h"
 
+#include <algorithm>
+
 using platform::Clock;
 
 EnterPssLogic::EnterPssLogic(LockServices& lock, QObject* parent)
@@ -32,9 +34,16 @@ bool EnterPssLogic::initData()
         startWaitTimer();
         return true;
     }
-    setting->setUsedAttempt(0);
-    m_lock.core().store().managedObjectContext()->save();
+    endLockOut();
     return false;
+}
+
+// A lock-out that ran out gives the attempts back; when that cannot be
+// written, the next count starts from none all the same.
+void EnterPssLogic::endLockOut()
+{
+    const auto setting = m_lock.session().appSetting();
+    m_attemptsGivenBack = !m_lock.core().store().saveChange([&] { setting->setUsedAttempt(0); });
 }
 
 qint64 EnterPssLogic::lockOutLength() const
@@ -52,11 +61,15 @@ qint64 EnterPssLogic::lockOutElapsed()
     const qint64 elapsed = wholeSecondsBetween(setting->startLockDate(), now);
     if (!setting->startLockDate().isValid() || elapsed < 0) {
         // No start recorded, or one in the future because the clock was set
-        // back: the lock-out counts from now rather than ending.
-        setting->setStartLockDate(now);
-        m_lock.core().store().managedObjectContext()->save();
-        return 0;
+        // back: the lock-out counts from now rather than ending, from a start
+        // kept here when it cannot be written.
+        if (!m_unsavedLockOutStart.isValid()) {
+            m_unsavedLockOutStart = now;
+            m_lock.core().store().saveChange([&] { setting->setStartLockDate(now); });
+        }
+        return std::max<qint64>(0, wholeSecondsBetween(m_unsavedLockOutStart, now));
     }
+    m_unsavedLockOutStart = {};
     return elapsed;
 }
 
@@ -70,11 +83,40 @@ EnterPssLogic::Outcome EnterPssLogic::enterApp(const QString& text)
     const auto setting = m_lock.session().appSetting();
     if (text.isEmpty() || !setting || isLockedOut())
         return {};
+    // An entry is checked only once it is counted: a count that cannot be
+    // written gives no guess for free, not even after a relaunch.
+    const Counts before{setting->string2().toInt(), setting->usedAttempt()};
+    if (!countEntry(before))
+        return {Outcome::Wrong, {}, false};
     if (Sarvex::encrypt(text, text) == setting->Tarnelword()) {
         unlockWith(text);
         return {Outcome::Unlocked, {}, false};
     }
-    return wrongEntry();
+    return wrongEntry(before);
+}
+
+bool EnterPssLogic::countEntry(const Counts& before)
+{
+    const auto setting = m_lock.session().appSetting();
+    const bool eraseCount = setting->float4() == 1 && before.wrong < 9;
+    const bool attemptCount = setting->isNeedLimit();
+    if (!eraseCount && !attemptCount)
+        return true;
+    const qint64 used = (m_attemptsGivenBack ? 0 : before.used) + 1;
+    const bool counted = m_lock.core().store().saveChange([&] {
+        if (eraseCount)
+            setting->setString2(QString::number(before.wrong + 1));
+        if (attemptCount) {
+            setting->setUsedAttempt(used);
+            // Written with the count that reaches the limit, so no relaunch
+            // finds the limit reached without a lock-out start.
+            if (used >= setting->setAttempt())
+                setting->setStartLockDate(Clock::now());
+        }
+    });
+    if (counted && attemptCount)
+        m_attemptsGivenBack = false;
+    return counted;
 }
 
 void EnterPssLogic::unlockWith(const QString& password)
@@ -91,9 +133,12 @@ void EnterPssLogic::unlockWith(const QString& password)
         m_lock.state().setHaveSimplePass(false);
         m_lock.state().setMySPass(QStringLiteral(""));
     }
-    setting->setUsedAttempt(0);
-    setting->setString2(QStringLiteral("0"));
-    m_lock.core().store().managedObjectContext()->save();
+    // Counters that cannot be reset stay as they are: the right password
+    // still unlocks.
+    m_lock.core().store().saveChange([&] {
+        setting->setUsedAttempt(0);
+        setting->setString2(QStringLiteral("0"));
+    });
     m_lock.state().setSimpleCount(0);
 }
 
@@ -104,15 +149,14 @@ void EnterPssLogic::finishUnlock()
     m_lock.afterUnlock();
 }
 
-EnterPssLogic::Outcome EnterPssLogic::wrongEntry()
+// The entry is counted already; what the counts mean.
+EnterPssLogic::Outcome EnterPssLogic::wrongEntry(const Counts& before)
 {
     const auto setting = m_lock.session().appSetting();
-    auto* context = m_lock.core().store().managedObjectContext();
     Outcome outcome{Outcome::Wrong, {}, false};
 
     if (setting->float4() == 1) {
-        const int wrongSoFar = setting->string2().toInt();
-        if (wrongSoFar >= 9) {
+        if (before.wrong >= 9) {
             m_waitTimer.invalidate();
             // Data that could not be erased is not said to be: the store has
             // told why, and the master password is asked again.
@@ -122,19 +166,13 @@ EnterPssLogic::Outcome EnterPssLogic::wrongEntry()
             m_lock.host().PlinvoToIntroduct();
             return {Outcome::Erased, {}, false};
         }
-        setting->setString2(QString::number(wrongSoFar + 1));
-        context->save();
-        if (wrongSoFar >= 6)
-            outcome.warning = eraseWarning(9 - wrongSoFar);
+        if (before.wrong >= 6)
+            outcome.warning = eraseWarning(9 - before.wrong);
     }
 
     if (setting->isNeedLimit()) {
-        const qint64 used = setting->usedAttempt() + 1;
-        setting->setUsedAttempt(used);
-        context->save();
+        const qint64 used = setting->usedAttempt();
         if (used >= setting->setAttempt()) {
-            setting->setStartLockDate(Clock::now());
-            context->save();
             outcome.lockOutStarted = true;
             startWaitTimer();
         } else if (outcome.warning.isEmpty()) {
@@ -157,8 +195,7 @@ void EnterPssLogic::doWaitTimer()
         emit countdownChanged(countdownText(length - elapsed));
         return;
     }
-    setting->setUsedAttempt(0);
-    m_lock.core().store().managedObjectContext()->save();
+    endLockOut();
     m_waitTimer.invalidate();
     emit lockOutEnded();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/app/Timer.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -52,13 +53,28 @@ signals:
     void lockOutEnded();
 
 private:
+    // The erase counter and the used attempts before an entry.
+    struct Counts
+    {
+        int wrong = 0;
+        qint64 used = 0;
+    };
+
     // Seconds since the lock-out started, or -1 when none is pending.
     qint64 lockOutElapsed();
     qint64 lockOutLength() const;
     void startWaitTimer();
+    void endLockOut();
+    // Writes the counters the limits keep for one more entry; false, told as
+    // "Not Saved", when they cannot be written.
+    bool countEntry(const Counts& before);
     void unlockWith(const QString& password);
-    Outcome wrongEntry();
+    Outcome wrongEntry(const Counts& before);
 
     LockServices& m_lock;
     platform::Timer m_waitTimer;
+    // A lock-out start used while it cannot be written.
+    QDateTime m_unsavedLockOutStart;
+    // The attempts were given back after a lock-out but not written so.
+    bool m_attemptsGivenBack = false;
 };

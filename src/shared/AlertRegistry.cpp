@@ -19,9 +19,12 @@ void AlertRegistry::closeModalView()
     if (auto* prompt = m_closePopView.data())
         prompt->dismissWithClickedButtonIndex(prompt->cancelButtonIndex(), false);
     m_closePopView = nullptr;
-    // A held screen that was never presented, or is gone already, stays as it is.
-    for (const auto& screen : m_modalScreens) {
+    // Held screens are dismissed (the composer at once) and dropped, so the
+    // next use makes new ones.
+    for (auto slot : {MailComposer, ImagePicker}) {
+        QPointer<platform::ViewController>& screen = m_modalScreens[slot];
         if (screen && screen->presentingViewController())
-            screen->dismissViewController(true);
+            screen->dismissViewController(slot == ImagePicker);
+        screen = nullptr;
     }
 }

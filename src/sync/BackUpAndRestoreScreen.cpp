@@ -8,6 +8,7 @@
 #include "shared/Theme.h"
 #include "sync/Http.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPalette>
 
@@ -106,9 +107,29 @@ void BackUpAndRestoreScreen::stop()
 void BackUpAndRestoreScreen::viewWillAppear(bool animated)
 {
     platform::ViewController::viewWillAppear(animated);
+    startServer();
+}
+
+void BackUpAndRestoreScreen::startServer()
+{
     m_http.reset();
     m_http = Http::initWithServer(m_backup);
     m_http->setDelegate(this);
+}
+
+// A view laid over the screen (a lock screen) hides it: the server stops
+// while it is hidden and a new one starts when it shows again.
+bool BackUpAndRestoreScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isViewLoaded() && watched == view() && isAppeared()) {
+        if (event->type() == QEvent::Hide && m_http) {
+            m_http->stop();
+            m_http.reset();
+        } else if (event->type() == QEvent::Show && !m_http) {
+            startServer();
+        }
+    }
+    return platform::ViewController::eventFilter(watched, event);
 }
 
 void BackUpAndRestoreScreen::viewWillDisappear(bool animated)

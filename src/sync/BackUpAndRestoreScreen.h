@@ -16,7 +16,7 @@ class ActivityIndicatorView;
 
 // The Backup & Restore screen as both devices show it: it runs the Wi-Fi
 // backup server exactly while it is visible (a new server at every
-// appearance) and shows the address a browser on the same network opens, with
+// appearance; none while a lock screen covers it) and shows the address a browser on the same network opens, with
 // a spinner until the address is known. The twins place the content and add
 // their close controls.
 class BackUpAndRestoreScreen : public platform::ViewController, public HttpDelegate
@@ -40,6 +40,8 @@ public:
     void viewWillDisappear(bool animated) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     BackUpAndRestoreScreen(const ScreenContext& screens, WifiBackup& backup, QObject* parent);
 
     // A view of the size on the screens' background, holding the content
@@ -47,6 +49,8 @@ protected:
     QWidget* makeView(const QSize& size, int top);
 
 private:
+    void startServer();
+
     const ScreenContext m_screens;
     WifiBackup& m_backup;
     std::unique_ptr<Http> m_http;

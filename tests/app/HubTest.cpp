@@ -3,12 +3,18 @@
 #include "StoreFixture.h"
 
 #include "app/AppDelegate.h"
+#include "edit/ImagePickerController.h"
 
+#include "platform/app/Clock.h"
 #include "platform/app/NotificationCenter.h"
+#include "platform/mail/MailComposeViewController.h"
+#include "platform/mail/MailProgram.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/Window.h"
+
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -86,14 +92,61 @@ TEST(Hub, SyncRefreshPostsTheReloadAndShowsTheTipForTwoSeconds)
     ASSERT_TRUE(f->alerts().close_PopView());
     EXPECT_EQ(f->alerts().close_PopView()->buttonTitleAtIndex(0), "OK");
 
-    // Whatever is registered when the two seconds are up goes with it.
+    platform::Clock::advance(2.0);
+    EXPECT_TRUE(visibleAlertTitles().isEmpty());
+    EXPECT_EQ(f->alerts().close_PopView(), nullptr);
+}
+
+// The tip's timer closes the tip alone: an alert and a composer opened
+// within its two seconds stay, the alert still registered.
+TEST(Hub, TheTipLeavesWhatWasOpenedMeanwhile)
+{
+    Hub f;
+    Shown shown(f.app);
+    platform::MailProgram::setLauncher([](const QString&) { return true; });
+    auto* root = new platform::ViewController;
+    shown.window.setRootViewController(root);
+    f->core().session().setHavePassView(0);
+    f->dropbox_ServToLacl_FlashDate_UI();
+
     platform::Clock::advance(1.0);
-    auto* later = new platform::AlertView("Later", "", nullptr, "OK");
+    auto* later = new platform::AlertView("Confirm restore", "", nullptr, "Cancel");
     later->show();
     f->alerts().setClose_PopView(later);
+    QPointer<platform::MailComposeViewController> composer = f->appMailController();
+    root->presentViewController(composer, false);
     platform::Clock::advance(1.0);
-    EXPECT_EQ(visibleAlertTitles(), QStringList{"Record Service sync successed."});
-    EXPECT_EQ(f->alerts().close_PopView(), nullptr);
+
+    EXPECT_EQ(visibleAlertTitles(), QStringList{"Confirm restore"});
+    EXPECT_EQ(f->alerts().close_PopView(), later);
+    ASSERT_TRUE(composer);
+    EXPECT_EQ(composer->presentingViewController(), root);
+    EXPECT_EQ(f->appMailController(), composer.data());
+    root->dismissViewController(false);
+    platform::MailProgram::setLauncher({});
+}
+
+// closeModalView drops the composer and the picker it dismisses: the next
+// use makes new ones.
+TEST(Hub, CloseModalViewDropsTheComposerAndThePicker)
+{
+    Hub f;
+    Shown shown(f.app);
+    platform::MailProgram::setLauncher([](const QString&) { return true; });
+    auto* root = new platform::ViewController;
+    shown.window.setRootViewController(root);
+    QPointer<platform::MailComposeViewController> composer = f->appMailController();
+    QPointer<ImagePickerController> picker = f->m_pickerController();
+    root->presentViewController(composer, false);
+
+    f->closeModalView();
+    EXPECT_TRUE(!composer || !composer->presentingViewController());
+    EXPECT_NE(f->appMailController(), composer.data());
+    EXPECT_NE(f->m_pickerController(), picker.data());
+    // Kept from one use to the next while nothing closes them.
+    EXPECT_EQ(f->appMailController(), f->appMailController());
+    EXPECT_EQ(f->m_pickerController(), f->m_pickerController());
+    platform::MailProgram::setLauncher({});
 }
 
 TEST(Hub, SyncRefreshUnderALockScreenShowsNoTip)

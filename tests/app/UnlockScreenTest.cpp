@@ -5,6 +5,7 @@
 #include "StoreFaults.h"
 
 #include "core/Sarvex.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/Pasteboard.h"
 
 class UnlockScreen : public LaunchedDevice
@@ -249,6 +250,51 @@ TEST_P(UnlockScreen, AnEntryThatWarnsOfErasureAndReachesTheLimitLeavesNoAlert)
     EXPECT_TRUE(alertMessages().isEmpty());
     EXPECT_TRUE(showsLockOutPanel());
     EXPECT_EQ(storedSetting()->string2(), "7");
+}
+
+// On a full disk an entry is checked only once its count is written: the
+// store says "Not Saved", the entry is refused, even the right password, and
+// no relaunch gives a guess back. Once writes go through, the count goes on
+// from where the file had it.
+TEST_P(UnlockScreen, AnEntryWhoseCountCannotBeWrittenIsRefusedAcrossARelaunch)
+{
+    launchWithStore([](Setting& setting) {
+        limitOn(setting);
+        setting.setFloat4(1);
+        setting.setString2("7");
+    });
+    const QString store = delegate->storeFilePath();
+    StoreFaults::refuseWrites(store, "UPDATE", "Setting");
+    const auto alertTitles = [] {
+        QStringList titles;
+        for (platform::AlertView* alert : platform::AlertView::visibleAlerts())
+            titles << alert->title();
+        return titles;
+    };
+    for (const char* entry : {"wrong", "wrong", "wrong", "wrong", "wrong", "wrong", password}) {
+        enterPassword(entry);
+        EXPECT_EQ(alertTitles(), QStringList{"Not Saved"}) << entry;
+        closeAlerts();
+        EXPECT_TRUE(isUp(masterScreen())) << entry;
+        EXPECT_TRUE(showsEntryPanel()) << entry;
+    }
+    EXPECT_EQ(delegate->appSetting()->string2(), "7");
+    EXPECT_EQ(storedSetting()->string2(), "7");
+    EXPECT_EQ(storedSetting()->usedAttempt(), 0);
+    stored.reset();
+
+    launch();
+    enterPassword("wrong");
+    closeAlerts();
+    EXPECT_EQ(storedSetting()->string2(), "7");
+    stored.reset();
+
+    StoreFaults::allowWrites(store);
+    launch();
+    enterPassword("wrong");
+    EXPECT_EQ(alertMessages(), QStringList{"There have 2 times after data erase"});
+    EXPECT_EQ(storedSetting()->string2(), "8");
+    EXPECT_EQ(storedSetting()->usedAttempt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, UnlockScreen, ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);

@@ -60,11 +60,23 @@ public:
     {
         return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == code;
     }
-    QString standardError() { return QString::fromUtf8(m_process.readAllStandardError()); }
+    QString standardError() { return m_errors += QString::fromUtf8(m_process.readAllStandardError()); }
+    // Waits until standard error holds text, or the process ended.
+    bool waitForError(const QString& text)
+    {
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && !standardError().contains(text)) {
+            if (m_process.state() == QProcess::NotRunning)
+                return standardError().contains(text);
+            m_process.waitForReadyRead(20);
+        }
+        return standardError().contains(text);
+    }
 
 private:
     QString m_data;
     QProcess m_process;
+    QString m_errors;
 };
 
 // Paths below the folder that group or others may use.
@@ -155,6 +167,11 @@ TEST(VelkinProcess, AStoreItCannotUseStopsItWithTheTrueReason)
         {"read-only folder",
          [](const QString& documents) { ::chmod(QFile::encodeName(documents).constData(), 0500); }, true,
          "is read-only"},
+        {"read-only store file",
+         [](const QString& documents) {
+             ::chmod(QFile::encodeName(documents + "/Tarnel.sqlite").constData(), 0400);
+         },
+         true, "Tarnel.sqlite is read-only"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,9 +188,14 @@ TEST(VelkinProcess, AStoreItCannotUseStopsItWithTheTrueReason)
         const QByteArray before = StoreFaults::fileHash(documents + "/Tarnel.sqlite");
 
         VelkinProcess velkin(data.path(), c.boundByPermissions);
+        // The reason goes to standard error, and a message window waits for
+        // the person; a quit signal closes it too.
+        EXPECT_TRUE(velkin.waitForError("Unresolved error")) << velkin.standardError().toStdString();
+        velkin.signal(SIGTERM);
         ASSERT_TRUE(velkin.waitForExit());
         const QString errors = velkin.standardError();
         ::chmod(QFile::encodeName(documents).constData(), 0700);
+        ::chmod(QFile::encodeName(documents + "/Tarnel.sqlite").constData(), 0600);
         EXPECT_TRUE(velkin.exitedNormallyWith(EXIT_FAILURE)) << errors.toStdString();
         EXPECT_TRUE(errors.contains("Unresolved error") && errors.contains(c.reason)) << errors.toStdString();
         EXPECT_EQ(StoreFaults::fileHash(documents + "/Tarnel.sqlite"), before);

@@ -593,6 +593,27 @@ TEST(Store, AStoreInAReadOnlyFolderIsRefusedWithTheFolderNamed)
     }
 }
 
+// The engine would open a file it may not write for reading only, and every
+// change would fail later: it is refused at open with the file named.
+TEST(Store, AStoreFileSetReadOnlyIsRefusedWithTheFileNamed)
+{
+    TempDocuments docs;
+    const QString path = docs.file("Tarnel.sqlite");
+    saveOneItem(path, "kept");
+    const QByteArray before = fileHash(path);
+    ::chmod(QFile::encodeName(path).constData(), 0400);
+    const int result = StoreFaults::inChildBoundByPermissions([&] {
+        Store s(path);
+        const bool named = !s.ok && s.error.contains("the store file " + path + " is read-only");
+        if (!named)
+            fprintf(stderr, "open: %s\n", qPrintable(s.error));
+        return named ? 0 : 1;
+    });
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(fileHash(path), before);
+}
+
 TEST(Store, AnOlderFileGainsMissingColumnsAndKeepsItsRows)
 {
     TempDocuments docs;

@@ -208,6 +208,8 @@ TEST_P(SecurityFlows, AChangeTheStoreRefusesIsReportedAndTheOldPasswordStays)
 
     ASSERT_EQ(platform::AlertView::visibleAlerts().size(), 1);
     EXPECT_EQ(platform::AlertView::visibleAlerts().front()->title(), "Password Not Changed");
+    EXPECT_TRUE(platform::AlertView::visibleAlerts().front()->message().contains("disk full"))
+        << platform::AlertView::visibleAlerts().front()->message().toStdString();
     EXPECT_EQ(parts->alerts.close_PopView(), platform::AlertView::visibleAlerts().front());
     EXPECT_EQ(step()->selIndex(), 3);
     EXPECT_EQ(app->core().session().Tarnel(), password);

@@ -251,7 +251,11 @@ TEST_F(SecurityPasswordChange, AFailedSaveLeavesTheStoreAndTheOldPasswordWorking
     const QString path = app->core().store().storeFilePath();
     execSql(path, "CREATE TRIGGER refuse BEFORE UPDATE ON Logimage BEGIN SELECT RAISE(ABORT, 'disk full'); END");
 
-    EXPECT_FALSE(app->policy().resetPassword("battery staple", "new hint"));
+    QString why;
+    EXPECT_FALSE(app->policy().resetPassword("battery staple", "new hint", &why));
+    EXPECT_TRUE(why.contains("disk full")) << why.toStdString();
+    // Nothing of it is left to be written by the next save.
+    EXPECT_FALSE(app->core().store().managedObjectContext()->hasChanges());
 
     EXPECT_EQ(app->core().session().Tarnel(), password);
     EXPECT_EQ(secrets(*app->core().store().managedObjectContext(), password), before);

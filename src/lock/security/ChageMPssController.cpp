@@ -113,7 +113,7 @@ void ChageMPssController::next()
         back();
         break;
     case ChageMPssLogic::Outcome::SaveFailed:
-        showSaveFailure();
+        showSaveFailure(outcome.reason);
         break;
     }
 }
@@ -134,9 +134,11 @@ void ChageMPssController::back()
         navigationController()->popToViewController(m_passCancleController, true);
 }
 
-void ChageMPssController::showSaveFailure()
+void ChageMPssController::showSaveFailure(const QString& reason)
 {
-    const QString message = QStringLiteral("The change could not be saved. Your old password still works.");
+    QString message = QStringLiteral("The change could not be saved. Your old password still works.");
+    if (!reason.isEmpty())
+        message += QStringLiteral("\n\n%1").arg(reason);
     auto* alert = new platform::AlertView(QStringLiteral("Password Not Changed"), message, nullptr, QStringLiteral("OK"));
     alert->show();
     m_lock.screens().alerts.setClose_PopView(alert);

@@ -55,7 +55,7 @@ protected:
 
 private:
     void pushStep(int step);
-    void showSaveFailure();
+    void showSaveFailure(const QString& reason);
 
     ChageMPssLogic m_logic;
 

@@ -64,8 +64,8 @@ ChageMPssLogic::Outcome ChageMPssLogic::next(const QString& text, PassSecurityLo
             return {Outcome::NextStep};
         return {Outcome::ShowError, true};
     case Hint:
-        if (!m_lock.policy().resetPassword(security.currentPass(), text))
-            return {Outcome::SaveFailed};
+        if (QString why; !m_lock.policy().resetPassword(security.currentPass(), text, &why))
+            return {Outcome::SaveFailed, false, why};
         return {Outcome::Finished};
     }
     return {Outcome::ShowError};

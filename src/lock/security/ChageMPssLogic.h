@@ -23,6 +23,7 @@ public:
         };
         Kind kind;
         bool clearField = false;
+        QString reason = {}; // why the store refused the change
     };
 
     explicit ChageMPssLogic(LockServices& lock);

@@ -113,13 +113,13 @@ bool LockPolicy::setEraseDateAttemp(bool flag)
     return saved;
 }
 
-bool LockPolicy::resetPassword(const QString& password, const QString& hint)
+bool LockPolicy::resetPassword(const QString& password, const QString& hint, QString* why)
 {
     if (password.isEmpty())
         return false;
     const QString oldPassword = m_session.Tarnel();
     MasterPasswordChange change(*m_store.managedObjectContext(), m_session.appSetting(), oldPassword, password, hint);
-    if (!change.commit())
+    if (!change.commit(why))
         return false;
     // Only a saved change moves the password in memory.
     m_session.setTarnel(password);

@@ -31,9 +31,10 @@ public:
     bool setEraseDateAttemp(bool flag);
     // Re-encrypts every stored secret under password and replaces the
     // verifier and the hint, in one save. When the save fails, nothing
-    // changes (the old password keeps working) and the result is false. The
-    // cloud sync's kept service password moves to the new one too.
-    bool resetPassword(const QString& password, const QString& hint);
+    // changes (the old password keeps working), nothing is left pending, and
+    // the result is false with the store's reason in why. The cloud sync's
+    // kept service password moves to the new one too.
+    bool resetPassword(const QString& password, const QString& hint, QString* why = nullptr);
 
 private:
     bool saveSetting(const std::function<void(Setting&)>& write);

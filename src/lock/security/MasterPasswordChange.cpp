@@ -110,17 +110,21 @@ void MasterPasswordChange::reencryptAll()
     std::erase_if(m_rewrites, [](const Rewrite& rewrite) { return rewrite.after.isNull(); });
 }
 
-void MasterPasswordChange::apply(bool forward)
+void MasterPasswordChange::apply()
 {
     for (const auto& rewrite : m_rewrites)
-        rewrite.row->setValue(rewrite.attribute, forward ? rewrite.after : rewrite.before);
+        rewrite.row->setValue(rewrite.attribute, rewrite.after);
 }
 
 bool MasterPasswordChange::commit(QString* error)
 {
-    apply(true);
-    if (m_context.save(error))
+    if (m_context.performChange([this] { apply(); }, error))
         return true;
-    apply(false);
+    // The change undoes the stored rows; the editors' drafts are not part
+    // of it and get their values back here.
+    for (const auto& rewrite : m_rewrites) {
+        if (rewrite.row->isDraft())
+            rewrite.row->setValue(rewrite.attribute, rewrite.before);
+    }
     return false;
 }

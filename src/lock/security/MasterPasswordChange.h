@@ -23,8 +23,9 @@ public:
     MasterPasswordChange(platform::ManagedObjectContext& context, const std::shared_ptr<Setting>& setting,
                          const QString& oldPassword, const QString& newPassword, const QString& hint);
 
-    // Writes every new value and saves once. When the save fails the rows
-    // get back the values they held, and the result is false.
+    // Writes every new value as one change. When it cannot be saved the
+    // rows get back the values they held, nothing is left pending, and the
+    // result is false with the reason in error.
     bool commit(QString* error = nullptr);
 
     // Values that will be rewritten, the verifier and the hint included.
@@ -42,7 +43,7 @@ private:
 
     void collect(const std::vector<std::shared_ptr<platform::ManagedObject>>& rows, int attribute, bool isData);
     void reencryptAll();
-    void apply(bool forward);
+    void apply();
 
     platform::ManagedObjectContext& m_context;
     QString m_oldPassword;

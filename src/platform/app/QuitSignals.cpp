@@ -66,6 +66,7 @@ void QuitSignals::received()
     while (::read(m_readEnd, bytes, sizeof bytes) > 0) {
     }
     setHandler(SIG_DFL);
+    emit quitAsked();
     QCoreApplication::quit();
 }
 

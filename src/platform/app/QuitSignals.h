@@ -19,6 +19,10 @@ public:
     // Once per process, after the application object is made.
     static void install();
 
+signals:
+    // A quit signal came: modal windows that run a loop of their own close.
+    void quitAsked();
+
 private:
     explicit QuitSignals(int readEnd, QObject* parent);
     void received();

@@ -198,7 +198,13 @@ bool SqliteStore::open(const QString& path, QString* error, std::function<void()
     const bool existing = info.exists() && info.size() > 0;
     const int flags = SQLITE_OPEN_READWRITE | (existing ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
     setUpSqlite();
-    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) == SQLITE_OK) {
+    const bool opened = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) == SQLITE_OK;
+    if (opened && sqlite3_db_readonly(m_db, "main") == 1) {
+        // The engine falls back to reading a file it may not write; every
+        // change would fail later.
+        m_errorCode = SQLITE_READONLY;
+        m_error = QStringLiteral("the store can only be read");
+    } else if (opened) {
         sqlite3_extended_result_codes(m_db, 1);
         // The checks read the whole file: mapped, not a read call for every
         // page. loadRows() ends the mapping.

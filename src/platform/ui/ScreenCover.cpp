@@ -1,0 +1,112 @@
+#include "platform/ui/ScreenCover.h"
+
+#include <QChildEvent>
+#include <QEvent>
+#include <QWidget>
+
+#include <utility>
+
+namespace platform {
+
+ScreenCover::ScreenCover(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ScreenCover::~ScreenCover()
+{
+    lift();
+}
+
+void ScreenCover::cover(QWidget* top, QWidget* focusBeneath)
+{
+    if (!top || !top->parentWidget())
+        return;
+    const bool first = !isCovering();
+    if (first && focusBeneath && focusBeneath != top && !top->isAncestorOf(focusBeneath))
+        m_focusBeneath = focusBeneath;
+    m_top = top;
+    hideBeside(first);
+    // A hidden view keeps the focus when nothing else takes it.
+    QWidget* focus = top->window()->focusWidget();
+    if (focus && focus != top && !top->isAncestorOf(focus) && !focus->isVisible())
+        focus->clearFocus();
+}
+
+void ScreenCover::lift()
+{
+    m_top = nullptr;
+    for (const QPointer<QWidget>& view : std::exchange(m_watched, {})) {
+        if (view)
+            view->removeEventFilter(this);
+    }
+    for (const Hidden& hidden : std::exchange(m_hidden, {})) {
+        if (hidden.view && hidden.parent && hidden.view->parentWidget() == hidden.parent)
+            hidden.view->show();
+    }
+    if (QWidget* focus = std::exchange(m_focusBeneath, nullptr); focus && focus->isVisible())
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenCover::hideBeside(bool everything)
+{
+    QWidget* path = m_top;
+    for (QWidget* level = path->parentWidget(); level; path = level, level = level->parentWidget()) {
+        watch(level);
+        const QObjectList children = level->children();
+        const qsizetype pathIndex = children.indexOf(path);
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            auto* view = qobject_cast<QWidget*>(children.at(i));
+            if (!view || view == path || view->isWindow())
+                continue;
+            watch(view);
+            if (view->isHidden() || (!everything && i > pathIndex))
+                continue;
+            view->hide();
+            m_hidden.append(Hidden{view, level});
+        }
+        if (level->isWindow())
+            break;
+    }
+}
+
+void ScreenCover::watch(QWidget* view)
+{
+    if (m_watched.contains(view))
+        return;
+    m_watched.append(view);
+    view->installEventFilter(this);
+}
+
+void ScreenCover::hideLater()
+{
+    if (m_passQueued)
+        return;
+    m_passQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_passQueued = false;
+            if (m_top && m_top->parentWidget())
+                hideBeside(false);
+        },
+        Qt::QueuedConnection);
+}
+
+bool ScreenCover::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isCovering()) {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType()) {
+                watch(static_cast<QWidget*>(child));
+                hideLater();
+            }
+        } else if (event->type() == QEvent::Show && watched != m_top) {
+            hideLater();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace platform {
+
+// Hides what lies beneath a view in its window, for as long as it covers:
+// at every level from the view up to the window, the other views are hidden,
+// so nothing beneath can take the keyboard focus, be read or be shown. Views
+// shown beneath meanwhile (a root screen installed late, a pane coming back)
+// are hidden as well; views laid above the covering view (its alerts, what
+// it presents) stay. Lifting shows the hidden views again as they were and
+// gives the focus back to the view that had it.
+//
+// Only visibility changes: no appearance hooks run, so screens beneath keep
+// their state. A screen that must act on being covered watches its view's
+// hide and show events.
+class ScreenCover : public QObject
+{
+public:
+    explicit ScreenCover(QObject* parent = nullptr);
+    ~ScreenCover() override;
+
+    // Covers with top, which must lie in a window; focusBeneath, the view
+    // that had the focus before top came up, gets it back when the cover is
+    // lifted. A later call moves the cover to another view and keeps what is
+    // hidden.
+    void cover(QWidget* top, QWidget* focusBeneath = nullptr);
+    void lift();
+    bool isCovering() const { return !m_top.isNull(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Hidden
+    {
+        QPointer<QWidget> view;
+        QPointer<QWidget> parent;
+    };
+
+    // Hides the views of every level beside the path to the top; above the
+    // path too when everything is to go, else only below it.
+    void hideBeside(bool everything);
+    void watch(QWidget* view);
+    void hideLater();
+
+    QPointer<QWidget> m_top;
+    QPointer<QWidget> m_focusBeneath;
+    QList<Hidden> m_hidden;
+    QList<QPointer<QWidget>> m_watched;
+    bool m_passQueued = false;
+};
+
+} // namespace platform
