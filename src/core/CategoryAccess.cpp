@@ -113,10 +113,8 @@ bool CategoryAccess::doOrderAddCategory(const std::optional<CategoryList>& categ
         set = doGetAllCategory_isDefault(0, 0);
     }
     return m_store.saveChange([&] {
-        for (const auto& category : set) {
-            category->setFloat1(++base);
-            DeletionRule::stampIfTracked(*category);
-        }
+        for (const auto& category : set)
+            DeletionRule::placeAt(*category, ++base);
     });
 }
 
