@@ -71,9 +71,10 @@ TEST_P(CategoryDeletion, TakesItsItemsAndTemplateFieldsByTheRule)
 INSTANTIATE_TEST_SUITE_P(
     Rule, CategoryDeletion,
     ::testing::Values(
-        // The sync never saw the category: everything in it goes for good,
-        // even items the sync saw through another category.
-        CategoryDeletionCase{"Unsynced", false, "gone", "gone", "gone", "gone"},
+        // The sync never saw the category: it goes for good with its
+        // template fields; an item the sync has seen leaves a tombstone, so
+        // that its deletion reaches the devices that have it.
+        CategoryDeletionCase{"Unsynced", false, "gone", "gone", "tombstone", "tombstone"},
         CategoryDeletionCase{"Synced", true, "tombstone", "tombstone", "tombstone", "tombstone"}),
     [](const auto& info) { return std::string(info.param.name); });
 
