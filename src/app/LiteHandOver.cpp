@@ -8,6 +8,9 @@
 #include "platform/ui/AlertView.h"
 
 #include <QCoreApplication>
+#include <QtDebug>
+
+#include <utility>
 
 const QUrl LiteHandOver::ImportTipURL(QStringLiteral("PlinvoLite://localhost/importTip"));
 
@@ -40,6 +43,16 @@ void LiteHandOver::swapInConfirmed()
 
 void LiteHandOver::receive(const QUrl& url)
 {
+    // A finished import goes in at the next launch; nothing replaces it.
+    if (m_import.isConfirmed()) {
+        qWarning("lite hand-over: dropped, an import is already confirmed");
+        return;
+    }
+    // The question up belongs to the data it names: this one waits for its answer.
+    if (m_confirmation && m_confirmation->isVisible()) {
+        m_nextHandOver = url;
+        return;
+    }
     QString error;
     if (!m_import.stage(url, &error)) {
         showFailure(error);
@@ -64,7 +77,7 @@ void LiteHandOver::offerPending()
     if (!m_waitingForUnlock || !canAskNow())
         return;
     m_waitingForUnlock = false;
-    if (m_import.hasStaged())
+    if (m_import.hasStaged() && !m_import.isConfirmed())
         askConfirmation();
 }
 
@@ -79,8 +92,9 @@ void LiteHandOver::askConfirmation()
                        "data in this version."),
         QStringLiteral("Cancel"), {QStringLiteral("Import")});
     // Taken away unanswered (by a lock): asked again after the next unlock.
-    connect(m_confirmation, &platform::ButtonPrompt::dismissed, this, [this] {
-        if (!m_confirmationAnswered && m_import.hasStaged())
+    platform::AlertView* asked = m_confirmation;
+    connect(m_confirmation, &platform::ButtonPrompt::dismissed, this, [this, asked] {
+        if (asked == m_confirmation && !m_confirmationAnswered && m_import.hasStaged() && !m_import.isConfirmed())
             m_waitingForUnlock = true;
     });
 }
@@ -138,10 +152,16 @@ void LiteHandOver::alertView_clickedButtonAtIndex(platform::AlertView* alertView
             platform::SchemeHandlers::openURL(m_urlOpen);
     } else if (alertView == m_confirmation) {
         m_confirmationAnswered = true;
+        m_confirmation = nullptr; // answered: a waiting hand-over may ask now
+        const QUrl next = std::exchange(m_nextHandOver, QUrl());
         if (buttonIndex != 1) {
             m_import.discard();
+            if (!next.isEmpty())
+                receive(next);
             return;
         }
+        if (!next.isEmpty())
+            qWarning("lite hand-over: a later one is dropped, the import is confirmed");
         m_import.confirm();
         auto& defaults = m_core.defaults();
         defaults.setInteger(1, kIsRestore);

@@ -62,6 +62,8 @@ private:
     QPointer<platform::AlertView> m_migrationQuestion;
     QPointer<platform::AlertView> m_confirmation;
     QPointer<platform::AlertView> m_completed;
+    // A hand-over that came while "Replace Your Data?" was up.
+    QUrl m_nextHandOver;
     bool m_confirmationAnswered = false;
     bool m_waitingForUnlock = false;
 };

@@ -119,10 +119,8 @@ bool EditGroupLogic::DofinishAdd(const QString& name)
             group->setFloat1(1);
         } else {
             qint64 position = 1;
-            for (const auto& existing : m_groupArray) {
-                existing->setFloat1(position++);
-                DeletionRule::stampIfTracked(*existing);
-            }
+            for (const auto& existing : m_groupArray)
+                DeletionRule::placeAt(*existing, position++);
         }
     };
     if (!finish(add, group))

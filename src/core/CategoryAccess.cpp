@@ -113,10 +113,8 @@ bool CategoryAccess::doOrderAddCategory(const std::optional<CategoryList>& categ
         set = doGetAllCategory_isDefault(0, 0);
     }
     return m_store.saveChange([&] {
-        for (const auto& category : set) {
-            category->setFloat1(++base);
-            DeletionRule::stampIfTracked(*category);
-        }
+        for (const auto& category : set)
+            DeletionRule::placeAt(*category, ++base);
     });
 }
 
@@ -133,11 +131,10 @@ bool CategoryAccess::doDeleteCategroy(const std::shared_ptr<Category_Plinvo>& ca
                 DeletionRule::deleteRow(*context, field);
             DeletionRule::makeTombstone(*category);
         } else {
-            // The sync never saw the category: its items go for good too.
-            for (const auto& item : category->logitems()) {
-                item->setAccessDate(QDateTime());
+            // The sync never saw the category, but it may have sent an item
+            // of it: each item follows the deletion rule.
+            for (const auto& item : category->logitems())
                 m_items.doDeleteLogitem(item);
-            }
             for (const auto& field : category->categorypropertys())
                 context->deleteObject(field);
             context->deleteObject(category);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <memory>
 
 class SyncRecord;
@@ -19,5 +21,17 @@ void stampIfTracked(SyncRecord& row);
 void makeTombstone(SyncRecord& row);
 // Tombstones a tracked row, removes an untracked one; true when tombstoned.
 bool deleteRow(platform::ManagedObjectContext& context, const std::shared_ptr<SyncRecord>& row);
+
+// Moves a row to an order position. Only a row whose position changes is
+// written and stamped: a stamp on an unchanged row would make its stale copy
+// win over another device's edit.
+template <class Row>
+void placeAt(Row& row, qint64 position)
+{
+    if (row.float1() == position)
+        return;
+    row.setFloat1(position);
+    stampIfTracked(row);
+}
 
 } // namespace DeletionRule

@@ -36,10 +36,8 @@ bool GroupAccess::doOrderAddGroup(const std::optional<GroupList>& groups)
     const GroupList set = groups ? *groups : doGetAllGroup();
     return m_store.saveChange([&] {
         qint64 position = 1;
-        for (const auto& group : set) {
-            group->setFloat1(position++);
-            DeletionRule::stampIfTracked(*group);
-        }
+        for (const auto& group : set)
+            DeletionRule::placeAt(*group, position++);
     });
 }
 

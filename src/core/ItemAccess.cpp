@@ -232,18 +232,11 @@ bool ItemAccess::doDeleteLogImage(const std::shared_ptr<Logimage>& image)
     });
 }
 
-// Only items whose position really changes are written and stamped; a stamp
-// on an unchanged row would make a stale copy win in the sync.
 bool ItemAccess::doOrderFavouritLog(const LogitemList& items)
 {
     return m_store.saveChange([&] {
         qint64 position = 1;
-        for (const auto& item : items) {
-            if (item->float1() != position) {
-                item->setFloat1(position);
-                DeletionRule::stampIfTracked(*item);
-            }
-            ++position;
-        }
+        for (const auto& item : items)
+            DeletionRule::placeAt(*item, position++);
     });
 }

@@ -126,6 +126,16 @@ void StoreStack::close()
     m_context.reset();
 }
 
+bool StoreStack::releaseFile()
+{
+    return m_context && m_context->releaseFile();
+}
+
+bool StoreStack::reopenFile(QString* error)
+{
+    return m_context && m_context->reopenFile(storeFilePath(), error);
+}
+
 QString StoreStack::getAppUuid()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();

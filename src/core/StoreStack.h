@@ -55,6 +55,10 @@ public:
     // dropped, handles to rows read as empty, and the next use opens the
     // file again.
     void close();
+    // Lets go of the store file so that it can be replaced, the rows staying
+    // readable; reopenFile() opens it again under them, as it was.
+    bool releaseFile();
+    bool reopenFile(QString* error = nullptr);
 
     // A new uuid in upper-case 8-4-4-4-12 form, for every new row.
     static QString getAppUuid();

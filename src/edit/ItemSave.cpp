@@ -90,13 +90,21 @@ ItemSave::Outcome ItemSave::save(AppCore& core, ItemWorkingCopy& workingCopy, st
         } else {
             removeStoredLiveRows(context, saved);
         }
-        saved->setIsFavorite(values.isFavourite ? 1 : 0);
-        DeletionRule::stampIfTracked(*saved);
-        saved->setItemValue(Sarvex::encrypt(name, password));
-        saved->setItemNote(Sarvex::encrypt(values.note, password));
+        const QString sealedName = Sarvex::encrypt(name, password);
+        const QString sealedNote = Sarvex::encrypt(values.note, password);
+        const qint64 favourite = values.isFavourite ? 1 : 0;
+        const QString groupUuid = values.group ? values.group->uuid() : QString();
+        // Only a change stamps the item: a stamp on unchanged values would
+        // carry them over another device's newer edit.
+        if (saved->itemValue() != sealedName || saved->itemNote() != sealedNote || saved->isFavorite() != favourite
+            || saved->parentUuid2() != groupUuid || saved->status() != 0)
+            DeletionRule::stampIfTracked(*saved);
+        saved->setIsFavorite(favourite);
+        saved->setItemValue(sealedName);
+        saved->setItemNote(sealedNote);
         saved->setStatus(0);
         saved->setGroup(values.group);
-        saved->setParentUuid2(values.group ? values.group->uuid() : QString());
+        saved->setParentUuid2(groupUuid);
 
         platform::DraftSet& drafts = workingCopy.drafts();
         qint64 position = 0;
@@ -104,7 +112,9 @@ ItemSave::Outcome ItemSave::save(AppCore& core, ItemWorkingCopy& workingCopy, st
         // back as they were.
         for (const ItemEntry& entry : workingCopy.entries()) {
             drafts.adopt(entry);
-            DeletionRule::stampIfTracked(*entry);
+            // What the edit changed or moved changes now; the rest keeps its time.
+            if (workingCopy.isChanged(entry) || entry->value(QStringLiteral("orderNum")).toLongLong() != position)
+                DeletionRule::stampIfTracked(*entry);
             setOwner(entry, saved, position++);
         }
         for (const ItemEntry& tombstone : workingCopy.removedTracked()) {

@@ -49,6 +49,7 @@ void ItemWorkingCopy::discard()
         m_drafts->clear();
     m_entries.clear();
     m_removed.clear();
+    m_changed.clear();
 }
 
 void ItemWorkingCopy::load(const std::shared_ptr<Logitem>& item, const std::shared_ptr<Category_Plinvo>& category)
@@ -113,6 +114,7 @@ bool ItemWorkingCopy::changeValue(const ItemEntry& entry, const QString& text)
         return false;
     field->setPropertyValue(Sarvex::encrypt(text, m_core.session().Tarnel()));
     DeletionRule::stampIfTracked(*field);
+    m_changed.insert(entry);
     return true;
 }
 

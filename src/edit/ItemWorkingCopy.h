@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class AppCore;
@@ -50,6 +51,8 @@ public:
     // differs from every text) is encrypted into the field, and a field the
     // sync has seen gets a new change time. Returns whether it changed.
     bool changeValue(const ItemEntry& entry, const QString& text);
+    // Whether this edit changed the entry's value.
+    bool isChanged(const ItemEntry& entry) const { return m_changed.count(entry) != 0; }
     // A new field at the end: a date field starts at today.
     std::shared_ptr<Logproperty> addField(const QString& name, int fieldType);
     // A new picture at the end, stored as JPEG at quality 0.1, encrypted.
@@ -68,4 +71,5 @@ private:
     std::unique_ptr<platform::DraftSet> m_drafts;
     std::vector<ItemEntry> m_entries;
     std::vector<ItemEntry> m_removed;
+    std::set<ItemEntry> m_changed;
 };

@@ -89,12 +89,26 @@ void BackupRestore::restoreFromArchive()
 
 bool BackupRestore::swapStore(QString* why)
 {
-    // The live store lets go of its file (and folds in its log) first.
-    m_core.store().close();
-    if (!m_staging.swapInto(m_core.folder().documents, why))
+    StoreStack& store = m_core.store();
+    // The live store lets go of its file (and folds in its log) first; its
+    // rows stay in memory for the case the swap fails.
+    if (!store.releaseFile()) {
+        *why = QStringLiteral("the store could not let go of its file");
         return false;
-    // The password in memory belongs to the replaced data: without it no
+    }
+    if (!m_staging.swapInto(m_core.folder().documents, why)) {
+        // The old files are back in place: the app goes on over them as it was.
+        QString error;
+        if (!store.reopenFile(&error)) {
+            qWarning("Restore: the store could not be opened again: %s", qPrintable(error));
+            store.close();
+        }
+        return false;
+    }
+    // Rows of the replaced data must never be written into the restored
+    // file, and the password in memory belongs to that data: without it no
     // sync pass or push touches the restored store before the app ends.
+    store.close();
     m_core.session().setTarnel(QString());
     return true;
 }

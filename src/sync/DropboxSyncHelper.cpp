@@ -15,6 +15,16 @@
 
 using platform::CloudAccountManager;
 
+namespace {
+
+// Set by a restore or an import that replaced the store files.
+const QString kIsRestore = QStringLiteral("IsRestore");
+// The keeper's own mark that a full pass merges every record; it outlives
+// the launch whose repair clears "IsRestore".
+const QString kMergeEveryRecord = QStringLiteral("SyncMergeEveryRecord");
+
+} // namespace
+
 DropboxSyncHelper::DropboxSyncHelper(AppCore& core, QObject* parent)
     : QObject(parent)
     , m_core(core)
@@ -41,6 +51,14 @@ void DropboxSyncHelper::init(platform::CloudClientOptions options)
     if (options.localFolder.isEmpty())
         options.localFolder = QDir(m_core.folder().config).filePath(QStringLiteral("cloud"));
     m_retry.setInterval(options.retryIntervalMs);
+    // Replaced store files hold rows the datastore's copy knows nothing of,
+    // and lack rows it already took: the first full pass merges every record.
+    platform::UserDefaults& defaults = m_core.defaults();
+    if (defaults.integerForKey(kIsRestore) == 1 && defaults.integerForKey(kMergeEveryRecord) != 1) {
+        defaults.setInteger(1, kMergeEveryRecord);
+        defaults.synchronize();
+    }
+    m_mergeEveryRecord = defaults.integerForKey(kMergeEveryRecord) == 1;
     const platform::CloudServiceSettings settings(m_core.defaults());
     Session& session = m_core.session();
     auto credentials = MasterPasswordCredentials::store(m_core.defaults(), [&session] { return session.Tarnel(); });
@@ -155,8 +173,13 @@ void DropboxSyncHelper::dropbox_SyncBoth()
     isFlash_LocalToServer(nullptr);
     if (mergeEveryRecord && !m_isNeedFlashAll && readyStore())
         dropbox_ServerChangeToLocal(everyRecord(*readyStore()));
-    if (!m_isNeedFlashAll)
-        m_toldFailure = false; // all that a failed pass lost is back
+    if (m_isNeedFlashAll)
+        return;
+    m_toldFailure = false; // all that a failed pass lost is back
+    if (mergeEveryRecord && m_core.defaults().integerForKey(kMergeEveryRecord) == 1) {
+        m_core.defaults().removeObjectForKey(kMergeEveryRecord);
+        m_core.defaults().synchronize();
+    }
 }
 
 DropboxSyncHelper::Changes DropboxSyncHelper::everyRecord(platform::CloudDatastore& datastore) const

@@ -150,7 +150,8 @@ private:
     bool m_isNeedFlashAll = false;
     // The kept datastore has been connected in this process.
     bool m_downloaded = false;
-    // A pass could not save: the next full pass also merges every record.
+    // A pass could not save, or the store files were replaced: the next
+    // full pass also merges every record.
     bool m_mergeEveryRecord = false;
     bool m_toldFailure = false;
 };

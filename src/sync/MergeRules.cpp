@@ -51,14 +51,20 @@ bool MergeRules::merge(const std::shared_ptr<SyncRecord>& row, const platform::C
         return false;
     }
     const int order = RecordValues::compareTimes(row->accessDate(), timeOf(*kind, record));
-    if (order < 0) {
-        if (isValid(*kind, record))
-            return m_pass.rowWriter().write(row, *kind, record) != nullptr;
-        record.deleteRecord();
-    } else if (order > 0) {
+    if (order > 0) {
         m_pass.records().write(record, *row);
+        return false;
     }
-    return false;
+    if (!isValid(*kind, record)) {
+        if (order < 0)
+            record.deleteRecord();
+        return false;
+    }
+    // At the same time the record may hold what the service merged from
+    // another device's edit: the service's copy is the one both sides share.
+    if (order == 0)
+        return m_pass.rowWriter().refresh(row, *kind, record);
+    return m_pass.rowWriter().write(row, *kind, record) != nullptr;
 }
 
 std::shared_ptr<SyncRecord> MergeRules::localOnly(const std::vector<std::shared_ptr<SyncRecord>>& rows)

@@ -13,8 +13,8 @@ struct SyncKind;
 
 // Which side wins when a row and its record both exist, and which of
 // several rows or records with one uuid stays. A deletion on either side
-// wins over any edit; otherwise the later change time wins and equal times
-// change nothing.
+// wins over any edit; otherwise the later change time wins, and at equal
+// times the row takes what the record holds.
 class MergeRules
 {
 public:

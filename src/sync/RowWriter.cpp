@@ -5,10 +5,13 @@
 #include "core/model/Group.h"
 #include "core/model/Logimage.h"
 #include "core/model/Logitem.h"
+#include "core/model/Logproperty.h"
 #include "sync/PassContext.h"
 #include "sync/RecordValues.h"
 
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,12 +22,23 @@ QVariant orNull(const QString& text)
     return text.isNull() ? QVariant() : QVariant(text);
 }
 
+// No value, however the store or the record holds its absence.
+bool isAbsent(const QVariant& value)
+{
+    if (const QString* text = platform::heldText(value))
+        return text->isNull();
+    if (const QByteArray* data = platform::heldData(value))
+        return data->isNull();
+    if (value.typeId() == QMetaType::QDateTime)
+        return !value.toDateTime().isValid();
+    return !value.isValid();
+}
+
 } // namespace
 
-std::shared_ptr<SyncRecord> RowWriter::write(const std::shared_ptr<SyncRecord>& row, const SyncKind& kind,
-                                             const platform::CloudRecord& record)
+std::optional<RowWriter::Values> RowWriter::valuesOf(const SyncKind& kind, const platform::CloudRecord& record)
 {
-    QList<std::pair<QString, QVariant>> values;
+    Values values;
     for (const RecordField& field : kind.fields) {
         QVariant value;
         switch (field.type) {
@@ -55,14 +69,22 @@ std::shared_ptr<SyncRecord> RowWriter::write(const std::shared_ptr<SyncRecord>& 
             if (!readable) {
                 qWarning("sync: %s %s is not taken in: a value does not decrypt", qPrintable(kind.entity),
                          qPrintable(RecordValues::text(record, kind.uuidField())));
-                return nullptr;
+                return std::nullopt;
             }
             break;
         }
         }
         values.append({field.attribute, value});
     }
+    return values;
+}
 
+std::shared_ptr<SyncRecord> RowWriter::write(const std::shared_ptr<SyncRecord>& row, const SyncKind& kind,
+                                             const platform::CloudRecord& record)
+{
+    const auto values = valuesOf(kind, record);
+    if (!values)
+        return nullptr;
     std::shared_ptr<SyncRecord> target = row;
     if (!target) {
         auto* context = m_pass.core().store().managedObjectContext();
@@ -74,10 +96,23 @@ std::shared_ptr<SyncRecord> RowWriter::write(const std::shared_ptr<SyncRecord>& 
         target->setUuid(RecordValues::text(record, kind.uuidField()));
         m_pass.rows().add(kind, target);
     }
-    for (const auto& [attribute, value] : values)
+    for (const auto& [attribute, value] : *values)
         target->setValue(attribute, value);
     setRelations(*target, kind);
     return target;
+}
+
+bool RowWriter::refresh(const std::shared_ptr<SyncRecord>& row, const SyncKind& kind,
+                        const platform::CloudRecord& record)
+{
+    const auto values = valuesOf(kind, record);
+    if (!values)
+        return false;
+    const bool differs = std::any_of(values->begin(), values->end(), [&](const auto& attributeValue) {
+        const QVariant current = row->value(attributeValue.first);
+        return !(isAbsent(current) && isAbsent(attributeValue.second)) && current != attributeValue.second;
+    });
+    return differs && write(row, kind, record) != nullptr;
 }
 
 void RowWriter::setRelations(SyncRecord& row, const SyncKind& kind)
@@ -104,9 +139,18 @@ void RowWriter::remove(const std::shared_ptr<SyncRecord>& row)
     case SyncKind::Group:
         core.groups().doDeleteGroup(std::static_pointer_cast<Group>(row), 0);
         break;
-    case SyncKind::Category:
-        core.categories().doDeleteCategroy(std::static_pointer_cast<Category_Plinvo>(row));
+    case SyncKind::Category: {
+        const auto category = std::static_pointer_cast<Category_Plinvo>(row);
+        const auto items = category->logitems();
+        core.categories().doDeleteCategroy(category);
+        // An item sent from here alone is a tombstone now: no other device
+        // may keep its record live.
+        for (const auto& item : items) {
+            if (!item->isGone() && !item->isDeleted() && item->status() != 0)
+                sendTombstone(item);
+        }
         break;
+    }
     case SyncKind::Item:
         core.items().doDeleteLogitem(std::static_pointer_cast<Logitem>(row));
         break;
@@ -119,4 +163,23 @@ void RowWriter::remove(const std::shared_ptr<SyncRecord>& row)
         break;
     }
     m_pass.commit();
+}
+
+void RowWriter::sendTombstone(const std::shared_ptr<Logitem>& item)
+{
+    std::vector<std::shared_ptr<SyncRecord>> tombstones;
+    for (const auto& field : item->logpropertys())
+        tombstones.push_back(field);
+    for (const auto& image : item->logimages())
+        tombstones.push_back(image);
+    tombstones.push_back(item);
+    for (const auto& row : tombstones) {
+        if (row->status() == 0 || row->isGone() || m_pass.failed())
+            continue;
+        const SyncKind& kind = *SyncKind::forRow(*row);
+        const auto records = m_pass.table(kind).query({{kind.uuidField(), row->uuid()}});
+        if (records && !records->isEmpty() && !MergeRules::isTombstone(kind, records->first()))
+            m_pass.records().write(records->first(), *row);
+    }
+    remove(item);
 }

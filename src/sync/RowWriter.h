@@ -2,8 +2,14 @@
 
 #include "platform/cloud/CloudDatastore.h"
 
-#include <memory>
+#include <QList>
+#include <QVariant>
 
+#include <memory>
+#include <optional>
+#include <utility>
+
+class Logitem;
 class PassContext;
 class SyncRecord;
 struct SyncKind;
@@ -24,13 +30,24 @@ public:
     std::shared_ptr<SyncRecord> write(const std::shared_ptr<SyncRecord>& row, const SyncKind& kind,
                                       const platform::CloudRecord& record);
 
+    // Overwrites the row from the record when a value differs; true when
+    // one did and the record could be read.
+    bool refresh(const std::shared_ptr<SyncRecord>& row, const SyncKind& kind, const platform::CloudRecord& record);
+
     // Removes the row for good, with what its kind's shared delete takes
     // along (a category its items and template fields, an item its fields
     // and pictures), and saves.
     void remove(const std::shared_ptr<SyncRecord>& row);
 
 private:
+    using Values = QList<std::pair<QString, QVariant>>;
+
+    // The row's values as the record holds them; none when a value does not decrypt.
+    std::optional<Values> valuesOf(const SyncKind& kind, const platform::CloudRecord& record);
     void setRelations(SyncRecord& row, const SyncKind& kind);
+    // The item's tombstone and those of its fields and pictures go into
+    // their live records; then the item goes for good with them.
+    void sendTombstone(const std::shared_ptr<Logitem>& item);
 
     PassContext& m_pass;
 };

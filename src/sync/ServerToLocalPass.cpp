@@ -30,7 +30,7 @@ bool ServerToLocalPass::apply(const SyncKind& kind, const platform::CloudRecord&
     }
     if (MergeRules::isTombstone(kind, record))
         return false;
-    if (kind.isLeaf)
+    if (kind.owner)
         return applyOrphan(kind, record, RecordValues::text(record, kind.parentField()));
     return m_pass.rowWriter().write(nullptr, kind, record) != nullptr;
 }
@@ -43,6 +43,9 @@ bool ServerToLocalPass::applyOrphan(const SyncKind& kind, const platform::CloudR
     if (!parents)
         return false;
     if (parents->isEmpty()) {
+        // Items of the built-in categories, which have no records, are made all the same.
+        if (!kind.isLeaf)
+            return m_pass.rowWriter().write(nullptr, kind, record) != nullptr;
         record.deleteRecord();
         return false;
     }

@@ -19,7 +19,8 @@ public:
 private:
     bool apply(const SyncKind& kind, const platform::CloudRecord& record);
     // A child record with no row here: made under a live parent record, made
-    // a tombstone under a deleted one, deleted without one.
+    // a tombstone under a deleted one; without a parent record a leaf's is
+    // deleted and an item's made (built-in categories have no records).
     bool applyOrphan(const SyncKind& kind, const platform::CloudRecord& record, const QString& parentUuid);
 
     PassContext& m_pass;

@@ -103,6 +103,44 @@ TEST_P(URLEntryTest, DecliningOrALockLeavesTheDataAsItWas)
     EXPECT_EQ(snapshot(documents()).size(), before.size());
 }
 
+TEST_P(URLEntryTest, ASecondHandOverDuringTheQuestionWaitsForItsAnswer)
+{
+    // "Import" on the first: the second never replaces it, and no later
+    // unlock asks about it again. "Cancel" on the first: the second is asked.
+    for (const QString& answer : {QStringLiteral("Import"), QStringLiteral("Cancel")}) {
+        SCOPED_TRACE(answer.toStdString());
+        launchWithSettings();
+        enterPassword(QString(password));
+        application->deliverURL(handOver(data->path(), "first"));
+        platform::AlertView* question = AlertTaps::shown("Replace Your Data?");
+        ASSERT_NE(question, nullptr);
+        application->deliverURL(handOver(data->path(), "second"));
+        EXPECT_EQ(platform::AlertView::visibleAlerts(), QList<platform::AlertView*>{question}) << "still one question";
+
+        AlertTaps::tap(question, answer);
+        if (answer == "Cancel") {
+            platform::AlertView* next = AlertTaps::shown("Replace Your Data?");
+            ASSERT_NE(next, nullptr) << "the second is asked now";
+            AlertTaps::tap(next, "Import");
+        }
+        ASSERT_NE(AlertTaps::shown("Velkin data migration completed"), nullptr);
+        application->enterBackground();
+        application->enterForeground();
+        enterPassword(QString(password));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(AlertTaps::shown("Replace Your Data?"), nullptr) << "a finished import is not asked again";
+        application->deliverURL(handOver(data->path(), "third"));
+        EXPECT_EQ(AlertTaps::shown("Replace Your Data?"), nullptr) << "nor replaced by a later hand-over";
+
+        quit();
+        launch();
+        EXPECT_EQ(storedHint(), answer == "Import" ? "first" : "second");
+        quit();
+        closeAlerts();
+        freshDataFolder();
+    }
+}
+
 TEST_P(URLEntryTest, ABrokenHandOverSaysSoAndChangesNothing)
 {
     launchWithSettings();

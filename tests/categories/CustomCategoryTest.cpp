@@ -89,9 +89,11 @@ TEST(CustomCategories, MovingNumbersTheUsersCategoriesAfterTheBuiltIns)
         int from;
         int to;
         QStringList order;
+        bool shopsMoves;
     };
-    for (const Case& c : {Case{2, 0, {"Shops:3", "Bank:4", "Cards:5"}}, Case{0, 2, {"Cards:3", "Shops:4", "Bank:5"}},
-                          Case{0, 1, {"Cards:3", "Bank:4", "Shops:5"}}}) {
+    for (const Case& c : {Case{2, 0, {"Shops:3", "Bank:4", "Cards:5"}, true},
+                          Case{0, 2, {"Cards:3", "Shops:4", "Bank:5"}, false},
+                          Case{0, 1, {"Cards:3", "Bank:4", "Shops:5"}, true}}) {
         ThreeCategories f;
         platform::Clock::setNow(StoreFixture::t0().addSecs(30));
         SelCustmCateLogic logic(f.core());
@@ -100,7 +102,8 @@ TEST(CustomCategories, MovingNumbersTheUsersCategoriesAfterTheBuiltIns)
         EXPECT_EQ(f.cloud.pushes, QStringList{"all"});
         f.reopen();
         EXPECT_EQ(f.userCategories(), c.order) << c.from << " to " << c.to;
-        EXPECT_EQ(f.byUuid<Category_Plinvo>("C-3")->accessDate(), platform::Clock::now()) << "seen: stamped";
+        EXPECT_EQ(f.byUuid<Category_Plinvo>("C-3")->accessDate() == platform::Clock::now(), c.shopsMoves)
+            << "seen: stamped when it moves, and only then";
         EXPECT_FALSE(f.byUuid<Category_Plinvo>("C-2")->accessDate().isValid()) << "never seen: stays so";
     }
 }

@@ -65,9 +65,10 @@ TEST_P(CategoryDeletion, TakesItsItemsAndTemplateFieldsByTheRule)
 INSTANTIATE_TEST_SUITE_P(
     Rule, CategoryDeletion,
     ::testing::Values(
-        // The sync never saw the category: everything in it goes for good,
-        // even items the sync saw through another category.
-        CategoryDeletionCase{"Unsynced", false, "gone", "gone", "gone", "gone"},
+        // The sync never saw the category: it goes for good with its
+        // template fields; an item the sync has seen leaves a tombstone, so
+        // that its deletion reaches the devices that have it.
+        CategoryDeletionCase{"Unsynced", false, "gone", "gone", "tombstone", "tombstone"},
         CategoryDeletionCase{"Synced", true, "tombstone", "tombstone", "tombstone", "tombstone"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -111,6 +112,31 @@ TEST(CategoryAccess, ReorderNumbersUserCategoriesAfterTheLiveBuiltIns)
     EXPECT_EQ(f.byUuid<Category_Plinvo>("U1")->float1(), 1);
     EXPECT_EQ(f.byUuid<Category_Plinvo>("U2")->float1(), 2);
     EXPECT_EQ(f.uuidsOf(f->categories().doGetAllCategory_isDefault(2, 0)), (QStringList{"U1", "U2"}));
+}
+
+TEST(CategoryAccess, RenumberingStampsOnlyTheRowsThatMove)
+{
+    StoreFixture f;
+    const auto g1 = f.addGroup("G1", 1, true);
+    const auto g2 = f.addGroup("G2", 2, true);
+    const auto g3 = f.addGroup("G3", 3, true);
+    const auto c1 = f.addCategory("C1", "One", 1, true);
+    const auto c2 = f.addCategory("C2", "Two", 2, true);
+    const auto c3 = f.addCategory("C3", "Three", 3, true);
+    ASSERT_TRUE(f.context().save());
+
+    platform::Clock::setNow(StoreFixture::t0().addSecs(9));
+    f->groups().doOrderAddGroup(GroupList{g1, g3, g2});
+    f->categories().doOrderAddCategory(CategoryList{c1, c3, c2}, 0);
+    f.reopen();
+    const QDateTime before = StoreFixture::t0().addDays(-1);
+    const QDateTime moved = StoreFixture::t0().addSecs(9);
+    EXPECT_EQ(f.byUuid<Group>("G1")->accessDate(), before) << "a row that keeps its place keeps its time";
+    EXPECT_EQ(f.byUuid<Group>("G2")->accessDate(), moved);
+    EXPECT_EQ(f.byUuid<Group>("G3")->accessDate(), moved);
+    EXPECT_EQ(f.byUuid<Category_Plinvo>("C1")->accessDate(), before);
+    EXPECT_EQ(f.byUuid<Category_Plinvo>("C2")->accessDate(), moved);
+    EXPECT_EQ(f.byUuid<Category_Plinvo>("C3")->float1(), 2);
 }
 
 TEST(CategoryAccess, KindCodesAndLookups)

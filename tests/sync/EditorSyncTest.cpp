@@ -140,3 +140,38 @@ TEST_F(EditorSync, ASyncPassWhileEditingLeavesTheDraftsUntouchedAndUnseen)
     EXPECT_NE(storedValue(b, pin), "1234");
     EXPECT_EQ(b.liveData(), a.liveData());
 }
+
+TEST_F(EditorSync, ASaveCarriesOnlyWhatItChangedOverTheOtherDevicesEdits)
+{
+    ItemWorkingCopy copy(a.core());
+    copy.load(item, nullptr);
+    copy.changeValue(copy.entryAt(0), "bob");
+
+    // While the editor is open the other device changes the field and the
+    // note the editor leaves alone; the pass brings both into the store.
+    at(20);
+    const auto theirs = b.byUuid<Logproperty>(pin);
+    theirs->setPropertyValue(b.seal("9999"));
+    SyncDevice::touch(*theirs);
+    const auto theirItem = b.byUuid<Logitem>(item->uuid());
+    theirItem->setItemNote(b.seal("note from B"));
+    SyncDevice::touch(*theirItem);
+    b.saveAndPush();
+    ASSERT_TRUE(settle({&a, &b}));
+    ASSERT_EQ(storedValue(a, pin), "9999");
+
+    // The save sends the editor's change and nothing it did not touch: its
+    // draft of the pin, as read at the load, loses.
+    at(30);
+    auto stored = item;
+    const ItemValues values{"Bank", a.unseal(item->itemNote()), nullptr, false};
+    ASSERT_EQ(ItemSave::save(a.core(), copy, stored, item->category(), values), ItemSave::Outcome::Saved);
+    ASSERT_TRUE(converge({&a, &b}));
+    for (SyncDevice* device : {&a, &b}) {
+        EXPECT_EQ(storedValue(*device, login), "bob");
+        EXPECT_EQ(storedValue(*device, pin), "9999") << "the other device's edit stays";
+        EXPECT_EQ(device->unseal(device->byUuid<Logitem>(item->uuid())->itemNote()), "note from B");
+    }
+    EXPECT_EQ(b.liveData(), a.liveData());
+    EXPECT_EQ(b.records(), a.records());
+}

@@ -117,10 +117,16 @@ TEST_F(SyncServiceTest, ChildRecordsFollowTheirParentRecord)
         {{"log_uuid", "I1"}, {"log_puuid", SyncDevice::website()}, {"log_p2uuid", "G1"}, {"log_accessDate", t0()},
          {"log_value", Sarvex::encrypt("Sloop", pass)}, {"log_note", ""}});
 
+    // An item made elsewhere in a category deleted elsewhere.
+    a.table(SyncKind::Category).insert({{"cate_uuid", "C0"}, {"cate_syncStatus", 1}, {"cate_accessDate", t0()}});
+    const auto orphan = *a.table(SyncKind::Item).insert(
+        {{"log_uuid", "I0"}, {"log_puuid", "C0"}, {"log_syncStatus", 0}, {"log_accessDate", t0()},
+         {"log_value", Sarvex::encrypt("Dinghy", pass)}, {"log_note", ""}});
+
     const bool changed = a.keeper().isFlash_ServerToLocal({{"db_lgperty_table", {field}},
                                                            {"db_lgimage_table", {picture}},
                                                            {"db_ctperty_table", {stray}},
-                                                           {"db_log_table", {item}},
+                                                           {"db_log_table", {orphan, item}},
                                                            {"db_group_table", {nameless, group}}});
 
     EXPECT_TRUE(changed);
@@ -129,6 +135,8 @@ TEST_F(SyncServiceTest, ChildRecordsFollowTheirParentRecord)
     EXPECT_EQ(picture.field("lgimage_value"), CloudValue(NilMarker::text));
     EXPECT_FALSE(a.byUuid<Logproperty>("F1"));
     EXPECT_FALSE(a.byUuid<Logimage>("P1"));
+    EXPECT_FALSE(a.byUuid<Logitem>("I0")) << "no item of a deleted category";
+    EXPECT_EQ(orphan.field("log_syncStatus"), CloudValue(1)) << "it is deleted with its category";
     EXPECT_TRUE(stray.isDeleted());
     EXPECT_TRUE(nameless.isDeleted());
     const auto made = a.byUuid<Logitem>("I1");

@@ -4,7 +4,10 @@
 #include "platform/cloud/CloudDatastore.h"
 #include "sync/NilMarker.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonDocument>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -88,6 +91,41 @@ void SyncDevice::takeStoreOf(SyncDevice& other)
         QFile::copy(from + suffix, to + suffix);
     }
     m_password = other.m_password;
+    relaunch();
+}
+
+namespace {
+
+const QStringList& storeFileNames()
+{
+    static const QStringList names{QStringLiteral("Tarnel.sqlite"), QStringLiteral("Tarnel.sqlite-wal"),
+                                   QStringLiteral("Tarnel.sqlite-shm")};
+    return names;
+}
+
+void copyStoreFiles(const QString& fromFolder, const QString& toFolder)
+{
+    for (const QString& name : storeFileNames()) {
+        QFile::remove(QDir(toFolder).filePath(name));
+        QFile::copy(QDir(fromFolder).filePath(name), QDir(toFolder).filePath(name));
+    }
+}
+
+} // namespace
+
+void SyncDevice::backUpTo(const QString& folder)
+{
+    context().purgeFreedSpace();
+    copyStoreFiles(QFileInfo(m_core->store().storeFilePath()).path(), folder);
+}
+
+void SyncDevice::restoreFrom(const QString& folder)
+{
+    const QString documents = QFileInfo(m_core->store().storeFilePath()).path();
+    m_core->defaults().setInteger(1, QStringLiteral("IsRestore"));
+    m_core->defaults().synchronize();
+    quit();
+    copyStoreFiles(folder, documents);
     relaunch();
 }
 
@@ -264,6 +302,23 @@ DropboxSyncHelper::Changes SyncDevice::everyRecord()
     return changes;
 }
 
+QStringList SyncDevice::records()
+{
+    QStringList lines;
+    for (const SyncKind* kind : SyncKind::all()) {
+        for (const auto& record : table(kind->id).query().value_or(QList<platform::CloudRecord>())) {
+            const platform::CloudFields fields = record.fields();
+            QStringList values;
+            for (auto it = fields.begin(); it != fields.end(); ++it)
+                values << it.key() + "=" + QString::fromUtf8(QJsonDocument(it.value().toJson()).toJson(QJsonDocument::Compact));
+            values.sort();
+            lines << kind->table + "|" + values.join('|');
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
 bool settle(std::initializer_list<SyncDevice*> devices, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
@@ -288,6 +343,15 @@ bool settle(std::initializer_list<SyncDevice*> devices, int timeoutMs)
             return true;
     }
     return false;
+}
+
+bool converge(std::initializer_list<SyncDevice*> devices)
+{
+    if (!settle(devices))
+        return false;
+    for (SyncDevice* device : devices)
+        device->keeper().dropbox_LocalChangeToServer(nullptr);
+    return settle(devices);
 }
 
 bool startLinked(const RecordService& service, const RecordServiceAccount& account,

@@ -39,6 +39,11 @@ public:
     void unlock();
     // A copy of the other device's store file, before this device launches.
     void takeStoreOf(SyncDevice& other);
+    // The store files as a backup holds them, into the folder.
+    void backUpTo(const QString& folder);
+    // The process ends, the backup in the folder replaces the store files as
+    // a restore leaves them ("IsRestore" 1), and a new process starts.
+    void restoreFrom(const QString& folder);
 
     // The client's login, then its callback through the URL entry point.
     bool link(const RecordService& service, const RecordServiceAccount& account);
@@ -88,6 +93,10 @@ public:
     QStringList recordUuids(SyncKind::Id kind);
     // Every record of the six tables, as a sync that brought all of them reports them.
     DropboxSyncHelper::Changes everyRecord();
+    // Every live record of the six tables in this device's copy of the
+    // datastore, one line a record with its fields, sorted: copies of one
+    // datastore in step show the same lines.
+    QStringList records();
 
     int afterChanges = 0;
     int saveFailures = 0;
@@ -105,6 +114,10 @@ private:
 // with nothing incoming or outgoing, for a while; false when that never
 // comes.
 bool settle(std::initializer_list<SyncDevice*> devices, int timeoutMs = 20000);
+
+// Each device syncs twice: the devices settle, each runs a full pass, and
+// they settle again; false when they do not settle.
+bool converge(std::initializer_list<SyncDevice*> devices);
 
 // Links each device to the account and waits for its download, then starts
 // the sync on each and lets them settle; false when a step fails.

@@ -2,7 +2,7 @@
 // device, conflicts settle by change time, and devices that were offline or
 // linked late catch up. After each step both stores hold the same live data,
 // each under its own master password.
-#include "SyncDevice.h"
+#include "TwoDevices.h"
 
 namespace {
 
@@ -15,19 +15,6 @@ int tombstones(SyncDevice& device)
     }
     return count;
 }
-
-// Two devices of one account with the sync running.
-class TwoDevices : public SyncServiceTest
-{
-protected:
-    bool startBoth()
-    {
-        return startLinked(service, account, {&a, &b});
-    }
-
-    SyncDevice a{"master password of a"};
-    SyncDevice b{"master password of b"};
-};
 
 } // namespace
 
@@ -96,7 +83,7 @@ TEST_F(TwoDevices, EveryKindOfChangeReachesTheOtherDevice)
         << "an item of a deleted category goes up as a tombstone too, so no later device revives it";
 }
 
-TEST_F(TwoDevices, TheLaterChangeWinsAndEqualTimesStay)
+TEST_F(TwoDevices, TheLaterChangeWinsAndEqualTimesEndAlike)
 {
     ASSERT_TRUE(startBoth());
     const auto item = a.addItem("Base");
@@ -126,8 +113,8 @@ TEST_F(TwoDevices, TheLaterChangeWinsAndEqualTimesStay)
     a.saveAndPush(item);
     b.saveAndPush(theirs);
     ASSERT_TRUE(settle({&a, &b}));
-    EXPECT_EQ(a.unseal(item->itemNote()), "A's note") << "equal times overwrite neither row";
-    EXPECT_EQ(b.unseal(theirs->itemNote()), "B's note");
+    EXPECT_EQ(a.liveData(), b.liveData()) << "at equal times both take what the service kept";
+    EXPECT_TRUE(QStringList({"A's note", "B's note"}).contains(a.unseal(item->itemNote())));
 }
 
 TEST_F(TwoDevices, AStoppedServiceLeavesBothStoresIntactAndTheSyncResumes)

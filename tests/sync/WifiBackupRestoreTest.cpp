@@ -183,6 +183,28 @@ TEST_F(WifiBackupRestore, NoRestoreIsAskedPastTheLock)
     EXPECT_EQ(alertTitles(), QStringList{Confirm});
 }
 
+TEST_F(WifiBackupRestore, AFailedSwapLeavesTheAppOnItsStoreAsItWas)
+{
+    const auto setting = store->context().fetch<Setting>().front();
+    store->core().session().setAppSetting(setting);
+    // A file where the swap keeps the old files makes it fail after the
+    // live store has let go of its file.
+    ASSERT_TRUE(BackupArchives::writeFile(QDir(backup->temporaryFolder()).filePath("wifi-restore/replaced"), "x"));
+    upload(good);
+    answer(Confirm, "Restore");
+    EXPECT_EQ(alertTitles(), QStringList{Cancelled});
+    closeAlerts();
+
+    EXPECT_EQ(storedHint(), "current");
+    EXPECT_EQ(setting->hint(), "current") << "a row held before reads as it did";
+    EXPECT_EQ(store->core().session().appSetting(), setting);
+    setting->setHint(QStringLiteral("an edit after the failed restore"));
+    EXPECT_TRUE(store->context().save());
+    EXPECT_EQ(storedHint(), "an edit after the failed restore") << "edits reach the old store";
+    EXPECT_FALSE(exitStatus);
+    EXPECT_EQ(store->core().defaults().integerForKey("IsRestore"), 0);
+}
+
 TEST_F(WifiBackupRestore, AFileNameSentAsAWindowsPathKeepsItsLastPart)
 {
     upload(good, "C:\\Users\\me\\Backups\\TarnelBak.zip");

@@ -50,6 +50,20 @@ bool ManagedObjectContext::isOpen() const
     return m_store->isOpen();
 }
 
+bool ManagedObjectContext::releaseFile()
+{
+    needs(-1);
+    if (!m_store->isOpen())
+        return false;
+    m_store->close();
+    return true;
+}
+
+bool ManagedObjectContext::reopenFile(const QString& path, QString* error)
+{
+    return !m_store->isOpen() && m_store->open(path, error);
+}
+
 bool ManagedObjectContext::open(const QString& path, QString* error)
 {
     return openLoadingFirst(path, {}, error);

@@ -53,6 +53,12 @@ public:
         m_lateLoadFailure = std::move(handler);
     }
     bool isOpen() const;
+    // Lets go of the store file so that it can be replaced: every row stays
+    // in memory as it is (those not read yet are read first). False, the
+    // file still open, when the context has no file or the rest cannot be read.
+    bool releaseFile();
+    // Opens the released file again under the rows in memory.
+    bool reopenFile(const QString& path, QString* error = nullptr);
     const ManagedObjectModel& model() const { return m_model; }
 
     // Inside a DraftSet::Capture the new row is a draft of that set.
