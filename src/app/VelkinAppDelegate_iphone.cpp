@@ -21,6 +21,16 @@ VelkinAppDelegate_iphone::VelkinAppDelegate_iphone(const DataFolder& folder, QOb
 {
     browse().opener = this;
     browser().closeBrowser = [this] { rootController()->slidBrowserOrBack_logitem_stly(nullptr, 0); };
+    // The item read-only on the fill picker's own stack; its "Open" closes the picker first.
+    browser().itemViewController = [this](const std::shared_ptr<Logitem>& item) -> platform::ViewController* {
+        auto* editor = new EditLogItemController(editContext());
+        editor->setLeftStr(QStringLiteral("Brisvane"));
+        editor->setEditLogItem(item);
+        editor->setM_isEdit(false);
+        editor->setM_isNeedOpen(false);
+        editor->setM_isNeedFull(true);
+        return editor;
+    };
     browse().neighbours.browserViewController = [this] { return BrowserModule::makePhoneScreen(browser()); };
     browse().neighbours.selCategyController = [this] { return selCategyController(); };
     browse().neighbours.sdropboxController = [this] { return makePresentedSdropboxController(); };

@@ -1,5 +1,6 @@
 #include "categories/CategoryProptyCell.h"
 
+#include "shared/FieldClearButton.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -24,7 +25,7 @@ CategoryProptyCell::CategoryProptyCell(QWidget* parent)
     resize(320, kPropertyRowHeight);
     m_itemProtyNameField->setObjectName(QStringLiteral("itemProtyNameField"));
     m_itemProtyNameField->setFrame(false);
-    m_itemProtyNameField->setClearButtonEnabled(true);
+    FieldClearButton::show(m_itemProtyNameField);
     m_itemProtyNameField->setStyleSheet(QStringLiteral("background: transparent;"));
     m_itemProtyNameField->setGeometry(kFieldLeft, 7, 220, 30);
     m_headImageV->setObjectName(QStringLiteral("headImageV"));

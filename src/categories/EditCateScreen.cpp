@@ -5,6 +5,7 @@
 #include "categories/SelectIconScreen.h"
 #include "core/model/Categoryproperty.h"
 #include "shared/AlertRegistry.h"
+#include "shared/FieldClearButton.h"
 #include "shared/Theme.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/ActionSheet.h"
@@ -82,7 +83,7 @@ void EditCateScreen::loadView()
     m_headField = new platform::TextField(m_headCell->contentView());
     m_headField->setObjectName(QStringLiteral("headField"));
     m_headField->setPlaceholder(QStringLiteral("Category Name"));
-    m_headField->setClearButtonEnabled(true);
+    FieldClearButton::show(m_headField);
     m_headField->setGeometry(66, 7, 230, 30);
     m_headField->setDelegate(this);
 

@@ -1,6 +1,7 @@
 #include "categories/GroupCell.h"
 
 #include "shared/EditingHandle.h"
+#include "shared/FieldClearButton.h"
 #include "shared/ListCellLook.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
@@ -25,7 +26,7 @@ GroupCell::GroupCell(QWidget* parent)
     m_groupNameField->setObjectName(QStringLiteral("groupNameField"));
     m_groupNameField->setFrame(false);
     m_groupNameField->setTextColor(Qt::white);
-    m_groupNameField->setClearButtonEnabled(true);
+    FieldClearButton::show(m_groupNameField);
     m_groupNameField->setStyleSheet(QStringLiteral("background: transparent;"));
     ListCellLook::styleTipLabel(m_groupCountLbel);
     m_groupCountLbel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

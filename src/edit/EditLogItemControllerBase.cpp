@@ -12,6 +12,7 @@
 #include "edit/PasswordPanel.h"
 #include "edit/PhotoViewer.h"
 #include "shared/AlertRegistry.h"
+#include "shared/FieldClearButton.h"
 #include "shared/Theme.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/AlertView.h"
@@ -71,7 +72,6 @@ void EditLogItemControllerBase::loadView()
     m_headField->setTextColor(Qt::white);
     m_headField->setFont(platform::Font::named(QStringLiteral("HelveticaNeue-Light"), 22));
     m_headField->setFrame(false);
-    m_headField->setClearButtonEnabled(true);
     m_headField->setStyleSheet(QStringLiteral("background: transparent;"));
     m_headLbel = new QLabel(root);
     m_headLbel->setObjectName(QStringLiteral("headLbel"));
@@ -155,8 +155,11 @@ QString EditLogItemControllerBase::nameText() const
 void EditLogItemControllerBase::initData(bool reload)
 {
     view();
+    // The rows are made again beneath the field being typed in.
+    commitPendingEdit();
+    releaseTyping();
     if (m_photoViewer)
-        m_photoViewer->takeOut();
+        keepPhotoViewer(m_photoViewer);
     const bool keepsTyping = !reload && !m_logic.isViewMode();
     if (keepsTyping)
         m_logic.name = nameText();
@@ -172,12 +175,16 @@ void EditLogItemControllerBase::initData(bool reload)
     m_actionBtn->setEnabled(!m_logic.isAddMode());
     ViewAnimation::setAlpha(m_actionBtn, m_logic.isAddMode() ? 0.2 : 1.0);
     setIsFavouriteImage();
+    // The name clears only while it can be edited.
+    FieldClearButton::show(m_headField, !m_logic.isViewMode());
     showMode();
     reloadRows();
 }
 
 void EditLogItemControllerBase::reloadRows()
 {
+    if (m_logic.isViewMode())
+        m_tableView->setBottomContentInset(0);
     m_tableView->setEditing(!m_logic.isViewMode(), false);
     m_tableView->reloadData();
 }
@@ -207,13 +214,9 @@ void EditLogItemControllerBase::editOrDone()
 
 void EditLogItemControllerBase::cancel()
 {
-    // What is being typed is dropped with the rest of the edit; the field
-    // lets go of the keyboard so that the next edit's typing starts afresh.
-    platform::TextField* typing = m_currentField;
-    m_currentField = nullptr;
-    m_editingEntry.reset();
-    if (typing && typing->isFirstResponder())
-        typing->resignFirstResponder();
+    // What is being typed is dropped with the rest of the edit, so that the
+    // next edit's typing starts afresh.
+    releaseTyping();
     const bool cancelledAdd = m_logic.isAddMode();
     handleStep(m_logic.cancel(), cancelledAdd);
 }
@@ -221,6 +224,9 @@ void EditLogItemControllerBase::cancel()
 void EditLogItemControllerBase::handleStep(EditLogItemLogic::Step step, bool wasNew)
 {
     using Step = EditLogItemLogic::Step;
+    // A refused save keeps the typing bound; every other step reloads the rows.
+    if (step != Step::NameRequired && step != Step::GroupGone && step != Step::Failed)
+        releaseTyping();
     switch (step) {
     case Step::SwitchedToEdit:
     case Step::BackToView:

@@ -141,6 +141,8 @@ public:
     void tableView_moveRowAtIndexPath_toIndexPath(platform::TableView* tableView, const platform::IndexPath& from,
                                                  const platform::IndexPath& to) override;
 
+    void scrollViewWillBeginDragging(platform::TableView* tableView) override;
+
     // Text fields
     void textFieldDidBeginEditing(platform::TextField* textField) override;
     void textFieldDidEndEditing(platform::TextField* textField) override;
@@ -174,14 +176,21 @@ protected:
     // The name row of tablets.
     virtual platform::TableViewCell* nameCell(platform::TableView* tableView) { Q_UNUSED(tableView) return nullptr; }
     virtual int nameRowHeight() { return 0; }
+    // What a load does to the photo viewer: phones take it out.
+    virtual void keepPhotoViewer(PhotoViewer* viewer);
     // Where the photo viewer opens and the picture's frame at zoom 1.
     virtual QWidget* photoHost() = 0;
     virtual QRect photoFrame(const QImage& picture, const QSize& host) = 0;
+    // The font of a value being edited.
+    virtual const QFont& editValueFont(bool password) const = 0;
     // The width of a field's name and value texts.
     virtual int textWidth(bool editing, qint64 fieldType) const = 0;
     virtual void styleRow(platform::TableViewCell* cell, EditLogItemLogic::Row kind, bool noteFollows) = 0;
     // "Open": the device's way to the built-in browser.
     virtual void openBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, int selectMode);
+    // The table's bottom inset while the keyboard is up, and while a panel is.
+    virtual int keyboardInset() const = 0;
+    virtual int panelInset(const QWidget* panel) const { return panel->height(); }
     // Sections' spacing.
     virtual int headerHeight(int section) const = 0;
     virtual int footerHeight(int section) const = 0;
@@ -220,6 +229,7 @@ protected:
 private:
     void handleStep(EditLogItemLogic::Step step, bool wasNew);
     void commitPendingEdit();
+    void releaseTyping();
     void commitField(platform::TextField* field);
     void popEditField(const ItemEntry& added);
     void showPictureSourceMenu();

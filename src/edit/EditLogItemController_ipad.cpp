@@ -5,6 +5,7 @@
 #include "core/model/Logitem.h"
 #include "edit/ItemImageCell.h"
 #include "edit/NoteViewController_ipad.h"
+#include "edit/PhotoViewer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Popover.h"
@@ -35,6 +36,11 @@ EditLogItemController_ipad::EditLogItemController_ipad(const EditContext& edit, 
 int EditLogItemController_ipad::paneWidth() const
 {
     return m_edit.root.rightPaneSize ? m_edit.root.rightPaneSize().width() : 704;
+}
+
+int EditLogItemController_ipad::keyboardInset() const
+{
+    return m_edit.root.isHorizontal && !m_edit.root.isHorizontal() ? 280 : 360;
 }
 
 void EditLogItemController_ipad::layoutViews(QWidget* root)
@@ -154,6 +160,8 @@ void EditLogItemController_ipad::styleRow(platform::TableViewCell* cell, EditLog
 void EditLogItemController_ipad::cancelStly()
 {
     removeViewFromSuperview();
+    // A closed pane is done with; the main screen's slot lets go of it.
+    deleteLater();
 }
 
 void EditLogItemController_ipad::beforeCancelClose(bool cancelledAdd)
@@ -229,6 +237,13 @@ void EditLogItemController_ipad::showNoteEditor(platform::TableViewCell* noteCel
     note->setNoteStr(m_noteLbel->text());
     note->setDelegate(this);
     showInPopover(note, QSize(320, 300), m_edit.screens.theme.appBgColor2(), noteCell);
+}
+
+// An open picture stays through a rotation or a refresh, sized to the main screen.
+void EditLogItemController_ipad::keepPhotoViewer(PhotoViewer* viewer)
+{
+    if (viewer->isOpen())
+        viewer->fitTo(photoHost()->size());
 }
 
 QWidget* EditLogItemController_ipad::photoHost()

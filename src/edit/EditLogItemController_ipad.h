@@ -37,10 +37,14 @@ protected:
     void afterFavouriteSaved() override;
     platform::TableViewCell* nameCell(platform::TableView* tableView) override;
     int nameRowHeight() override;
+    void keepPhotoViewer(PhotoViewer* viewer) override;
     QWidget* photoHost() override;
     QRect photoFrame(const QImage& picture, const QSize& host) override;
     int textWidth(bool editing, qint64 fieldType) const override;
     void styleRow(platform::TableViewCell* cell, EditLogItemLogic::Row kind, bool noteFollows) override;
+    int keyboardInset() const override;
+    const QFont& editValueFont(bool password) const override { return password ? m_valueFont2 : m_valueFont; }
+    int panelInset(const QWidget*) const override { return keyboardInset(); }
     int headerHeight(int section) const override { return section == 0 ? 0 : 25; }
     int footerHeight(int section) const override { return section == 1 ? 10 : 5; }
 

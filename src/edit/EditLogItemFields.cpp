@@ -42,11 +42,9 @@ void EditLogItemControllerBase::addPropertyAction()
 
 void EditLogItemControllerBase::showPictureSourceMenu()
 {
-    QStringList sources{QStringLiteral("From Library")};
-    // The camera is a choice only where there is one.
-    if (ImagePickerController::isSourceTypeAvailable(ImagePickerController::SourceType::Camera))
-        sources << QStringLiteral("From Camera");
-    auto* sheet = new platform::ActionSheet(QString(), this, QStringLiteral("Cancel"), QString(), sources);
+    // A source the machine lacks is answered when it is chosen.
+    auto* sheet = new platform::ActionSheet(QString(), this, QStringLiteral("Cancel"), QString(),
+                                            {QStringLiteral("From Library"), QStringLiteral("From Camera")});
     sheet->setProperty("tag", kPictureSourceSheet);
     sheet->showInView(view());
     m_edit.screens.alerts.setClose_PopView(sheet);
@@ -145,10 +143,25 @@ void EditLogItemControllerBase::commitField(platform::TextField* field)
 }
 
 // What is being typed reaches its entry before a save, a deletion or a move.
+// The field stays bound to its entry, so typing after a refused save is
+// written too.
 void EditLogItemControllerBase::commitPendingEdit()
 {
-    if (platform::TextField* field = m_currentField)
-        commitField(field);
+    platform::TextField* field = m_currentField;
+    if (!field || field == m_headField)
+        return;
+    if (const auto entry = m_editingEntry.lock())
+        m_logic.workingCopy().changeValue(entry, field->text());
+}
+
+// The field being typed in lets go of its entry and of the keyboard.
+void EditLogItemControllerBase::releaseTyping()
+{
+    platform::TextField* typing = m_currentField;
+    m_currentField = nullptr;
+    m_editingEntry.reset();
+    if (typing && typing->isFirstResponder())
+        typing->resignFirstResponder();
 }
 
 bool EditLogItemControllerBase::tableView_canEditRowAtIndexPath(TableView*, const IndexPath& indexPath)
@@ -171,7 +184,9 @@ platform::EditingStyle EditLogItemControllerBase::tableView_editingStyleForRowAt
 void EditLogItemControllerBase::tableView_commitEditingStyle_forRowAtIndexPath(TableView*, platform::EditingStyle,
                                                                                const IndexPath& indexPath)
 {
+    // The rows are made again beneath the field being typed in.
     commitPendingEdit();
+    releaseTyping();
     const ItemEntry entry = m_logic.entryAtRow(indexPath.row);
     if (!entry)
         return;
@@ -196,6 +211,7 @@ void EditLogItemControllerBase::tableView_moveRowAtIndexPath_toIndexPath(TableVi
                                                                          const IndexPath& to)
 {
     commitPendingEdit();
+    releaseTyping();
     const int offset = m_logic.rowOffset();
     if (m_logic.workingCopy().move(from.row - offset, to.row - offset))
         platform::Analytics::logEvent(QStringLiteral("4_ITEM_SORT"));
@@ -211,6 +227,7 @@ void EditLogItemControllerBase::textFieldDidBeginEditing(platform::TextField* te
     doDonePasswordView();
     m_currentField = textField;
     m_editingEntry.reset();
+    m_tableView->setBottomContentInset(keyboardInset());
     if (ItemEditCell* cell = ItemEditCell::ofField(textField)) {
         m_editingEntry = cell->entry();
         const int row = m_logic.rowOfEntry(cell->entry());
@@ -228,5 +245,6 @@ void EditLogItemControllerBase::textFieldDidEndEditing(platform::TextField* text
 bool EditLogItemControllerBase::textFieldShouldReturn(platform::TextField* textField)
 {
     textField->resignFirstResponder();
+    m_tableView->setBottomContentInset(0);
     return true;
 }

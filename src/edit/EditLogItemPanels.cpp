@@ -35,6 +35,7 @@ void EditLogItemControllerBase::openPanel(QWidget* panel, int which, const ItemE
         doDonePickerView();
     else
         doDonePasswordView();
+    m_tableView->setBottomContentInset(panelInset(panel));
     const int row = m_logic.rowOfEntry(entry);
     if (row >= 0)
         m_tableView->selectRowAtIndexPath({0, row}, true, platform::TableView::ScrollPosition::Bottom);
@@ -67,6 +68,8 @@ void EditLogItemControllerBase::closePanel(QWidget* panel, int which)
         [this, guard, which](bool) {
             if (guard && m_openPanel != which)
                 guard->hide();
+            if (m_openPanel == 0)
+                m_tableView->setBottomContentInset(0);
         });
 }
 
@@ -113,10 +116,14 @@ void EditLogItemControllerBase::doDonePasswordView()
 void EditLogItemControllerBase::doDatePickerAction(const ItemEntry& entry)
 {
     openPanel(m_datePopView, kDatePanel, entry);
-    // The wheels start at the field's own date; only a turn writes.
+    // The wheels start at the field's own date, which stays until a turn; a
+    // field without one gets today at once.
     const auto value = m_logic.workingCopy().plainValue(entry);
     const auto date = value ? MediumDate::parse(*value) : std::nullopt;
-    m_datePopView->cusDatePicker()->setDate(date ? *date : platform::Clock::now().toLocalTime().date());
+    const QDate shown = date ? *date : platform::Clock::now().toLocalTime().date();
+    m_datePopView->cusDatePicker()->setDate(shown);
+    if (!date)
+        writeToEntry(entry, MediumDate::text(shown));
 }
 
 void EditLogItemControllerBase::doGetCustomDate(const QDate& date)
@@ -143,6 +150,7 @@ void EditLogItemControllerBase::downAllPopUI()
     downAllTextField();
     doDonePasswordView();
     doDonePickerView();
+    m_tableView->setBottomContentInset(0);
 }
 
 void EditLogItemControllerBase::downAllPopUI2()
@@ -157,6 +165,17 @@ void EditLogItemControllerBase::downAllPopUI2()
         ViewAnimation::animate(panelSeconds, [panel, height] { ViewAnimation::setOrigin(panel, QPoint(0, height)); });
     }
     m_tableView->setContentOffset(QPoint(0, 0), false);
+    m_tableView->setBottomContentInset(0);
+}
+
+void EditLogItemControllerBase::scrollViewWillBeginDragging(platform::TableView*)
+{
+    downAllPopUI();
+}
+
+void EditLogItemControllerBase::keepPhotoViewer(PhotoViewer* viewer)
+{
+    viewer->takeOut();
 }
 
 void EditLogItemControllerBase::showEditImageV(const ItemEntry& entry)

@@ -137,7 +137,7 @@ void EditLogItemControllerBase::fillEditRow(ItemEditCell* cell, const ItemEntry&
     value->setProperty("tag", row);
     value->setText(m_logic.workingCopy().plainValue(entry).value_or(QString()));
     value->setTextColor(field->fieldType() == kUrlField && m_logic.rowOffset() ? kNameColour : QColor(Qt::white));
-    value->setFont(field->fieldType() == kPasswordField ? m_nameFont2 : m_nameFont);
+    value->setFont(editValueFont(field->fieldType() == kPasswordField));
     value->setInputMethodHints(hintsForKeyboard(ItemNameRules::m_getLogpropertyKeyType(field->fieldType())));
     AutoCapitalization::install(value, m_logic.core().session().m_getLogpropertyKeyCaptal(field->propertyName()));
     const bool isPassword = field->fieldType() == kPasswordField;

@@ -1,9 +1,11 @@
 #include "edit/ImagePickerController.h"
 
+#include "edit/CameraCapturePane.h"
+
 #include <QFileDialog>
 #include <QImageReader>
+#include <QStackedLayout>
 #include <QStandardPaths>
-#include <QVBoxLayout>
 
 ImagePickerController::ImagePickerController(QObject* parent)
     : ViewController(parent)
@@ -12,8 +14,13 @@ ImagePickerController::ImagePickerController(QObject* parent)
 
 bool ImagePickerController::isSourceTypeAvailable(SourceType source)
 {
-    // Camera capture needs Qt Multimedia and a camera; neither is here.
-    return source == SourceType::PhotoLibrary;
+    return source == SourceType::PhotoLibrary || CameraCapturePane::hasCamera();
+}
+
+QImage ImagePickerController::squareCrop(const QImage& picture)
+{
+    const int side = std::min(picture.width(), picture.height());
+    return picture.copy((picture.width() - side) / 2, (picture.height() - side) / 2, side, side);
 }
 
 QStringList ImagePickerController::imageNameFilters()
@@ -28,8 +35,8 @@ void ImagePickerController::loadView()
 {
     auto* root = new QWidget;
     root->resize(320, 480);
-    auto* layout = new QVBoxLayout(root);
-    layout->setContentsMargins(0, 0, 0, 0);
+    m_sources = new QStackedLayout(root);
+    m_sources->setContentsMargins(0, 0, 0, 0);
     m_chooser = new QFileDialog(root, QStringLiteral("Photos"),
                                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     m_chooser->setWindowFlags(Qt::Widget);
@@ -38,18 +45,40 @@ void ImagePickerController::loadView()
     m_chooser->setNameFilters(imageNameFilters());
     connect(m_chooser, &QFileDialog::fileSelected, this, &ImagePickerController::pickFile);
     connect(m_chooser, &QFileDialog::rejected, this, &ImagePickerController::cancelPicking);
-    layout->addWidget(m_chooser);
+    m_sources->addWidget(m_chooser);
     setView(root);
+}
+
+// The source chosen for this presentation shows; the camera is made on its first use.
+void ImagePickerController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    if (m_sourceType == SourceType::Camera && !m_camera && CameraCapturePane::hasCamera()) {
+        m_camera = new CameraCapturePane;
+        connect(m_camera, &CameraCapturePane::captured, this, &ImagePickerController::pickPicture);
+        connect(m_camera, &CameraCapturePane::cancelled, this, &ImagePickerController::cancelPicking);
+        m_sources->addWidget(m_camera);
+    }
+    if (m_sourceType == SourceType::Camera && m_camera)
+        m_sources->setCurrentWidget(m_camera);
+    else
+        m_sources->setCurrentWidget(m_chooser);
 }
 
 void ImagePickerController::pickFile(const QString& path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    pickPicture(reader.read());
+}
+
+// A file that does not read as a picture counts as a pick of another media type.
+void ImagePickerController::pickPicture(const QImage& picture)
+{
     if (auto* delegate = m_delegate.get())
         delegate->imagePickerController_didFinishPickingMedia(
-            this, image, image.isNull() ? QStringLiteral("public.data") : QStringLiteral("public.image"));
+            this, picture.isNull() ? picture : squareCrop(picture),
+            picture.isNull() ? QStringLiteral("public.data") : QStringLiteral("public.image"));
     else
         dismissViewController(true);
 }

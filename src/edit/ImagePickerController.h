@@ -5,8 +5,10 @@
 
 #include <QImage>
 
+class CameraCapturePane;
 class ImagePickerController;
 class QFileDialog;
+class QStackedLayout;
 
 // Hears what the person picked, or that they cancelled; it dismisses the picker.
 class ImagePickerControllerDelegate
@@ -22,7 +24,8 @@ public:
 
 // The picture source of the item editor, presented like any screen: the
 // photo library is a chooser of the image files Qt's image plugins read
-// (JPEG, PNG and the others). There is no camera source on this machine.
+// (JPEG, PNG and the others); the camera source takes a picture with the
+// first camera. Its edit step keeps the picture's centre square.
 class ImagePickerController : public platform::ViewController
 {
     Q_OBJECT
@@ -34,6 +37,8 @@ public:
 
     static bool isSourceTypeAvailable(SourceType source);
     static QStringList imageNameFilters();
+    // The edit step: the largest centred square of the picture.
+    static QImage squareCrop(const QImage& picture);
 
     SourceType sourceType() const { return m_sourceType; }
     void setSourceType(SourceType source) { m_sourceType = source; }
@@ -44,13 +49,18 @@ public:
     // What choosing a file does: a file that does not read as a picture
     // counts as a pick of another media type.
     void pickFile(const QString& path);
+    // A picture taken or chosen, before the edit step.
+    void pickPicture(const QImage& picture);
     void cancelPicking();
 
 protected:
     void loadView() override;
+    void viewWillAppear(bool animated) override;
 
 private:
     platform::DelegatePointer<ImagePickerControllerDelegate> m_delegate;
     SourceType m_sourceType = SourceType::PhotoLibrary;
     QFileDialog* m_chooser = nullptr;
+    CameraCapturePane* m_camera = nullptr;
+    QStackedLayout* m_sources = nullptr;
 };

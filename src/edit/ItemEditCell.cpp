@@ -1,6 +1,7 @@
 #include "edit/ItemEditCell.h"
 
 #include "shared/EditingHandle.h"
+#include "shared/FieldClearButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
@@ -29,7 +30,7 @@ ItemEditCell::ItemEditCell(QWidget* parent)
     , m_valueField(new platform::TextField(contentView()))
     , m_tipBtn(new platform::Button(contentView()))
     , m_cellBtn(new platform::Button(contentView()))
-    , m_headImageV(new platform::ImageView(platform::Image::named(QStringLiteral("cell_field.png")), this))
+    , m_headImageV(new platform::ImageView(platform::Image::named(QStringLiteral("cell_field.png")), contentView()))
 {
     resize(320, 50);
     m_nameLbel->setObjectName(QStringLiteral("nameLbel"));
@@ -39,12 +40,14 @@ ItemEditCell::ItemEditCell(QWidget* parent)
     m_nameLbel->setGeometry(42, 4, 226, 18);
     m_valueField->setGeometry(42, 22, 226, 24);
     m_valueField->setFrame(false);
-    m_valueField->setClearButtonEnabled(true);
+    FieldClearButton::show(m_valueField);
     m_valueField->setStyleSheet(QStringLiteral("background: transparent;"));
     m_tipBtn->setImage(platform::Image::named(QStringLiteral("btn_generate.png")));
     m_tipBtn->setGeometry(250, 12, 26, 26);
     m_cellBtn->setGeometry(42, 22, 226, 24);
-    m_headImageV->setGeometry(-30, 11, 30, 30);
+    // The field-type icon leads the content, so it stands beside the delete
+    // control that editing puts at the row's left.
+    m_headImageV->setGeometry(8, 11, 30, 30);
 }
 
 void ItemEditCell::setTextWidth(int width)
@@ -58,5 +61,6 @@ void ItemEditCell::setTextWidth(int width)
 void ItemEditCell::setEditing(bool editing, bool animated)
 {
     TableViewCell::setEditing(editing, animated);
-    EditingHandle::slide(this, m_headImageV, editing);
+    if (editing)
+        EditingHandle::setReorderPicture(this);
 }

@@ -62,6 +62,14 @@ void PhotoViewer::takeOut()
     setParent(nullptr);
 }
 
+void PhotoViewer::fitTo(const QSize& size)
+{
+    ViewAnimation::setFrame(this, QRect(ViewAnimation::frame(this).topLeft(), size));
+    QRect picture = ViewAnimation::frame(m_imageV);
+    picture.moveCenter(QRect(QPoint(0, 0), size).center());
+    ViewAnimation::setFrame(m_imageV, picture);
+}
+
 double PhotoViewer::zoom() const
 {
     return ViewAnimation::frame(m_imageV).width() / m_widthOrigin;

@@ -31,6 +31,8 @@ public:
     void open(QWidget* host, const QImage& picture, const QRect& pictureFrame);
     // Takes the viewer out at once.
     void takeOut();
+    // Keeps the origin and takes the size; the picture, zoom kept, is centred.
+    void fitTo(const QSize& size);
     // The zoom against the width the picture had when the viewer opened.
     double zoom() const;
 

@@ -12,6 +12,12 @@ const QRect shown(8, 11, 30, 30);
 constexpr double slideSeconds = 0.3;
 } // namespace
 
+void setReorderPicture(platform::TableViewCell* cell)
+{
+    if (platform::ImageView* reorder = cell->reorderControl())
+        reorder->setImage(platform::Image::named(QStringLiteral("stor.png")));
+}
+
 void slide(platform::TableViewCell* cell, platform::ImageView* handle, bool editing)
 {
     using platform::ViewAnimation;
@@ -22,8 +28,7 @@ void slide(platform::TableViewCell* cell, platform::ImageView* handle, bool edit
     if (editing) {
         ViewAnimation::setFrame(handle, hidden);
         ViewAnimation::animate(slideSeconds, [&] { ViewAnimation::setFrame(handle, shown); });
-        if (platform::ImageView* reorder = cell->reorderControl())
-            reorder->setImage(platform::Image::named(QStringLiteral("stor.png")));
+        setReorderPicture(cell);
     } else {
         ViewAnimation::animate(slideSeconds, [&] { ViewAnimation::setFrame(handle, hidden); });
     }

@@ -12,5 +12,7 @@ namespace EditingHandle {
 // Slides handle to x 8 (editing) or just out of sight at x -30 over 0.3 s,
 // and gives the cell's reorder control the "stor.png" picture.
 void slide(platform::TableViewCell* cell, platform::ImageView* handle, bool editing);
+// Gives the cell's reorder control the "stor.png" picture.
+void setReorderPicture(platform::TableViewCell* cell);
 
 } // namespace EditingHandle

@@ -75,8 +75,8 @@ void BackUpAndRestoreViewController::cancel()
             if (!self)
                 return;
             self->removeViewFromSuperview();
-            // Each press of the wizard's restore button makes a new screen.
-            if (!self->parent())
-                self->deleteLater();
+            // Each press of the wizard's restore button makes a new screen,
+            // so the one that slid away is done with.
+            self->deleteLater();
         });
 }

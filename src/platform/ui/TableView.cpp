@@ -49,6 +49,10 @@ TableView::TableView(Style style, QWidget* parent)
     connect(bar, &QScrollBar::valueChanged, m_indicator, &QScrollBar::setValue);
     connect(m_indicator, &QScrollBar::valueChanged, bar, &QScrollBar::setValue);
     connect(bar, &QScrollBar::valueChanged, this, &TableView::layoutVisible);
+    connect(m_indicator, &QScrollBar::sliderPressed, this, [this] {
+        if (m_delegate)
+            m_delegate->scrollViewWillBeginDragging(this);
+    });
 
     m_indexView->setObjectName("sectionIndex");
     m_indexView->hide();
@@ -158,8 +162,20 @@ void TableView::rebuildLayout()
     const int headerHeight = m_tableHeaderView ? m_tableHeaderView->height() : 0;
     const int footerHeight = m_tableFooterView ? m_tableFooterView->height() : 0;
     m_layout.build(headerHeight, sizes, footerHeight);
-    m_content->resize(contentWidth(), qMax(m_layout.contentHeight(), 1));
+    sizeContent();
     placeTableViews();
+}
+
+void TableView::sizeContent()
+{
+    m_content->resize(contentWidth(), qMax(m_layout.contentHeight() + m_bottomInset, 1));
+}
+
+void TableView::setBottomContentInset(int inset)
+{
+    m_bottomInset = qMax(0, inset);
+    if (m_loaded)
+        sizeContent();
 }
 
 // Rows leave room for the side index when there is one.
@@ -453,12 +469,19 @@ void TableView::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
     if (m_loaded) {
-        m_content->resize(contentWidth(), qMax(m_layout.contentHeight(), 1));
+        sizeContent();
         placeTableViews();
         layoutVisible();
     }
     updateIndex();
     updateIndicator();
+}
+
+void TableView::wheelEvent(QWheelEvent* event)
+{
+    if (m_delegate)
+        m_delegate->scrollViewWillBeginDragging(this);
+    QScrollArea::wheelEvent(event);
 }
 
 void TableView::showEvent(QShowEvent* event)

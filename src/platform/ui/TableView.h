@@ -77,6 +77,11 @@ public:
     QPoint contentOffset() const;
     void setContentOffset(const QPoint& offset, bool animated = false);
     QSize contentSize();
+    // Room below the last row that the rows can be scrolled over (a panel
+    // or the keyboard covers it); scrolling a row to the bottom puts it
+    // above that room.
+    int bottomContentInset() const { return m_bottomInset; }
+    void setBottomContentInset(int inset);
 
     // Selection: set by code without telling the delegate.
     std::optional<IndexPath> indexPathForSelectedRow() const { return m_selected; }
@@ -111,6 +116,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private slots:
     void onCellTapped();
@@ -133,6 +139,7 @@ private:
     int automaticHeaderHeight(int section);
     int automaticFooterHeight(int section);
     void placeTableViews();
+    void sizeContent();
     void updateIndex();
     void updateIndicator();
     void hideDeleteConfirmation();
@@ -158,6 +165,7 @@ private:
     std::optional<IndexPath> m_confirmingDelete;
     std::optional<IndexPath> m_dragging;
     int m_dragGrabOffset = 0;
+    int m_bottomInset = 0;
     bool m_editing = false;
     bool m_allowsSelection = true;
     bool m_allowsSelectionDuringEditing = false;

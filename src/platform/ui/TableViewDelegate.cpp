@@ -31,6 +31,10 @@ void TableViewDelegate::tableView_willDisplayCell_forRowAtIndexPath(TableView*, 
 {
 }
 
+void TableViewDelegate::scrollViewWillBeginDragging(TableView*)
+{
+}
+
 void TableViewDelegate::tableView_didSelectRowAtIndexPath(TableView*, const IndexPath&)
 {
 }

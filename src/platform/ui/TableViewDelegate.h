@@ -27,6 +27,9 @@ public:
     virtual void tableView_didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath);
     virtual void tableView_didDeselectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath);
 
+    // The person starts to scroll the rows (a drag of the indicator, the wheel).
+    virtual void scrollViewWillBeginDragging(TableView* tableView);
+
     virtual EditingStyle tableView_editingStyleForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath);
     // Where a dragged row may land; the default takes the proposed place.
     virtual IndexPath tableView_targetIndexPathForMoveFromRowAtIndexPath_toProposedIndexPath(

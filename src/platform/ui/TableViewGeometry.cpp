@@ -99,7 +99,7 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& path, ScrollPosition pos
         return;
     const int top = m_layout.rowTop(path);
     const int height = m_layout.rowHeight(path);
-    const int sight = viewport()->height();
+    const int sight = viewport()->height() - m_bottomInset;
     const int current = verticalScrollBar()->value();
     int y = current;
     switch (position) {

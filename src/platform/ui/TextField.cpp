@@ -62,6 +62,8 @@ void TextField::endedEditing()
     if (!m_firstResponder)
         return;
     m_firstResponder = false;
+    // A field not being edited shows the start of its text.
+    setCursorPosition(0);
     if (m_delegate)
         m_delegate->textFieldDidEndEditing(this);
 }
