@@ -43,11 +43,9 @@ protected:
     std::optional<QString> menuAt(QPoint point, int ms = 1200)
     {
         holdAt(point, ms);
-        QTest::qWaitFor([&] { return page->longPressActionSheet() != nullptr; }, 2000);
-        platform::ActionSheet* sheet = page->longPressActionSheet();
-        if (!sheet)
+        if (!QTest::qWaitFor([&] { return page->longPressActionSheet() != nullptr; }, 2000))
             return std::nullopt;
-        return sheet->title();
+        return page->longPressActionSheet()->title();
     }
 };
 

@@ -27,7 +27,7 @@ EntityDescription entity(const QString& name, QList<platform::AttributeDescripti
                          QList<platform::RelationDescription> toOne = {},
                          QList<platform::RelationDescription> toMany = {})
 {
-    return {name, attributes, toOne, toMany, [] { return std::static_pointer_cast<platform::ManagedObject>(std::make_shared<Object>()); }};
+    return {name, attributes, toOne, toMany, [] { return std::static_pointer_cast<platform::ManagedObject>(std::make_shared<Object>()); }, {}};
 }
 
 QList<platform::AttributeDescription> identity()
