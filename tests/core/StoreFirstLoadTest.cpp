@@ -218,8 +218,9 @@ TEST(StoreFirstLoad, ACheckWhoseThreadCannotOpenTheFileRunsAgainOnTheStoresConne
     };
     for (const Case& c : cases) {
         sqlite3* db = nullptr;
-        if (!c.connectionTo.isNull())
+        if (!c.connectionTo.isNull()) {
             ASSERT_EQ(sqlite3_open_v2(c.connectionTo.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        }
         int told = 0;
         {
             platform::StoreCheck check(unreachable, [&told] { ++told; });
