@@ -4,6 +4,7 @@
 // and the tour.
 #include "BrowseStore.h"
 #include "ScreenParts.h"
+#include "UrlCatcher.h"
 #include "TableTaps.h"
 
 #include "browse/BrowseContext.h"
@@ -508,6 +509,17 @@ TEST_F(RootTabletTest, TourFollowsRotationAndStartsOverAfterClose)
     EXPECT_EQ(main->presentedViewController(), nullptr);
     EXPECT_EQ(tour->pageControl->currentPage(), 0);
     EXPECT_EQ(tour->scrollView->contentOffset(), QPoint(0, 0));
+}
+
+TEST_F(RootTabletTest, TourStoreButtonOpensTheStorePageSetting)
+{
+    UrlCatcher catcher;
+    store.app().defaults().setObject(QStringLiteral("https://store.example/app/velkin"), QStringLiteral("AppStorePageURL"));
+    show(true);
+    main->persentLiteController(0);
+    settle();
+    QTest::mouseClick(main->lite_ShowController()->storeBtn, Qt::LeftButton);
+    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl("https://store.example/app/velkin")});
 }
 
 TEST_F(RootTabletTest, HeaderTourButtonOpensTheTour)
