@@ -120,7 +120,11 @@ void TarnelAppDelegate_ipad::openGroupManager(const std::shared_ptr<Group>& sele
     EditGroupScreen* groups = groupScreen(nullptr, selectGroup, selStly, true, 0);
     groups->setDelegate(new GroupChoiceForwarder(overview, groups));
     groups->view()->setGeometry(overview->view()->geometry());
-    overview->setM_groupContor(groups);
+    // A rename in progress is kept before the groups and counts reload.
+    overview->setM_groupContor(groups, [groups] {
+        groups->saveChangeGroup();
+        groups->initData();
+    });
     if (platform::NavigationController* stack = overview->navigationController())
         stack->pushViewController(groups, true);
 }

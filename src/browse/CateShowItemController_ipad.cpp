@@ -150,11 +150,21 @@ void CateShowItemController_ipad::doChangeStly()
     m_header->toggle();
 }
 
+void CateShowItemController_ipad::setM_groupContor(platform::ViewController* groupManager,
+                                                   std::function<void()> refresh)
+{
+    m_groupManager = groupManager;
+    m_refreshGroupManager = groupManager ? std::move(refresh) : nullptr;
+}
+
 void CateShowItemController_ipad::adjustFrame()
 {
     const QRect frame = view()->geometry();
-    if (m_groupContor)
-        m_groupContor->view()->setGeometry(frame);
+    if (m_groupManager) {
+        m_groupManager->view()->setGeometry(frame);
+        if (m_refreshGroupManager)
+            m_refreshGroupManager();
+    }
     if (LogShowControllerBase* list = m_logShowContor())
         list->view()->setGeometry(frame);
 }
@@ -215,7 +225,7 @@ void CateShowItemController_ipad::viewWillAppear(bool animated)
 {
     CateShowItemControllerBase::viewWillAppear(animated);
     forgetPushedScreens();
-    m_groupContor = nullptr;
+    setM_groupContor(nullptr, nullptr);
     m_header->collapse();
     initData(false);
 }

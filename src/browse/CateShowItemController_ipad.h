@@ -3,6 +3,7 @@
 #include "browse/CateShowItemControllerBase.h"
 #include "browse/TabletPaneHeader.h"
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -30,15 +31,19 @@ public:
     platform::Button* headerButton(int tag);
     bool m_isExport();
 
-    // Rebuilds; with refresh, also ends the search and rebuilds the pushed list.
+    // Rebuilds; with refresh, also ends the search and rebuilds the pushed
+    // list. Ends with adjustFrame.
     void initData(bool refresh);
     void doNaviAction(platform::Button* sender);
     void addLogItem();
     void doChangeStly();
-    // Gives the screens pushed from here the overview's frame.
+    // Gives the screens pushed from here the overview's frame and refreshes
+    // the group manager.
     void adjustFrame();
-    // The group manager pushed from here, held to lay it out with the overview.
-    void setM_groupContor(platform::ViewController* groupManager) { m_groupContor = groupManager; }
+    // The group manager pushed from here, held to lay it out and refresh it
+    // (refresh reloads its groups and counts) with the overview.
+    void setM_groupContor(platform::ViewController* groupManager, std::function<void()> refresh);
+    platform::ViewController* m_groupContor() const { return m_groupManager; }
 
     void viewWillAppear(bool animated) override;
     int numberOfSectionsInTableView(platform::TableView* tableView) override;
@@ -67,5 +72,6 @@ private:
     std::unique_ptr<TabletPaneHeader> m_header;
     platform::Button* m_headFavouritBtn = nullptr;
     platform::Button* m_clickBtn = nullptr;
-    QPointer<platform::ViewController> m_groupContor;
+    QPointer<platform::ViewController> m_groupManager;
+    std::function<void()> m_refreshGroupManager;
 };

@@ -1,18 +1,20 @@
 #include "browser/FillState.h"
 
+#include "browser/SiteDomain.h"
+
 void FillState::handOver(const std::shared_ptr<Logitem>& item, qint64 mode, const QUrl& address)
 {
     if (!item) {
         m_current.reset();
         return;
     }
-    m_current = Pending{item, mode, address.host()};
+    m_current = Pending{item, mode, SiteDomain::of(address)};
 }
 
 void FillState::picked(const std::shared_ptr<Logitem>& item, qint64 mode, const QUrl& address)
 {
     if (item)
-        m_temp = Pending{item, mode, address.host()};
+        m_temp = Pending{item, mode, SiteDomain::of(address)};
 }
 
 std::optional<FillState::Fill> FillState::loadFinished(const QUrl& page)
@@ -43,5 +45,5 @@ void FillState::clear()
 
 bool FillState::isFor(const Pending& pending, const QUrl& page)
 {
-    return !pending.host.isEmpty() && pending.host == page.host();
+    return !pending.site.isEmpty() && pending.site == SiteDomain::of(page);
 }

@@ -12,8 +12,9 @@ class Logitem;
 // finished load, fills it with submit and then waits, as the second step,
 // for the load after that, which it fills without submit; a picked item
 // is filled at once and waits as the second step. Each pending fill keeps
-// the mode it was given and the host it was meant for: it runs only on a
-// page of that host, and a finished load of another host drops it.
+// the mode it was given and the site it was meant for: it runs only on a
+// page of that site (any host of its registrable domain), and a finished
+// load of another site drops it.
 class FillState
 {
 public:
@@ -42,7 +43,7 @@ private:
     {
         std::shared_ptr<Logitem> item;
         qint64 mode = 0;
-        QString host;
+        QString site;
     };
 
     static bool isFor(const Pending& pending, const QUrl& page);

@@ -39,6 +39,7 @@ void SelectIconScreen::loadView()
 
 void SelectIconScreen::viewDidLoad()
 {
+    setTitle(QStringLiteral("Select Icon"));
     initShowIcon();
     viewDidLayoutSubviews();
 }
@@ -46,7 +47,12 @@ void SelectIconScreen::viewDidLoad()
 void SelectIconScreen::viewDidLayoutSubviews()
 {
     if (m_iconScrollView)
-        m_iconScrollView->setGeometry(view()->rect());
+        m_iconScrollView->setGeometry(gridFrame());
+}
+
+QRect SelectIconScreen::gridFrame()
+{
+    return view()->rect();
 }
 
 void SelectIconScreen::initShowIcon()

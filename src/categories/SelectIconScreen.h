@@ -6,6 +6,7 @@
 #include "platform/ui/ViewController.h"
 
 #include <QList>
+#include <QRect>
 
 namespace platform {
 class Button;
@@ -36,8 +37,10 @@ protected:
     void loadView() override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-    // Device parts: what lies behind the grid.
+    // Device parts: what lies behind the grid, and where the grid goes (the
+    // whole view unless told).
     virtual void layoutViews(QWidget* view) = 0;
+    virtual QRect gridFrame();
 
     ScreenContext m_screens;
 

@@ -28,7 +28,6 @@ void SelectIconViewController::layoutViews(QWidget* view)
 
 void SelectIconViewController::viewDidLoad()
 {
-    setTitle(QStringLiteral("Icon"));
     navigationItem()->setLeftBarButtonItem(new platform::BarButtonItem(QStringLiteral("Cancel"), [this] { cancel(); }));
     SelectIconScreen::viewDidLoad();
 }

@@ -81,25 +81,28 @@ bool DefaultWebsiteHelp::dataCheck_isRemoveAll(bool isRemoveAll)
 {
     auto* context = m_store.managedObjectContext();
     const bool saved = m_store.saveChange([&] { writeTemplates(*context, isRemoveAll); });
-    if (!saved) // the categories made in the change are gone again
-        m_categories.clear();
-    rebuildSections();
+    reloadChooser();
     return saved;
+}
+
+void DefaultWebsiteHelp::reloadChooser()
+{
+    m_categories.clear();
+    for (const QString& uuid : m_uuids) {
+        if (auto category = m_categoryAccess.doGetCategoryByUuid(uuid))
+            m_categories.push_back(category);
+    }
+    rebuildSections();
 }
 
 void DefaultWebsiteHelp::writeTemplates(platform::ManagedObjectContext& context, bool isRemoveAll)
 {
-    m_categories.clear();
     for (int i = 0; i < m_uuids.size(); ++i) {
         auto category = m_categoryAccess.doGetCategoryByUuid(m_uuids[i]);
-        if (category) {
-            m_categories.push_back(category);
-            if (!isRemoveAll)
-                continue;
-        } else {
+        if (category && !isRemoveAll)
+            continue;
+        if (!category)
             category = context.insert<Category_Plinvo>();
-            m_categories.push_back(category);
-        }
         category->setUuid(m_uuids[i]);
         category->setCategoryName(m_names[i]);
         category->setIconName(m_iconNames[i]);

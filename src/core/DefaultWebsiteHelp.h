@@ -47,9 +47,13 @@ public:
 
     // Creates the missing template categories with their fields; with
     // isRemoveAll, rewrites every one and gives it five more fields. Saves as
-    // one change (false when that failed and was undone), then rebuilds the
-    // chooser's sections and index titles.
+    // one change (false when that failed and was undone), then reloads the
+    // chooser. Inside a larger change, whoever runs that change reloads the
+    // chooser once it has ended, saved or undone.
     bool dataCheck_isRemoveAll(bool isRemoveAll);
+    // Takes the template categories, the chooser's sections and its index
+    // titles from the store as it is now.
+    void reloadChooser();
 
     // Unsaved ownerless fields for a new item of the category, from its
     // template; a website template's first field holds its encrypted

@@ -189,6 +189,7 @@ void LaunchRepair::enterCheck()
         checkLogitemPerty();
         checkCategoryPerty();
     });
+    m_websiteTemplates.reloadChooser();
     // The markers follow the migration into the store file; a failed save
     // leaves it to run again at the next launch.
     if (!migrate || !saved)

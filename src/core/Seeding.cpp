@@ -58,13 +58,16 @@ std::shared_ptr<Setting> Seeding::App_FirstEnter_init(const QString& password, c
             setting = insertSetting(*context, password, hint);
         writeBuiltInCategories();
     });
+    m_websiteTemplates.reloadChooser();
     m_cloud.dropBoxUnLink();
     return saved ? setting : nullptr;
 }
 
 bool Seeding::rewriteBuiltInCategories()
 {
-    return m_store.saveChange([&] { writeBuiltInCategories(); });
+    const bool saved = m_store.saveChange([&] { writeBuiltInCategories(); });
+    m_websiteTemplates.reloadChooser();
+    return saved;
 }
 
 // The old built-in template fields go; each built-in category keeps its row

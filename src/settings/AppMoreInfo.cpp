@@ -1,6 +1,6 @@
 #include "settings/AppMoreInfo.h"
 
-#include "settings/AboutLinks.h"
+#include "shared/AboutLinks.h"
 
 QList<AppMoreInfo> AppMoreInfo::configured(const platform::UserDefaults& defaults)
 {

@@ -1,6 +1,6 @@
 #include "settings/Quorbel.h"
 
-#include "settings/AboutLinks.h"
+#include "shared/AboutLinks.h"
 
 #include "core/Session.h"
 #include "shared/AlertRegistry.h"

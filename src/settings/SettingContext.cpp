@@ -1,6 +1,6 @@
 #include "settings/SettingContext.h"
 
-#include "settings/AboutLinks.h"
+#include "shared/AboutLinks.h"
 #include "platform/ui/SchemeHandlers.h"
 
 void SettingContext::openWebAddress(const QUrl& url) const

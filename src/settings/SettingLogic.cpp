@@ -1,6 +1,6 @@
 #include "settings/SettingLogic.h"
 
-#include "settings/AboutLinks.h"
+#include "shared/AboutLinks.h"
 #include "settings/Appdate.h"
 #include "settings/FeedbackMail.h"
 #include "core/AppCore.h"

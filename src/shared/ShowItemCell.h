@@ -13,7 +13,7 @@ class TableView;
 // The two-line row of the item lists, the overview's search results and the
 // tablet's category cards: an icon, a main and a second text, and a handle
 // that slides in at the left in edit mode. With flag set the row takes the
-// item-row layout of the phone item list.
+// item-row layout of the phone item list and the fill list.
 class ShowItemCell : public platform::TableViewCell
 {
     Q_OBJECT
@@ -31,11 +31,14 @@ public:
     platform::Button* cellBtn() const { return m_cellBtn; }
     platform::ImageView* headImageV() const { return m_headImageV; }
     bool flag() const { return m_flag; }
-    void setFlag(bool flag) { m_flag = flag; }
+    // Lays the row out for the flag at once, in or out of edit mode.
+    void setFlag(bool flag);
 
     void setEditing(bool editing, bool animated) override;
 
 private:
+    void layOutRow();
+
     platform::ImageView* m_iconImagV;
     QLabel* m_mainLbel;
     QLabel* m_tipLbel;

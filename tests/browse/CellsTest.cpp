@@ -43,6 +43,24 @@ TEST_F(Cells, ShowItemCellLabelWidthsFollowEditModeAndFlag)
     }
 }
 
+// The flag lays the row out when it is set, without an edit-mode switch;
+// a reused cell whose flag is cleared is a plain row again.
+TEST_F(Cells, ShowItemCellTakesTheLayoutOfItsFlagAtOnce)
+{
+    ShowItemCell cell;
+    cell.setFlag(true);
+    EXPECT_EQ(cell.iconImagV()->x(), 30);
+    EXPECT_EQ(cell.mainLbel()->geometry().topLeft(), QPoint(70, 6));
+    EXPECT_EQ(cell.tipLbel()->geometry(), QRect(70, 27, 190, 17));
+
+    cell.setEditing(true, false);
+    cell.setFlag(false);
+    EXPECT_EQ(cell.iconImagV()->x(), 10);
+    EXPECT_EQ(cell.mainLbel()->geometry(), QRect(50, 6, 180, 22));
+    cell.setEditing(false, false);
+    EXPECT_EQ(cell.tipLbel()->geometry(), QRect(50, 27, 214, 17));
+}
+
 TEST_F(Cells, HandleSlidesInAndOutOverThreeTenthsOfASecond)
 {
     ShowItemCell cell;

@@ -9,6 +9,7 @@
 #include "browse/LogShowController_ipad.h"
 #include "platform/app/NotificationCenter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/SearchDisplayController.h"
 #include "SeededCategories.h"
 
@@ -54,6 +55,33 @@ TEST_F(ItemListScreen, SectionsHeadersAndIndexLetters)
     EXPECT_EQ(rows.mid(5, 2), (QStringList {"Kale | kale-user", "kiwi | kiwi-user"}));
     EXPECT_EQ(rows.mid(11), (QStringList {" | anon", "42 things | 42 things-user",
                                           QString::fromUtf8("\u00c9clair | \u00e9clair-user")}));
+}
+
+// Icon x, label x and label width of the shown row.
+static QList<int> rowLayout(platform::TableView* table, const platform::IndexPath& path)
+{
+    auto* cell = qobject_cast<ShowItemCell*>(table->cellForRowAtIndexPath(path));
+    if (!cell)
+        return {};
+    return {cell->iconImagV()->x(), cell->mainLbel()->x(), cell->tipLbel()->x(), cell->mainLbel()->width()};
+}
+
+// The phone list's rows take the item-row layout as they are shown; its
+// search results and the tablet's rows keep the plain one.
+TEST_F(ItemListScreen, RowsShowTheLayoutOfTheirList)
+{
+    const QList<int> itemRow = {30, 70, 70, 190};
+    const QList<int> plainRow = {10, 50, 50, 214};
+    LogShowController* phoneList = showPhoneList(nullptr);
+    for (const platform::IndexPath& path : {platform::IndexPath{0, 0}, platform::IndexPath{0, 2}, platform::IndexPath{2, 0}})
+        EXPECT_EQ(rowLayout(phoneList->myTableView(), path), itemRow) << path.section << "," << path.row;
+    typeSearch(phoneList->searchBar()->textField(), "yam");
+    EXPECT_EQ(rowLayout(phoneList->searchDisplayController()->searchResultsTableView(), {0, 0}), plainRow);
+
+    opener.pushEditor = false;
+    auto* tabletList = new LogShowController_ipad(browse);
+    show(tabletList, true);
+    EXPECT_EQ(rowLayout(tabletList->myTableView(), {0, 0}), plainRow);
 }
 
 TEST_F(ItemListScreen, IndexTouchScrollsToItsSection)

@@ -3,6 +3,7 @@
 // "+" button, the picture tour and the slide-in browser container.
 #include "BrowseStore.h"
 #include "ScreenParts.h"
+#include "UrlCatcher.h"
 
 #include "browse/BrowseContext.h"
 #include "browse/AllLogCell.h"
@@ -282,6 +283,22 @@ TEST_F(RootPhoneTest, TourSlidesInAndItsCloseSlidesItOut)
     ASSERT_NE(root->liteViewController(), nullptr);
     EXPECT_EQ(root->liteViewController()->pageControl->currentPage(), 0);
     EXPECT_EQ(containerX(), 0);
+}
+
+TEST_F(RootPhoneTest, TourStoreButtonOpensTheStorePageSetting)
+{
+    UrlCatcher catcher;
+    store.app().defaults().setObject(QStringLiteral("https://store.example/app/velkin"), QStringLiteral("AppStorePageURL"));
+    show();
+    tap(root->browserBtn);
+    settle();
+    tap(root->liteViewController()->storeBtn);
+    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl("https://store.example/app/velkin")});
+
+    // An address of another scheme never leaves the app.
+    store.app().defaults().setObject(QStringLiteral("file:///etc/passwd"), QStringLiteral("AppStorePageURL"));
+    tap(root->liteViewController()->storeBtn);
+    EXPECT_EQ(catcher.opened.size(), 1);
 }
 
 TEST_F(RootPhoneTest, BrowserOpenedFromFullHeightKeepsItOnce)

@@ -4,6 +4,7 @@
 // and the tour.
 #include "BrowseStore.h"
 #include "ScreenParts.h"
+#include "UrlCatcher.h"
 #include "TableTaps.h"
 
 #include "browse/BrowseContext.h"
@@ -484,6 +485,33 @@ TEST_F(RootTabletTest, LeftPaneSwitchesBetweenCategoriesAndFavourites)
     EXPECT_EQ(main->favouritContor()->view()->parentWidget(), nullptr);
 }
 
+// The group manager pushed in the left pane is refreshed and laid out with
+// the overview, by the main screen's refresh and by a rotation.
+TEST_F(RootTabletTest, TheHeldGroupManagerFollowsEveryRefreshAndRotation)
+{
+    show(true);
+    CateShowItemController_ipad* overview = main->categorgContor();
+    auto* groups = new platform::ViewController;
+    int refreshes = 0;
+    overview->setM_groupContor(groups, [&refreshes] { ++refreshes; });
+    overview->navigationController()->pushViewController(groups, false);
+    settle();
+
+    main->flashData();
+    EXPECT_GE(refreshes, 1);
+    const int afterRefresh = refreshes;
+    rotate(1);
+    EXPECT_GT(refreshes, afterRefresh);
+    EXPECT_EQ(groups->view()->geometry(), overview->view()->geometry());
+
+    // Once back on the overview, the manager is no longer held.
+    overview->navigationController()->popViewController(false);
+    settle();
+    const int afterPop = refreshes;
+    main->flashData();
+    EXPECT_EQ(refreshes, afterPop);
+}
+
 TEST_F(RootTabletTest, TourFollowsRotationAndStartsOverAfterClose)
 {
     show(true);
@@ -508,6 +536,17 @@ TEST_F(RootTabletTest, TourFollowsRotationAndStartsOverAfterClose)
     EXPECT_EQ(main->presentedViewController(), nullptr);
     EXPECT_EQ(tour->pageControl->currentPage(), 0);
     EXPECT_EQ(tour->scrollView->contentOffset(), QPoint(0, 0));
+}
+
+TEST_F(RootTabletTest, TourStoreButtonOpensTheStorePageSetting)
+{
+    UrlCatcher catcher;
+    store.app().defaults().setObject(QStringLiteral("https://store.example/app/velkin"), QStringLiteral("AppStorePageURL"));
+    show(true);
+    main->persentLiteController(0);
+    settle();
+    QTest::mouseClick(main->lite_ShowController()->storeBtn, Qt::LeftButton);
+    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl("https://store.example/app/velkin")});
 }
 
 TEST_F(RootTabletTest, HeaderTourButtonOpensTheTour)

@@ -3,6 +3,7 @@
 #include "browse/root/LiteShowPages.h"
 #include "browse/root/Lite_ShowViewController_iphone.h"
 #include "platform/app/Clock.h"
+#include "platform/app/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -77,7 +78,7 @@ protected:
     {
         Clock::setManual(true);
         window = std::make_unique<Window>(Window::phoneSize(tall));
-        tour = new Lite_ShowViewController_iphone;
+        tour = new Lite_ShowViewController_iphone(platform::UserDefaults::standard());
         stack = new platform::NavigationController(tour);
         window->setRootViewController(stack);
         window->makeKeyAndVisible();
@@ -192,14 +193,14 @@ TEST_F(RootTourScreen, CloseFollowsTheOpeningMode)
     EXPECT_EQ(slideOut.count(), 1);
 
     // Pushed: the stack pops it.
-    auto* pushed = new Lite_ShowViewController_iphone;
+    auto* pushed = new Lite_ShowViewController_iphone(platform::UserDefaults::standard());
     stack->pushViewController(pushed, false);
     QTest::mouseClick(pushed->closeBtn, Qt::LeftButton);
     settle();
     EXPECT_EQ(stack->topViewController(), tour);
 
     // Presented: it is dismissed.
-    auto* presented = new Lite_ShowViewController_iphone;
+    auto* presented = new Lite_ShowViewController_iphone(platform::UserDefaults::standard());
     presented->setIsSliderView(2);
     stack->presentViewController(presented, false);
     ASSERT_EQ(stack->presentedViewController(), presented);

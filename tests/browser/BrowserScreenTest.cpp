@@ -160,6 +160,36 @@ TEST_P(BrowserHandOverTest, APageOfAnotherHostIsNeverFilled)
     EXPECT_EQ(page->tempLogItem(), nullptr);
 }
 
+// Names under "localhost" reach the loopback server; each is a site of its
+// own, and every name below one of them is a host of that site.
+TEST_P(BrowserHandOverTest, ARedirectFillsOnAnotherHostOfTheSameSiteButNotOnAnotherSite)
+{
+    const auto at = [&](const QString& host, const QString& path) {
+        QUrl url = server.url(path);
+        url.setHost(host);
+        return url;
+    };
+    server.setRedirect("/to-www", at("www.bank.localhost", "/login"));
+    server.setRedirect("/to-other", at("bankers.localhost", "/login"));
+
+    handOver(at("bank.localhost", "/to-www"), bank, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits("/done") == 1; }, kPageTimeout));
+    EXPECT_EQ(server.lastBody("/done"), "user=ann&password=pw");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->pageTitle() == "Done" && fieldValue("p") == "pw"; }, kPageTimeout));
+    EXPECT_EQ(page->webView()->url().host(), "www.bank.localhost");
+
+    const QUrl otherSite = at("bankers.localhost", "/login");
+    handOver(at("bank.localhost", "/to-other"), bank, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->urlToLoad() == otherSite; }, kPageTimeout));
+    EXPECT_EQ(page->pageTitle(), "Login");
+    EXPECT_EQ(fieldValue("u"), "");
+    EXPECT_EQ(fieldValue("p"), "");
+    EXPECT_EQ(page->current_logitem(), nullptr);
+    EXPECT_EQ(page->tempLogItem(), nullptr);
+    QTest::qWait(300);
+    EXPECT_EQ(server.hits("/done"), 1) << "nothing was submitted to the other site";
+}
+
 TEST_P(BrowserHandOverTest, ClosingTheBrowserDropsEveryPendingFill)
 {
     handOver(server.url("/login"), bank, 0);

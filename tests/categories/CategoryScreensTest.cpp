@@ -5,6 +5,9 @@
 
 #include "categories/CategoryProptyCell.h"
 #include "categories/SelectIconScreen.h"
+#include "categories/SelectIconViewController_ipad.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
@@ -105,6 +108,33 @@ TEST_P(CategoryScreens, ATappedIconGoesBackToTheEditorAndCancelKeepsTheOld)
     EXPECT_EQ(nav->topViewController(), editor);
     EXPECT_EQ(editor->logic().iconStr, "icon_24.png");
     EXPECT_EQ(store.bank->iconName(), "icon_5.png") << "the category changes only at save";
+}
+
+// The tablet's stack shows no bar, so the picker carries its own way back.
+TEST_P(CategoryScreens, ThePickerIsTitledAndGoesBackWithoutAChoice)
+{
+    EditCateScreen* editor = openEditor(store.bank);
+    nav->setNavigationBarHidden(tablet());
+    SelectIconScreen* picker = openPicker(editor);
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->title(), "Select Icon");
+    if (auto* tabletPicker = qobject_cast<SelectIconViewController_ipad*>(picker)) {
+        EXPECT_EQ(tabletPicker->naviTittleLbel()->text(), "Select Icon");
+        platform::Button* cancel = tabletPicker->cancelBtn();
+        ASSERT_TRUE(cancel->isVisible());
+        EXPECT_EQ(cancel->title(), "Cancel");
+        EXPECT_GE(picker->iconScrollView()->y(), cancel->parentWidget()->geometry().bottom())
+            << "the header stays above the grid";
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    } else {
+        platform::BarButtonItem* cancel = picker->navigationItem()->leftBarButtonItem();
+        ASSERT_TRUE(cancel);
+        EXPECT_EQ(cancel->title(), "Cancel");
+        cancel->trigger();
+    }
+    settle();
+    EXPECT_EQ(nav->topViewController(), editor);
+    EXPECT_EQ(editor->logic().iconStr, "icon_5.png");
 }
 
 TEST_P(CategoryScreens, SavingWithoutANameShowsTheNoticeAndKeepsTheEditor)

@@ -1,8 +1,11 @@
 // The website-template keeper: its store repair with and without rewriting,
 // the chooser's sections, a new item's fields and the Website widening.
 #include "StoreFixture.h"
+#include "StoreFaults.h"
 
 #include "core/DefaultWebsiteHelp.h"
+#include "core/LaunchRepair.h"
+#include "core/Seeding.h"
 #include "core/BuiltInCategories.h"
 #include "core/Sarvex.h"
 #include "SeededWebsites.h"
@@ -23,6 +26,18 @@ QStringList fieldsOf(AppCore& app, const std::shared_ptr<Category_Plinvo>& c)
                    .arg(field->isShowOut() ? "+" : "-", field->cateName())
                    .arg(field->fieldType())
                    .arg(field->orderNum());
+    return out;
+}
+
+// The templates the chooser lists, section by section (the generic Website
+// category of its "+" section left out).
+CategoryList chooserTemplates(const DefaultWebsiteHelp& help)
+{
+    CategoryList out;
+    for (const auto& section : help.defualtDataArray())
+        for (const auto& category : section.dataAarry)
+            if (category->uuid() != BuiltInCategories::kWebsiteUuid)
+                out.push_back(category);
     return out;
 }
 
@@ -199,4 +214,54 @@ TEST(DefaultWebsiteHelp, WebsiteWidensToItsTemplatesInTableOrder)
     EXPECT_EQ(help.getAllDefaultWebCateUUid(f->categories().doGetCategoryByUuid(kGoogleUuid)), QStringList{kGoogleUuid});
     EXPECT_TRUE(help.getAllDefaultWebCateUUid(nullptr).isEmpty());
     EXPECT_TRUE(help.getAllDefaultWebCateUUid(f.addCategory(QString(), "No uuid")).isEmpty());
+}
+
+// The launch repair and the first-run seeding rebuild the templates inside
+// a change of their own; when that change cannot be written and is undone,
+// the chooser lists what the store holds, not what the change had made.
+TEST(DefaultWebsiteHelp, TheChooserFollowsTheStoreWhenTheSurroundingChangeIsUndone)
+{
+    struct Case
+    {
+        const char* name;
+        bool seeded;
+        const char* refusedOperation;
+        const char* refusedTable;
+        std::function<void(AppCore&)> run;
+        int listed;
+    };
+    const Case cases[] = {
+        {"launch repair", true, "INSERT", "Category_Plinvo", [](AppCore& core) { core.repair().enterCheck(); }, 21},
+        {"first-run seeding", false, "INSERT", "Setting",
+         [](AppCore& core) { core.seeding().App_FirstEnter_init("pw", ""); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreFixture f;
+        if (c.seeded) {
+            f->seeding().App_FirstEnter_init(QString(), QString());
+            auto pinterest = f->categories().doGetCategoryByUuid(kPinterestUuid);
+            for (const auto& field : pinterest->categorypropertys())
+                f.context().deleteObject(field);
+            f.context().deleteObject(pinterest);
+        }
+        ASSERT_TRUE(f.context().save());
+        StoreFaults::refuseWrites(f.storePath(), c.refusedOperation, c.refusedTable);
+
+        c.run(f.core());
+        const DefaultWebsiteHelp& help = f->defaultWebHelper();
+        const CategoryList listed = chooserTemplates(help);
+        EXPECT_EQ(listed.size(), size_t(c.listed));
+        EXPECT_EQ(help.defualtCateArray().size(), size_t(c.listed));
+        for (const CategoryList& list : {listed, help.defualtCateArray()})
+            for (const auto& category : list)
+                EXPECT_EQ(f->categories().doGetCategoryByUuid(category->uuid()), category)
+                    << category->categoryName().toStdString() << " is not stored";
+
+        // Once the store takes writes again, the next repair lists them all.
+        StoreFaults::allowWrites(f.storePath());
+        f->defaultWebHelper().dataCheck_isRemoveAll(false);
+        EXPECT_EQ(chooserTemplates(help).size(), 22u);
+        EXPECT_EQ(help.defualtCateArray().size(), 22u);
+    }
 }

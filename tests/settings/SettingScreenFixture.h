@@ -9,7 +9,7 @@
 #include "StoreFixture.h"
 #include "TableTaps.h"
 
-#include "settings/AboutLinks.h"
+#include "shared/AboutLinks.h"
 #include "settings/SettingContext.h"
 #include "settings/SettingLogic.h"
 #include "settings/SettingTable.h"

@@ -20,6 +20,11 @@ void LoopbackHttpServer::setPage(const QString& path, const QByteArray& html, in
     m_pages.insert(path, {status, html});
 }
 
+void LoopbackHttpServer::setRedirect(const QString& path, const QUrl& location)
+{
+    m_redirects.insert(path, location);
+}
+
 void LoopbackHttpServer::hold(const QString& path)
 {
     m_held.append(path);
@@ -72,6 +77,12 @@ void LoopbackHttpServer::read(QTcpSocket* socket)
     ++m_hits[path];
     if (m_held.contains(path))
         return;
+    if (m_redirects.contains(path)) {
+        socket->write("HTTP/1.1 302 Found\r\nLocation: " + m_redirects.value(path).toEncoded() +
+                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
     const auto [status, body] = m_pages.value(path, {404, QByteArray("<html><title>Not here</title></html>")});
     const QByteArray reason = status == 200 ? "OK" : "Error";
     socket->write("HTTP/1.1 " + QByteArray::number(status) + " " + reason + "\r\n"

@@ -9,10 +9,10 @@
 class QTcpSocket;
 
 // A small HTTP server on 127.0.0.1 for the pages the web tests load. Each
-// path answers with a page set beforehand (200 unless told), "hold" paths
-// never answer, and every other path is a 404 page. It notes how often each
-// path was asked for and the body of the last request to it (a submitted
-// form's fields).
+// path answers with a page set beforehand (200 unless told) or a redirect,
+// "hold" paths never answer, and every other path is a 404 page. It notes
+// how often each path was asked for and the body of the last request to it
+// (a submitted form's fields).
 class LoopbackHttpServer : public QObject
 {
     Q_OBJECT
@@ -23,6 +23,8 @@ public:
     ~LoopbackHttpServer() override;
 
     void setPage(const QString& path, const QByteArray& html, int status = 200);
+    // path answers with a redirect (302) to location.
+    void setRedirect(const QString& path, const QUrl& location);
     // Requests for path are read and never answered.
     void hold(const QString& path);
 
@@ -41,6 +43,7 @@ private:
 
     QTcpServer m_server;
     QHash<QString, std::pair<int, QByteArray>> m_pages;
+    QHash<QString, QUrl> m_redirects;
     QList<QString> m_held;
     QHash<QString, int> m_hits;
     QHash<QString, QByteArray> m_bodies;

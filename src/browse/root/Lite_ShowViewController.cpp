@@ -1,8 +1,8 @@
 #include "browse/root/Lite_ShowViewController.h"
 
 #include "browse/root/LiteShowPages.h"
+#include "shared/AboutLinks.h"
 #include "platform/ui/SchemeHandlers.h"
-#include "platform/app/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -13,9 +13,6 @@
 #include <QUrl>
 
 namespace {
-
-const char* const kStorePageSetting = "StorePageAddress";
-const char* const kDefaultStorePage = "https://velkin.example/store";
 
 platform::Button* makeControl(const QString& title, QWidget* parent)
 {
@@ -29,10 +26,10 @@ platform::Button* makeControl(const QString& title, QWidget* parent)
 
 } // namespace
 
-QUrl Lite_ShowViewController::storePageAddress()
+Lite_ShowViewController::Lite_ShowViewController(const platform::UserDefaults& defaults, QObject* parent)
+    : ViewController(parent)
+    , m_defaults(defaults)
 {
-    const QString configured = platform::UserDefaults::standard().stringForKey(kStorePageSetting);
-    return QUrl(configured.isEmpty() ? QString::fromLatin1(kDefaultStorePage) : configured);
 }
 
 void Lite_ShowViewController::loadView()
@@ -98,5 +95,7 @@ void Lite_ShowViewController::doNext()
 
 void Lite_ShowViewController::openStorePage()
 {
-    platform::SchemeHandlers::openURL(storePageAddress());
+    const QUrl page = AboutLinks(m_defaults).storePage();
+    if (AboutLinks::isWebAddress(page))
+        platform::SchemeHandlers::openURL(page);
 }

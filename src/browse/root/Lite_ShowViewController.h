@@ -6,6 +6,7 @@
 
 namespace platform {
 class Button;
+class UserDefaults;
 class PageControl;
 class ScrollView;
 }
@@ -18,7 +19,8 @@ class Lite_ShowViewController : public platform::ViewController
     Q_OBJECT
 
 public:
-    using platform::ViewController::ViewController;
+    // defaults: the app's settings, which hold the store page's address.
+    Lite_ShowViewController(const platform::UserDefaults& defaults, QObject* parent);
 
     platform::ScrollView* scrollView = nullptr;
     platform::PageControl* pageControl = nullptr;
@@ -35,14 +37,11 @@ public:
     void scrollViewDidScroll();
     virtual void cancel() = 0;
 
-    // The address of the app's page in the app store (the setting
-    // "StorePageAddress" when present).
-    static QUrl storePageAddress();
-
 protected:
     void loadView() override;
     // Lays the pictures out side by side at the scroll view's size.
     void buildPages(const QStringList& names);
+    // Opens the app's page in the store when its address is a web address.
     void openStorePage();
     // The width of a page for the page-control arithmetic.
     virtual double pageWidth() = 0;
@@ -50,5 +49,6 @@ protected:
     void layoutControls();
 
 private:
+    const platform::UserDefaults& m_defaults;
     QStringList m_pageArray;
 };

@@ -9,8 +9,9 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 
-Lite_ShowViewController_ipad::Lite_ShowViewController_ipad(MainViewController_ipad* mainView)
-    : Lite_ShowViewController(mainView)
+Lite_ShowViewController_ipad::Lite_ShowViewController_ipad(const platform::UserDefaults& defaults,
+                                                           MainViewController_ipad* mainView)
+    : Lite_ShowViewController(defaults, mainView)
     , m_mainView(mainView)
 {
 }

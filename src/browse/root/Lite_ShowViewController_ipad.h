@@ -11,7 +11,7 @@ class Lite_ShowViewController_ipad : public Lite_ShowViewController
     Q_OBJECT
 
 public:
-    explicit Lite_ShowViewController_ipad(MainViewController_ipad* mainView);
+    Lite_ShowViewController_ipad(const platform::UserDefaults& defaults, MainViewController_ipad* mainView);
 
     qint64 order() const { return m_order; }
     // The start order of the next layout (see Lite_ShowViewController_iphone::initData).

@@ -20,8 +20,8 @@ int mainScreenHeight()
 
 } // namespace
 
-Lite_ShowViewController_iphone::Lite_ShowViewController_iphone(QObject* parent)
-    : Lite_ShowViewController(parent)
+Lite_ShowViewController_iphone::Lite_ShowViewController_iphone(const platform::UserDefaults& defaults, QObject* parent)
+    : Lite_ShowViewController(defaults, parent)
 {
 }
 

@@ -10,7 +10,7 @@ class Lite_ShowViewController_iphone : public Lite_ShowViewController
     Q_OBJECT
 
 public:
-    explicit Lite_ShowViewController_iphone(QObject* parent = nullptr);
+    explicit Lite_ShowViewController_iphone(const platform::UserDefaults& defaults, QObject* parent = nullptr);
 
     qint64 isSliderView() const { return m_isSliderView; }
     void setIsSliderView(qint64 mode) { m_isSliderView = mode; }

@@ -1,5 +1,6 @@
 #include "browse/root/MainViewController_ipad.h"
 #include "browse/BrowseContext.h"
+#include "core/AppCore.h"
 
 #include "shared/BrowserScreen_ipad.h"
 #include "shared/EditLogItemScreen_ipad.h"
@@ -202,7 +203,7 @@ BrowserScreen_ipad* MainViewController_ipad::madeWebBrowViewContor() const
 Lite_ShowViewController_ipad* MainViewController_ipad::lite_ShowController()
 {
     if (!m_liteShowController)
-        m_liteShowController = new Lite_ShowViewController_ipad(this);
+        m_liteShowController = new Lite_ShowViewController_ipad(m_browse.screens.core.defaults(), this);
     return m_liteShowController;
 }
 

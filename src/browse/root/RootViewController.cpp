@@ -10,6 +10,7 @@
 #include "browse/FavouriteController.h"
 #include "browse/LogShowControllerBase.h"
 #include "browse/BrowseContext.h"
+#include "core/AppCore.h"
 #include "platform/app/Analytics.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/Button.h"
@@ -378,7 +379,7 @@ void RootViewController::openTour()
         m_liteViewNaviContor->removeViewFromSuperview();
         m_liteViewNaviContor->deleteLater();
     }
-    m_liteViewController = new Lite_ShowViewController_iphone;
+    m_liteViewController = new Lite_ShowViewController_iphone(m_browse.screens.core.defaults());
     m_liteViewNaviContor = new platform::NavigationController(m_liteViewController, this);
     m_liteViewNaviContor->view()->setGeometry(QRect(QPoint(0, 0), navBackView->size()));
     m_liteViewNaviContor->showViewIn(navBackView);

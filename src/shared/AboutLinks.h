@@ -7,9 +7,9 @@ namespace platform {
 class UserDefaults;
 }
 
-// The outside addresses the settings pages and the rating prompt use. Each
-// is a setting in the app's defaults; an absent or empty one takes its
-// built-in value.
+// The outside addresses the settings pages, the rating prompt and the
+// picture tour use. Each is a setting in the app's defaults; an absent or
+// empty one takes its built-in value.
 class AboutLinks
 {
 public:

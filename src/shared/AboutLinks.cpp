@@ -1,4 +1,4 @@
-#include "settings/AboutLinks.h"
+#include "shared/AboutLinks.h"
 
 #include "platform/app/UserDefaults.h"
 

@@ -1,0 +1,45 @@
+// Which addresses the fills take for one site, by the public-suffix list.
+#include "browser/SiteDomain.h"
+
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+TEST(SiteDomain, HostsOfOneRegistrableDomainAreOneSite)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        bool sameSite;
+    };
+    const Case cases[] = {
+        {"https://bank.example/login", "https://www.bank.example/", true},
+        {"https://login.bank.co.uk/", "https://www.bank.co.uk/x", true},
+        {"https://WWW.Bank.COM/", "http://bank.com:8080/", true},
+        {"https://bank.co.uk/", "https://other.co.uk/", false},
+        {"https://bank.com/", "https://bank.com.evil.net/", false},
+        // Private suffixes: every user's subdomain is a site of its own.
+        {"https://ann.github.io/", "https://bob.github.io/", false},
+        {"https://co.uk/", "https://www.co.uk/", false},
+        {"https://www.bücher.de/", "https://xn--bcher-kva.de/", true},
+        {"http://127.0.0.1:8080/", "http://127.0.0.1/", true},
+        {"http://127.0.0.1/", "http://127.0.0.2/", false},
+        {"http://10.0.0.1/", "http://20.0.0.1/", false},
+        {"http://[::1]/", "http://[::2]/", false},
+        {"http://bank.localhost/", "http://www.bank.localhost/", true},
+        {"http://bank.localhost/", "http://other.localhost/", false},
+    };
+    for (const Case& c : cases) {
+        const QString a = SiteDomain::of(QUrl(QString::fromUtf8(c.a)));
+        const QString b = SiteDomain::of(QUrl(QString::fromUtf8(c.b)));
+        EXPECT_FALSE(a.isEmpty()) << c.a;
+        EXPECT_EQ(a == b, c.sameSite) << c.a << " " << a.toStdString() << " / " << c.b << " " << b.toStdString();
+    }
+}
+
+TEST(SiteDomain, AnAddressWithoutAHostBelongsToNoSite)
+{
+    for (const char* address : {"about:blank", "file:///tmp/page.html", "data:text/html,x", ""})
+        EXPECT_TRUE(SiteDomain::of(QUrl(QString::fromLatin1(address))).isEmpty()) << address;
+}

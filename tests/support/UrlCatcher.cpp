@@ -1,0 +1,24 @@
+#include "UrlCatcher.h"
+
+#include <QDesktopServices>
+
+namespace {
+const char* const kSchemes[] = {"http", "https", "ftp", "file", "javascript"};
+}
+
+UrlCatcher::UrlCatcher()
+{
+    for (const char* scheme : kSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+}
+
+UrlCatcher::~UrlCatcher()
+{
+    for (const char* scheme : kSchemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void UrlCatcher::open(const QUrl& url)
+{
+    opened << url;
+}
