@@ -43,7 +43,7 @@ protected:
     std::optional<QString> menuAt(QPoint point, int ms = 1200)
     {
         holdAt(point, ms);
-        QTest::qWaitFor([&] { return page->longPressActionSheet() != nullptr; }, 2000);
+        (void)QTest::qWaitFor([&] { return page->longPressActionSheet() != nullptr; }, 2000);
         platform::ActionSheet* sheet = page->longPressActionSheet();
         if (!sheet)
             return std::nullopt;
