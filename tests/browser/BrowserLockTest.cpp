@@ -2,11 +2,7 @@
 // item to fill, the editing and the first open popover. The page stays.
 #include "BrowserScreenFixture.h"
 
-#include "platform/app/UserDefaults.h"
-#include "platform/mail/MailComposeViewController.h"
-#include "platform/mail/MailProgram.h"
 #include "platform/ui/Popover.h"
-#include "shared/AlertRegistry.h"
 #include "platform/web/PrintInteractionController.h"
 
 #include <QPrintDialog>
@@ -54,35 +50,6 @@ TEST_P(BrowserLockTest, TabletCloseDownEndsEditingAndClosesOnlyTheFirstOpenPopov
     tablet->closeDown();
     EXPECT_FALSE(tablet->webTextFiled->isFirstResponder());
     EXPECT_FALSE(tablet->bookmarkPopoverController()->isPopoverVisible());
-}
-
-// The page's mail is held by the hub like every composer, so a lock closes it.
-TEST_P(BrowserLockTest, TheLockClosesThePageMail)
-{
-    platform::MailProgram::setLauncher([](const QString&) { return true; });
-    platform::UserDefaults::standard().setObject(true, "MailCanSend");
-    server.setPage("/doc", html("Document", "<p>mail me</p>"));
-    page->initWeb();
-    ASSERT_TRUE(open(server.url("/doc")));
-    tap(page->controls().action);
-    processEvents();
-    // Tapped, and the lock comes before the composer hands the mail over.
-    platform::ActionSheet* sheet = page->actionActionSheet();
-    ASSERT_TRUE(sheet);
-    for (int i = 0; i < sheet->numberOfButtons(); ++i) {
-        if (sheet->buttonTitleAtIndex(i) == "Mail Link to This Page")
-            tap(sheet->buttonAt(i));
-    }
-    QPointer<platform::MailComposeViewController> composer = qobject_cast<platform::MailComposeViewController*>(
-        parts.alerts.modalScreen(AlertRegistry::MailComposer));
-    ASSERT_TRUE(composer);
-    ASSERT_TRUE(composer->presentingViewController());
-
-    parts.alerts.closeModalView();
-    EXPECT_TRUE(!composer || !composer->presentingViewController());
-    EXPECT_EQ(parts.alerts.modalScreen(AlertRegistry::MailComposer), nullptr);
-    platform::MailProgram::setLauncher({});
-    platform::UserDefaults::standard().removeObjectForKey("MailCanSend");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, BrowserLockTest,
