@@ -119,8 +119,9 @@ TEST_P(ItemActions, OpenHandsTheItemOverOnlyForTheFilledCategories)
         EXPECT_EQ(browserOpened[0].mode, c.mode);
         store.context().deleteObject(address);
     }
-    if (!tablet())
+    if (!tablet()) {
         EXPECT_TRUE(keptFull) << "the phone keeps the full height when the browser slides back";
+    }
 }
 
 // "Open" (the built-in browser) and "Open in safari" (the system browser)
