@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList kStoredBefore{"F-login:0:anna", "P-1:1:picture", "F-pin:2:1234"};
@@ -71,19 +73,27 @@ TEST(WorkingCopy, SaveNumbersFieldsAndPicturesTogetherAndKeepsTheirUuids)
     EXPECT_EQ(f.context().fetch<Logproperty>().size(), 3u) << "the old rows were replaced, not kept beside";
 }
 
-TEST(WorkingCopy, SaveStampsOnlyRowsTheSyncHasSeen)
+TEST(WorkingCopy, SaveStampsOnlyWhatItChangedOfRowsTheSyncHasSeen)
 {
     EditStore f;
+    const QDateTime before = f.byUuid<Logimage>("P-1")->accessDate();
+    ASSERT_TRUE(before.isValid());
     platform::Clock::setNow(StoreFixture::t0().addSecs(60));
     ItemWorkingCopy copy(f.core());
     copy.load(f.item, nullptr);
+    const auto login = std::find_if(copy.entries().begin(), copy.entries().end(),
+                                    [](const ItemEntry& entry) { return entry->uuid() == "F-login"; });
+    ASSERT_NE(login, copy.entries().end());
+    ASSERT_TRUE(copy.changeValue(*login, "bob"));
+    platform::Clock::setNow(StoreFixture::t0().addSecs(90));
     auto item = f.item;
-    ASSERT_EQ(ItemSave::save(f.core(), copy, item, f.category, valuesOf(f)), ItemSave::Outcome::Saved);
+    const ItemValues values{QStringLiteral("Savings"), QStringLiteral("a new note"), nullptr, false};
+    ASSERT_EQ(ItemSave::save(f.core(), copy, item, f.category, values), ItemSave::Outcome::Saved);
 
     const QDateTime now = platform::Clock::now();
     EXPECT_EQ(f.item->accessDate(), now);
-    EXPECT_EQ(f.byUuid<Logproperty>("F-login")->accessDate(), now);
-    EXPECT_EQ(f.byUuid<Logimage>("P-1")->accessDate(), now);
+    EXPECT_EQ(f.byUuid<Logproperty>("F-login")->accessDate(), now) << "changed: stamped at the save";
+    EXPECT_EQ(f.byUuid<Logimage>("P-1")->accessDate(), before) << "untouched: keeps its time";
     EXPECT_FALSE(f.byUuid<Logproperty>("F-pin")->accessDate().isValid());
 }
 
