@@ -6,6 +6,7 @@
 #include "platform/ui/SchemeHandlers.h"
 #include "platform/app/UserDefaults.h"
 #include "platform/ui/AlertView.h"
+#include "core/RestoreMark.h"
 
 #include <QCoreApplication>
 #include <QtDebug>
@@ -16,7 +17,6 @@ const QUrl LiteHandOver::ImportTipURL(QStringLiteral("PlinvoLite://localhost/imp
 
 namespace {
 const QString kHaveCheckLite = QStringLiteral("haveCheckLite");
-const QString kIsRestore = QStringLiteral("IsRestore");
 } // namespace
 
 LiteHandOver::LiteHandOver(AppCore& core, AlertRegistry& alerts, const QString& workFolder)

@@ -17,10 +17,10 @@
 #include "core/model/Setting.h"
 #include "platform/app/Bundle.h"
 #include "platform/app/UserDefaults.h"
+#include "core/RestoreMark.h"
 
 namespace {
 
-const QString kIsRestoreKey = QStringLiteral("IsRestore");
 constexpr int kDateFieldType = 6;
 
 // Categories built in by earlier versions; they are user categories now.
@@ -172,7 +172,7 @@ void LaunchRepair::deleteItemsWithoutCategory()
 void LaunchRepair::enterCheck()
 {
     const bool hasMarker = m_defaults.objectForKey(versionMarkerKey()).isValid();
-    const bool migrate = !hasMarker || m_defaults.integerForKey(kIsRestoreKey) == 1;
+    const bool migrate = !hasMarker || m_defaults.integerForKey(kIsRestore) == 1;
     const bool saved = m_store.saveChange([&] {
         if (migrate)
             migrateVersion(hasMarker);
@@ -195,7 +195,7 @@ void LaunchRepair::enterCheck()
     if (!migrate || !saved)
         return;
     m_defaults.setObject(QStringLiteral("YES"), versionMarkerKey());
-    m_defaults.setInteger(0, kIsRestoreKey);
+    m_defaults.setInteger(0, kIsRestore);
     m_defaults.synchronize();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/AlertView.h"
 #include "shared/AlertRegistry.h"
 #include "sync/BackupNames.h"
+#include "core/RestoreMark.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,6 @@
 
 namespace {
 
-const QString kIsRestore = QStringLiteral("IsRestore");
 constexpr int RestoreButton = 1;
 constexpr int RestoredExitStatus = 1;
 

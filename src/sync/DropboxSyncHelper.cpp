@@ -8,6 +8,7 @@
 #include "sync/MasterPasswordCredentials.h"
 #include "sync/PassContext.h"
 #include "sync/ServerToLocalPass.h"
+#include "core/RestoreMark.h"
 
 #include <QDir>
 #include <QMetaObject>
@@ -18,7 +19,6 @@ using platform::CloudAccountManager;
 namespace {
 
 // Set by a restore or an import that replaced the store files.
-const QString kIsRestore = QStringLiteral("IsRestore");
 // The keeper's own mark that a full pass merges every record; it outlives
 // the launch whose repair clears "IsRestore".
 const QString kMergeEveryRecord = QStringLiteral("SyncMergeEveryRecord");
