@@ -95,8 +95,9 @@ TEST_P(LockCycleTest, TheLockScreenIsPaintedBeforeTheRestOfTheStoreIsRead)
     EXPECT_EQ(shown(), "master");
     QWidget* top = window->childAt(window->rect().center());
     EXPECT_TRUE(top && masterScreen()->view()->isAncestorOf(top)) << "the root screen goes under the lock";
-    if (auto* tablet = qobject_cast<TarnelAppDelegate_ipad*>(delegate.get()))
+    if (auto* tablet = qobject_cast<TarnelAppDelegate_ipad*>(delegate.get())) {
         EXPECT_TRUE(tablet->mainView()->categorgNaviContor()->view()->parentWidget() == tablet->mainView()->leftView);
+    }
 
     enterPassword(QString(password));
     EXPECT_EQ(shown(), "none");

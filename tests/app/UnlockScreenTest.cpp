@@ -231,8 +231,9 @@ TEST_P(UnlockScreen, AnEraseTheStoreRefusesRemovesTheStoreFiles)
     stored.reset();
     for (const QString name : {"Tarnel.sqlite", "Tarnel.sqlite-wal"}) {
         QFile file(QDir(platform::Paths::documentsFolder()).filePath(name));
-        if (file.open(QIODevice::ReadOnly))
+        if (file.open(QIODevice::ReadOnly)) {
             EXPECT_FALSE(file.readAll().contains("UNIQUE-SECRET")) << name.toStdString();
+        }
     }
 }
 
