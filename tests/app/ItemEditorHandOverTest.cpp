@@ -12,6 +12,7 @@
 #include "browse/root/MainViewController_ipad.h"
 #include "browse/root/RootTabBarView.h"
 #include "browse/root/RootViewController.h"
+#include "browser/FillLogItemController.h"
 #include "core/Sarvex.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Logitem.h"
@@ -99,6 +100,27 @@ TEST_P(ItemEditorHandOver, TheFavouritesListOpensTheItem)
     main->favouritContor()->tableView_commitEditingStyle_forRowAtIndexPath(
         main->favouritContor()->myTableView(), platform::EditingStyle::Delete, {0, 0});
     EXPECT_FALSE(editor->logic().isFavourite);
+}
+
+TEST_P(ItemEditorHandOver, TheFillPickersRowButtonShowsTheItemOnThePickersStack)
+{
+    if (isTablet())
+        GTEST_SKIP() << "tablets show the item in the main screen's right pane";
+    auto* picker = new FillLogItemController(delegate->browser());
+    auto* stack = new platform::NavigationController(picker);
+    iphone->rootController()->presentViewController(stack, false);
+    settle();
+    auto* cell = qobject_cast<ShowItemCell*>(picker->myTableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    tap(cell->cellBtn());
+    advance(1);
+    auto* editor = qobject_cast<EditLogItemController*>(stack->topViewController());
+    ASSERT_TRUE(editor) << "the item shows on the picker's own stack";
+    EXPECT_EQ(editor->editLogItem(), item);
+    EXPECT_EQ(editor->leftStr(), "Brisvane");
+    EXPECT_FALSE(editor->m_isEdit());
+    EXPECT_FALSE(editor->m_isNeedOpen());
+    EXPECT_EQ(editor->headField()->text(), "Savings");
 }
 
 TEST_P(ItemEditorHandOver, TheItemListOpensTheItemOnItsStackOrInTheRightPane)

@@ -9,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
+#include "sync/BackUpAndRestoreViewController.h"
 
 class Wizard : public LaunchedDevice
 {
@@ -236,6 +237,23 @@ TEST(WizardPages, ThePageFlipsOnceTheStripHasMovedHalfAPage)
     } cases[] = {{0, 0}, {159, 0}, {160, 1}, {320, 1}, {479, 1}, {480, 2}, {1600, 5}};
     for (const auto& c : cases)
         EXPECT_EQ(FirstIntroductLogic::pageForOffset(c.offset, 320), c.page) << c.offset;
+}
+
+TEST_P(Wizard, EachRestoreScreenIsFreedWhenItSlidesAway)
+{
+    if (isTablet())
+        GTEST_SKIP() << "the tablet wizard keeps its one restore screen";
+    for (int press = 0; press < 2; ++press) {
+        tap(wizard()->oldUseBtn());
+        advance(1);
+        const auto screens = wizard()->findChildren<BackUpAndRestoreViewController*>();
+        ASSERT_EQ(screens.size(), 1);
+        QPointer<BackUpAndRestoreViewController> screen = screens.first();
+        tap(screen->cancelBtn());
+        advance(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(screen.isNull()) << "press " << press;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Wizard, ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);
