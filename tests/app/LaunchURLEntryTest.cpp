@@ -111,10 +111,10 @@ TEST_P(URLEntryTest, ASecondHandOverDuringTheQuestionWaitsForItsAnswer)
         SCOPED_TRACE(answer.toStdString());
         launchWithSettings();
         enterPassword(QString(password));
-        application->deliverURL(handOver(data->path(), "first"));
+        application->deliverURL(liteHandOverURL(data->path(), "first"));
         platform::AlertView* question = AlertTaps::shown("Replace Your Data?");
         ASSERT_NE(question, nullptr);
-        application->deliverURL(handOver(data->path(), "second"));
+        application->deliverURL(liteHandOverURL(data->path(), "second"));
         EXPECT_EQ(platform::AlertView::visibleAlerts(), QList<platform::AlertView*>{question}) << "still one question";
 
         AlertTaps::tap(question, answer);
@@ -129,7 +129,7 @@ TEST_P(URLEntryTest, ASecondHandOverDuringTheQuestionWaitsForItsAnswer)
         enterPassword(QString(password));
         QCoreApplication::processEvents();
         EXPECT_EQ(AlertTaps::shown("Replace Your Data?"), nullptr) << "a finished import is not asked again";
-        application->deliverURL(handOver(data->path(), "third"));
+        application->deliverURL(liteHandOverURL(data->path(), "third"));
         EXPECT_EQ(AlertTaps::shown("Replace Your Data?"), nullptr) << "nor replaced by a later hand-over";
 
         quit();
