@@ -101,9 +101,10 @@ TEST_F(CloudServiceTest, IncomingIsRaisedByTheServiceNotification)
 
     a.datastore->table(freshTable()).insert({{"uuid", "x"}});
     a.datastore->sync();
-    ASSERT_TRUE(waitUntil([&] { return b.datastore->status().incoming; }));
-    ASSERT_FALSE(seen.isEmpty());
-    EXPECT_TRUE(seen.last().incoming);
+    // The status and the observers' call come through the event loop one
+    // after the other: wait for the call.
+    ASSERT_TRUE(waitUntil([&] { return !seen.isEmpty() && seen.last().incoming; }));
+    EXPECT_TRUE(b.datastore->status().incoming);
 
     // The device's own sync raises nothing on itself.
     seen.clear();
