@@ -1,8 +1,11 @@
 #include "categories/CategoryTableParts.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/TableView.h"
+#include "shared/ListCellLook.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -41,6 +44,19 @@ QWidget* clearView(int height)
     auto* view = new QWidget;
     view->resize(320, height);
     return view;
+}
+
+TabletHead makeTabletHead(QWidget* view)
+{
+    auto* head = new QWidget(view);
+    auto* title = new QLabel(head);
+    title->setObjectName(QStringLiteral("naviTittleLbel"));
+    ListCellLook::styleMainLabel(title);
+    title->setAlignment(Qt::AlignCenter);
+    auto* cancel = new platform::Button(QStringLiteral("Cancel"), head);
+    cancel->setObjectName(QStringLiteral("cancelBtn"));
+    cancel->setTitleColor(Qt::white);
+    return {head, title, cancel};
 }
 
 } // namespace CategoryTableParts

@@ -1,9 +1,11 @@
 #pragma once
 
 class QColor;
+class QLabel;
 class QWidget;
 
 namespace platform {
+class Button;
 class TableView;
 class TableViewDataSource;
 class TableViewDelegate;
@@ -11,6 +13,15 @@ class TableViewDelegate;
 
 // Pieces the category and group screens build their views from.
 namespace CategoryTableParts {
+
+// A tablet pane's head: its title "naviTittleLbel" and "Cancel" ("cancelBtn").
+struct TabletHead
+{
+    QWidget* head;
+    QLabel* title;
+    platform::Button* cancel;
+};
+TabletHead makeTabletHead(QWidget* view);
 
 // Fills the view with the colour; a clear colour lets what is behind show.
 void paint(QWidget* view, const QColor& color);

@@ -24,14 +24,10 @@ EditCateController_ipad::EditCateController_ipad(const ScreenContext& screens, c
 
 void EditCateController_ipad::layoutViews(QWidget* view)
 {
-    m_head = new QWidget(view);
-    m_naviTittleLbel = new QLabel(m_head);
-    m_naviTittleLbel->setObjectName(QStringLiteral("naviTittleLbel"));
-    ListCellLook::styleMainLabel(m_naviTittleLbel);
-    m_naviTittleLbel->setAlignment(Qt::AlignCenter);
-    m_cancelBtn = new platform::Button(QStringLiteral("Cancel"), m_head);
-    m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
-    m_cancelBtn->setTitleColor(Qt::white);
+    const CategoryTableParts::TabletHead head = CategoryTableParts::makeTabletHead(view);
+    m_head = head.head;
+    m_naviTittleLbel = head.title;
+    m_cancelBtn = head.cancel;
     connect(m_cancelBtn, &platform::Button::clicked, this, [this] { cancel(); });
     m_saveBtn = new platform::Button(QStringLiteral("Save"), m_head);
     m_saveBtn->setObjectName(QStringLiteral("saveBtn"));

@@ -18,14 +18,10 @@ SelectIconViewController_ipad::SelectIconViewController_ipad(const ScreenContext
 
 void SelectIconViewController_ipad::layoutViews(QWidget* view)
 {
-    m_head = new QWidget(view);
-    m_naviTittleLbel = new QLabel(m_head);
-    m_naviTittleLbel->setObjectName(QStringLiteral("naviTittleLbel"));
-    ListCellLook::styleMainLabel(m_naviTittleLbel);
-    m_naviTittleLbel->setAlignment(Qt::AlignCenter);
-    m_cancelBtn = new platform::Button(QStringLiteral("Cancel"), m_head);
-    m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
-    m_cancelBtn->setTitleColor(Qt::white);
+    const CategoryTableParts::TabletHead head = CategoryTableParts::makeTabletHead(view);
+    m_head = head.head;
+    m_naviTittleLbel = head.title;
+    m_cancelBtn = head.cancel;
     connect(m_cancelBtn, &platform::Button::clicked, this, [this] { cancel(); });
 }
 
