@@ -14,8 +14,9 @@ struct Heap
     qint64 residentKb = 0;
 };
 
-// The heap's mappings as the kernel reports them for this process.
-Heap heap()
+// The heap's mappings as the kernel reports them for this process (not
+// read under AddressSanitizer, whose allocator keeps no heap of its own).
+[[maybe_unused]] Heap heap()
 {
     QFile smaps("/proc/self/smaps");
     Heap out;
