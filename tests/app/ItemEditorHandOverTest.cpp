@@ -121,6 +121,10 @@ TEST_P(ItemEditorHandOver, TheFillPickersRowButtonShowsTheItemOnThePickersStack)
     EXPECT_FALSE(editor->m_isEdit());
     EXPECT_FALSE(editor->m_isNeedOpen());
     EXPECT_EQ(editor->headField()->text(), "Savings");
+    // The picker observes the delegate's notification centre: it goes first.
+    QPointer<platform::NavigationController> shown(stack);
+    iphone->rootController()->dismissViewController(false);
+    delete shown.data();
 }
 
 TEST_P(ItemEditorHandOver, TheItemListOpensTheItemOnItsStackOrInTheRightPane)
