@@ -42,9 +42,11 @@ struct RecordService
     // server while others use the shared one; absent when it cannot start.
     std::optional<RecordService> startOwn() const
     {
+        if (control.isEmpty())
+            return std::nullopt;
         QProcess process;
         process.start("bash", QStringList{control, "up"});
-        if (control.isEmpty() || !process.waitForFinished(60000) || process.exitCode() != 0)
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
             return std::nullopt;
         QHash<QString, QString> variables;
         const QString printed = QString::fromUtf8(process.readAllStandardOutput());

@@ -21,6 +21,7 @@ QWidget* Color::filledView(QWidget* parent, const QColor& colour)
 {
     auto* view = new QWidget(parent);
     fill(view, colour);
+    // Filled even when clear, as it always was: a clear view paints nothing.
     view->setAutoFillBackground(true);
     return view;
 }
