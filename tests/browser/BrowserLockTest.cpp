@@ -1,9 +1,14 @@
-// What a lock closes in the browser: the print panel and, on tablets, the
-// item to fill, the editing and the first open popover. The page stays.
+// What a lock closes in the browser: the print panel, the page mail and, on
+// tablets, the item to fill, the editing and the first open popover. The
+// page stays.
 #include "BrowserScreenFixture.h"
 
+#include "platform/app/UserDefaults.h"
+#include "platform/mail/MailComposeViewController.h"
+#include "platform/mail/MailProgram.h"
 #include "platform/ui/Popover.h"
 #include "platform/web/PrintInteractionController.h"
+#include "shared/AlertRegistry.h"
 
 #include <QPrintDialog>
 
@@ -11,6 +16,42 @@ namespace {
 
 class BrowserLockTest : public BrowserScreenTest
 {
+protected:
+    void TearDown() override
+    {
+        platform::MailProgram::setLauncher({});
+        platform::UserDefaults::standard().removeObjectForKey("MailCanSend");
+        BrowserScreenTest::TearDown();
+    }
+
+    // Opens a page and taps "Mail Link to This Page"; the launcher counts
+    // the hand-overs and notes the composer the hub held at each.
+    void tapMailLink()
+    {
+        platform::UserDefaults::standard().setObject(true, "MailCanSend");
+        platform::MailProgram::setLauncher([this](const QString&) {
+            ++handOvers;
+            auto* held = qobject_cast<platform::MailComposeViewController*>(
+                parts.alerts.modalScreen(AlertRegistry::MailComposer));
+            subjectHeldAtHandOver = held ? held->message().subject : QString();
+            return true;
+        });
+        server.setPage("/doc", html("Document", "<p>mail me</p>"));
+        page->initWeb();
+        ASSERT_TRUE(open(server.url("/doc")));
+        tap(page->controls().action);
+        processEvents();
+        platform::ActionSheet* sheet = page->actionActionSheet();
+        ASSERT_TRUE(sheet);
+        for (int i = 0; i < sheet->numberOfButtons(); ++i) {
+            if (sheet->buttonTitleAtIndex(i) == "Mail Link to This Page")
+                tap(sheet->buttonAt(i));
+        }
+    }
+
+    int handOvers = 0;
+    // The subject of the composer the hub held at the hand-over.
+    QString subjectHeldAtHandOver;
 };
 
 TEST_P(BrowserLockTest, TheLockClosesThePrintPanel)
@@ -50,6 +91,35 @@ TEST_P(BrowserLockTest, TabletCloseDownEndsEditingAndClosesOnlyTheFirstOpenPopov
     tablet->closeDown();
     EXPECT_FALSE(tablet->webTextFiled->isFirstResponder());
     EXPECT_FALSE(tablet->bookmarkPopoverController()->isPopoverVisible());
+}
+
+// The page's mail is held by the hub like every composer, so a lock closes it.
+TEST_P(BrowserLockTest, ThePageMailIsTheComposerTheHubHolds)
+{
+    tapMailLink();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handOvers > 0; }, 5000));
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_EQ(subjectHeldAtHandOver, "Document");
+}
+
+TEST_P(BrowserLockTest, ALockBeforeTheHandOverClosesThePageMailAndSendsNothing)
+{
+    tapMailLink();
+    // Stops at the first turn of the loop that finds the composer shown.
+    QPointer<QObject> composer;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            composer = parts.alerts.modalScreen(AlertRegistry::MailComposer);
+            return composer || handOvers > 0;
+        },
+        5000));
+    ASSERT_TRUE(composer);
+    ASSERT_EQ(handOvers, 0) << "handed over in the same turn it was shown";
+
+    parts.alerts.closeModalView();
+    processEvents();
+    EXPECT_EQ(parts.alerts.modalScreen(AlertRegistry::MailComposer), nullptr);
+    EXPECT_EQ(handOvers, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, BrowserLockTest,
