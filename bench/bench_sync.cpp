@@ -55,9 +55,8 @@ struct Device
         core->session().setPrivatePassword("bench pass phrase");
         keeper->init();
         const auto account = service.addAccount();
-        QString error;
-        const auto url = account ? keeper->dropbox_accountManager()->authorize(service.address, account->name,
-                                                                               account->password, &error)
+        const auto url = account ? signIn(*keeper->dropbox_accountManager(), service.address, account->name,
+                                          account->password)
                                  : std::nullopt;
         if (!url)
             return false;

@@ -18,6 +18,7 @@
 #include "sync/SyncViewController_ipad2.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -53,7 +54,9 @@ protected:
         panel->addressField()->setText(service.address.toText());
         QTest::keyClicks(panel->accountField(), account.name);
         QTest::keyClicks(panel->passwordField(), account.password);
+        QPointer<platform::CloudLinkPanel> waiting(panel);
         QTest::mouseClick(panel->linkButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !waiting || !waiting->isSigningIn(); }, 30000));
     }
 
     RecordService service;

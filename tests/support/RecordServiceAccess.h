@@ -131,6 +131,22 @@ bool waitUntil(Condition condition, int timeoutMs = 5000)
     return true;
 }
 
+// Signs in as the link panel does and waits for the answer: the callback
+// URL that completes the link, or absent with the error.
+inline std::optional<QUrl> signIn(platform::CloudAccountManager& manager, const platform::RecordServiceAddress& address,
+                                  const QString& account, const QString& password, QString* error = nullptr)
+{
+    std::optional<std::optional<QUrl>> answer;
+    manager.authorize(address, account, password, [&](const std::optional<QUrl>& callback, const QString& message) {
+        answer = callback;
+        if (error)
+            *error = message;
+    });
+    if (!waitUntil([&] { return answer.has_value(); }, 30000))
+        return std::nullopt;
+    return *answer;
+}
+
 // One device of the cloud client: its own settings file and local folder.
 class CloudDevice
 {
@@ -150,8 +166,7 @@ public:
     // Links the account as the link panel would.
     std::shared_ptr<platform::CloudAccount> link(const RecordService& service, const RecordServiceAccount& account)
     {
-        QString error;
-        const auto url = manager->authorize(service.address, account.name, account.password, &error);
+        const auto url = signIn(*manager, service.address, account.name, account.password);
         return url ? manager->handleOpenURL(*url) : nullptr;
     }
 

@@ -131,9 +131,7 @@ void SyncDevice::restoreFrom(const QString& folder)
 
 bool SyncDevice::link(const RecordService& service, const RecordServiceAccount& account)
 {
-    QString error;
-    const auto url =
-        m_keeper->dropbox_accountManager()->authorize(service.address, account.name, account.password, &error);
+    const auto url = signIn(*m_keeper->dropbox_accountManager(), service.address, account.name, account.password);
     if (!url)
         return false;
     m_core->cloud().dropbox_handleOpenURL(*url);

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -125,7 +126,9 @@ protected:
         panel->addressField()->setText(service.address.toText());
         QTest::keyClicks(panel->accountField(), account.name);
         QTest::keyClicks(panel->passwordField(), account.password);
+        QPointer<platform::CloudLinkPanel> waiting(panel);
         QTest::mouseClick(panel->linkButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !waiting || !waiting->isSigningIn(); }, 30000));
     }
 
     static QStringList usageEvents()

@@ -39,6 +39,7 @@ CloudAccountManager::CloudAccountManager(QString appKey, QString appSecret, User
     , m_credentials(std::move(credentials))
     , m_options(std::move(options))
     , m_infoSession(m_options.readTimeoutSeconds)
+    , m_signInSession(m_options.readTimeoutSeconds)
 {
     if (m_options.localFolder.isEmpty())
         m_options.localFolder = Paths::configFolder() + QStringLiteral("/cloud");
@@ -75,18 +76,35 @@ void CloudAccountManager::linkFromController(QObject* controller)
     m_presenter(controller, *this);
 }
 
-std::optional<QUrl> CloudAccountManager::authorize(const RecordServiceAddress& service, const QString& account,
-                                                   const QString& password, QString* error)
+void CloudAccountManager::authorize(const RecordServiceAddress& service, const QString& account,
+                                    const QString& password, SignInDone done)
 {
-    RecordServiceConnection connection;
-    if (account.isEmpty() || !connection.open({service, account, password}, m_options.connectTimeoutSeconds)) {
-        if (error)
-            *error = account.isEmpty() ? tr("Enter the account name.") : connection.lastError();
-        return std::nullopt;
+    if (account.isEmpty()) {
+        done(std::nullopt, tr("Enter the account name."));
+        return;
     }
+    const RecordServiceConnection::Login login{service, account, password};
+    // The connection's error, empty once the login opened it.
+    m_signInSession.post<QString>(
+        [login, timeout = m_options.connectTimeoutSeconds](RecordServiceConnection& connection) {
+            const bool opened = connection.open(login, timeout);
+            const QString error = opened ? QString() : connection.lastError();
+            connection.close();
+            return opened || !error.isEmpty() ? error : tr("The service could not be reached.");
+        },
+        [this, link = PendingLink{account, service, password}, done](const QString& error) {
+            if (error.isEmpty())
+                done(issueLink(link), {});
+            else
+                done(std::nullopt, error);
+        });
+}
+
+QUrl CloudAccountManager::issueLink(const PendingLink& link)
+{
     const QString state = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_pendingLinks.clear(); // one link at a time: an earlier panel's login is dropped
-    m_pendingLinks.insert(state, {account, service, password});
+    m_pendingLinks.insert(state, link);
 
     QUrl url;
     url.setScheme(m_options.callbackScheme);
@@ -94,10 +112,10 @@ std::optional<QUrl> CloudAccountManager::authorize(const RecordServiceAddress& s
     url.setPath(kCallbackPath);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("state"), state);
-    query.addQueryItem(QStringLiteral("account"), account);
-    query.addQueryItem(QStringLiteral("service"), service.toText());
+    query.addQueryItem(QStringLiteral("account"), link.account);
+    query.addQueryItem(QStringLiteral("service"), link.service.toText());
     query.addQueryItem(QStringLiteral("signature"),
-                       QString::fromLatin1(signature(state, account, service.toText()).toHex()));
+                       QString::fromLatin1(signature(state, link.account, link.service.toText()).toHex()));
     url.setQuery(query);
     return url;
 }

@@ -33,6 +33,8 @@ class CloudAccountManager : public QObject
 
 public:
     using LinkPresenter = std::function<void(QObject* controller, CloudAccountManager& manager)>;
+    // The callback URL that completes a link, or absent with a message.
+    using SignInDone = std::function<void(const std::optional<QUrl>& callback, const QString& error)>;
 
     CloudAccountManager(QString appKey, QString appSecret, UserDefaults& defaults,
                         std::shared_ptr<CredentialStore> credentials, CloudClientOptions options = {});
@@ -51,10 +53,11 @@ public:
 
     void setLinkPresenter(LinkPresenter presenter) { m_presenter = std::move(presenter); }
     void linkFromController(QObject* controller);
-    // Signs in to the service with the login; on success returns the
-    // callback URL that completes the link, else absent with a message.
-    std::optional<QUrl> authorize(const RecordServiceAddress& service, const QString& account,
-                                  const QString& password, QString* error);
+    // Signs in to the service with the login on a thread of its own, so the
+    // window goes on meanwhile; `done` hears the answer on the event loop,
+    // and never once the manager is gone.
+    void authorize(const RecordServiceAddress& service, const QString& account, const QString& password,
+                   SignInDone done);
     // The linked account when the URL completes a link this manager issued;
     // none for any other URL.
     std::shared_ptr<CloudAccount> handleOpenURL(const QUrl& url);
@@ -77,6 +80,7 @@ private:
         QString password;
     };
 
+    QUrl issueLink(const PendingLink& link);
     void unlink(CloudAccount& account);
     void fetchInfoSoon(const QString& key);
     void fetchInfo(const QString& key);
@@ -98,6 +102,7 @@ private:
     QHash<QString, PendingLink> m_pendingLinks;
     QSet<QString> m_infoFetches;
     RecordServiceSession m_infoSession;
+    RecordServiceSession m_signInSession;
 };
 
 } // namespace platform

@@ -90,6 +90,8 @@ QString CloudLinkPanel::message() const
 
 void CloudLinkPanel::submit()
 {
+    if (m_signingIn)
+        return;
     const auto address = RecordServiceAddress::fromText(m_address->text());
     if (!address) {
         m_message->setText(tr("Write the service as host:port/database."));
@@ -97,17 +99,39 @@ void CloudLinkPanel::submit()
     }
     if (!m_manager)
         return;
-    QString error;
-    const auto callback = m_manager->authorize(*address, m_account->text().trimmed(), m_password->text(), &error);
+    const QString password = m_password->text();
     m_password->clear();
+    setSigningIn(true);
+    QPointer<CloudLinkPanel> self(this);
+    m_manager->authorize(*address, m_account->text().trimmed(), password,
+                         [self, serviceAddress = address->toText()](const std::optional<QUrl>& callback,
+                                                                    const QString& error) {
+                             if (self)
+                                 self->signedIn(serviceAddress, callback, error);
+                         });
+}
+
+void CloudLinkPanel::signedIn(const QString& serviceAddress, const std::optional<QUrl>& callback, const QString& error)
+{
+    setSigningIn(false);
     if (!callback) {
         m_message->setText(tr("The service refused the login: %1").arg(error));
         return;
     }
-    emit linked(address->toText());
+    emit linked(serviceAddress);
     const UrlSink deliver = m_deliver;
     close();
     deliver(*callback);
+}
+
+// While the service answers, the login stays as it is; Cancel still ends it.
+void CloudLinkPanel::setSigningIn(bool signingIn)
+{
+    m_signingIn = signingIn;
+    for (QWidget* field : std::initializer_list<QWidget*>{m_address, m_account, m_password, m_link})
+        field->setEnabled(!signingIn);
+    if (signingIn)
+        m_message->setText(tr("Signing in…"));
 }
 
 } // namespace platform

@@ -19,7 +19,8 @@ class UserDefaults;
 // The record service's login, shown over the screen a link starts from:
 // service address, account and password. A login the service accepts ends
 // the panel by handing the link's callback URL (which holds no password) to
-// the app's URL entry point, as the service's own login page would.
+// the app's URL entry point, as the service's own login page would. The
+// service's answer is awaited with the window going on.
 class CloudLinkPanel : public QWidget
 {
     Q_OBJECT
@@ -41,12 +42,15 @@ public:
     QPushButton* linkButton() const { return m_link; }
     QPushButton* cancelButton() const { return m_cancel; }
     QString message() const;
+    bool isSigningIn() const { return m_signingIn; }
 
 signals:
     void linked(const QString& serviceAddress);
 
 private:
     void submit();
+    void signedIn(const QString& serviceAddress, const std::optional<QUrl>& callback, const QString& error);
+    void setSigningIn(bool signingIn);
 
     QPointer<CloudAccountManager> m_manager;
     UrlSink m_deliver;
@@ -56,6 +60,7 @@ private:
     QLabel* m_message;
     QPushButton* m_link;
     QPushButton* m_cancel;
+    bool m_signingIn = false;
 };
 
 } // namespace platform

@@ -23,7 +23,7 @@ TEST_F(CloudServiceTest, LinkKeepsTheAccountAcrossRestartsAndUnlinkForgetsIt)
         EXPECT_EQ(manager.linkedAccount(), nullptr);
 
         QString error;
-        const auto url = manager.authorize(service.address, service.first.name, service.first.password, &error);
+        const auto url = signIn(manager, service.address, service.first.name, service.first.password, &error);
         ASSERT_TRUE(url) << error.toStdString();
         EXPECT_FALSE(url->toString().contains(service.first.password)) << "the callback carries no password";
         const auto account = manager.handleOpenURL(*url);
@@ -63,11 +63,11 @@ TEST_F(CloudServiceTest, OnlyTheCallbackOfAnIssuedLinkLinks)
 {
     CloudDevice device;
     QString error;
-    EXPECT_FALSE(device.manager->authorize(service.address, service.first.name, "wrong password", &error));
+    EXPECT_FALSE(signIn(*device.manager, service.address, service.first.name, "wrong password", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(error.contains("wrong password"));
 
-    const auto url = device.manager->authorize(service.address, service.first.name, service.first.password, &error);
+    const auto url = signIn(*device.manager, service.address, service.first.name, service.first.password, &error);
     ASSERT_TRUE(url);
     const auto tampered = [&](const QString& item, const QString& value) {
         QUrl changed = *url;

@@ -3,6 +3,7 @@
 #include "platform/cloudpanel/CloudLinkPanel.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -23,7 +24,7 @@ PanelRun submit(CloudDevice& device, const QString& address, const QString& acco
 {
     PanelRun run;
     QWidget screen;
-    auto* panel = new CloudLinkPanel(*device.manager, address, [&](const QUrl& url) {
+    QPointer<CloudLinkPanel> panel = new CloudLinkPanel(*device.manager, address, [&](const QUrl& url) {
         run.delivered.append(url);
         run.linked = device.manager->handleOpenURL(url);
         return true;
@@ -32,6 +33,7 @@ PanelRun submit(CloudDevice& device, const QString& address, const QString& acco
     QTest::keyClicks(panel->accountField(), account);
     QTest::keyClicks(panel->passwordField(), password);
     QTest::mouseClick(panel->linkButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return !panel || !panel->isSigningIn(); }, 30000));
     if (message)
         *message = panel->isVisible() ? panel->message() : QString();
     return run;

@@ -3,9 +3,13 @@
 #include "RecordServiceAccess.h"
 
 #include "platform/cloud/CloudDatastore.h"
+#include "platform/cloudpanel/CloudLinkPanel.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -168,4 +172,47 @@ TEST_F(ServiceThatFallsSilent, ASyncGivesUpAfterTheReadTimeOutAndTheClientConnec
     ASSERT_TRUE(waitUntil([&] { return datastore.status().connected; }, 10000)) << "connected again";
     ASSERT_TRUE(datastore.sync());
     EXPECT_FALSE(datastore.status().outgoing);
+}
+
+// The link panel's sign-in waits on the service's thread: the panel says so,
+// the window goes on, and an answer that comes after Cancel finds nothing.
+TEST(SilentService, TheLinkPanelWaitsWithTheWindowGoingOn)
+{
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "left to its time-out");
+        SilentService service;
+        CloudDevice device;
+        QList<QUrl> delivered;
+        QWidget screen;
+        QPointer<platform::CloudLinkPanel> panel = new platform::CloudLinkPanel(
+            *device.manager, service.address().toText(),
+            [&](const QUrl& url) {
+                delivered.append(url);
+                return true;
+            },
+            &screen);
+        screen.show();
+        QTest::keyClicks(panel->accountField(), "alice");
+        QTest::keyClicks(panel->passwordField(), "password");
+        QTest::mouseClick(panel->linkButton(), Qt::LeftButton);
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->isSigningIn());
+        EXPECT_EQ(panel->message(), "Signing in…");
+        EXPECT_FALSE(panel->linkButton()->isEnabled());
+        ASSERT_TRUE(waitUntil([&] { return service.connections() == 1; })) << "the loop turns during the sign-in";
+
+        if (cancel) {
+            QTest::mouseClick(panel->cancelButton(), Qt::LeftButton);
+            EXPECT_TRUE(!panel || !panel->isVisible());
+            // The connect gives up after its time-out and hangs up.
+            EXPECT_TRUE(waitUntil([&] { return service.allClosedByClient(); }, 10000));
+            QTest::qWait(50);
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return !panel->isSigningIn(); }, 10000));
+            EXPECT_TRUE(panel->message().startsWith("The service refused the login: ")) << panel->message().toStdString();
+            EXPECT_TRUE(panel->linkButton()->isEnabled());
+        }
+        EXPECT_TRUE(delivered.isEmpty());
+        EXPECT_EQ(device.manager->linkedAccount(), nullptr);
+    }
 }
