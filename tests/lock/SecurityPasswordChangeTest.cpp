@@ -283,4 +283,37 @@ TEST_F(SecurityPasswordChange, AFailedSaveLeavesTheStoreAndTheOldPasswordWorking
     EXPECT_EQ(secrets(saved()->context, "battery staple"), before);
 }
 
+// The same on a real full disk, in a child whose files cannot grow: the
+// change fails in the engine, and nothing it leaves behind stands in the way
+// of a small change that still fits.
+TEST_F(SecurityPasswordChange, OnAFullDiskTheFailedChangeLeavesRoomForASmallOne)
+{
+    // A setting's save logs about 64 KB; this store's rewrite about 320 KB.
+    constexpr rlim_t kRoomForASmallChange = 192 * 1024;
+    const QString path = app->core().store().storeFilePath();
+    execSql(path, "PRAGMA wal_checkpoint(TRUNCATE)");
+    const int failures = StoreFaults::inChildWithFileLimit(kRoomForASmallChange, [&] {
+        int failed = 0;
+        const auto check = [&](bool ok, const char* what) {
+            if (!ok) {
+                fprintf(stderr, "not so: %s\n", what);
+                ++failed;
+            }
+        };
+        QString why;
+        check(!app->policy().resetPassword("battery staple", "new hint", &why), "the change fails");
+        check(!why.isEmpty(), "the alert says why");
+        check(!app->core().store().managedObjectContext()->hasChanges(), "nothing is left pending");
+        check(app->policy().setLockWhenExit(true), "a small change is saved");
+        EnterPssLogic unlock(*app);
+        check(unlock.enterApp("battery staple").kind == EnterPssLogic::Outcome::Wrong, "the new password is wrong");
+        check(unlock.enterApp(password).kind == EnterPssLogic::Outcome::Unlocked, "the old password unlocks");
+        return failed;
+    });
+    EXPECT_EQ(failures, 0);
+    const auto store = saved();
+    EXPECT_EQ(secrets(store->context, password), before);
+    EXPECT_EQ(store->setting()->hint(), "old hint");
+}
+
 } // namespace

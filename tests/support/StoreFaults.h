@@ -2,8 +2,9 @@
 
 // Faults of the store file for tests: statements through a second
 // connection, saves the file refuses as a full disk would, damaged pages,
-// processes killed inside a save, and child processes that file permissions
-// bind although the tests run as root.
+// processes killed inside a save, child processes whose files cannot grow,
+// and child processes that file permissions bind although the tests run as
+// root.
 #include <QCryptographicHash>
 #include <QFile>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -130,6 +132,24 @@ inline int inChildBoundByPermissions(const std::function<int()>& body)
             data[cap / 32].permitted &= ~(1u << (cap % 32));
         }
         ::syscall(SYS_capset, &header, data);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs body in a child process whose files cannot grow past `limit` bytes,
+// as on a full disk: a write beyond it fails, and the process is not
+// stopped for it. Its result is the child's exit code (-1 when it did not
+// exit). The parent must not use a store the child writes until it ends.
+inline int inChildWithFileLimit(rlim_t limit, const std::function<int()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit files{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &files);
         ::_exit(body());
     }
     int status = 0;
