@@ -12,15 +12,26 @@ public:
     StallProbe()
     {
         m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_clock.restart()); });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 stall = m_clock.restart();
+            if (stall > m_longest) {
+                m_longest = stall;
+                m_longestEndedAt = m_since.elapsed();
+            }
+        });
         m_clock.start();
+        m_since.start();
         m_timer.start(1);
     }
     // Counts the stretch since the last tick too.
     qint64 longestMs() const { return std::max(m_longest, m_clock.elapsed()); }
+    // When the longest stall ended, in ms since the probe started.
+    qint64 longestEndedAtMs() const { return m_longest >= m_clock.elapsed() ? m_longestEndedAt : m_since.elapsed(); }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
+    QElapsedTimer m_since;
     qint64 m_longest = 0;
+    qint64 m_longestEndedAt = 0;
 };
