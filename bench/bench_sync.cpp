@@ -80,6 +80,7 @@ void firstFullPass(benchmark::State& state, bool upload)
         return;
     templateStore();
     qint64 longestStall = 0;
+    qint64 longestStallEndedAt = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Device device;
@@ -92,7 +93,10 @@ void firstFullPass(benchmark::State& state, bool upload)
         device.keeper->isFlash_LocalToServer(nullptr);
         if (upload && !device.keeper->dropbox_store()->sync())
             state.SkipWithError("upload failed");
-        longestStall = std::max(longestStall, probe.longestMs());
+        if (probe.longestMs() > longestStall) {
+            longestStall = probe.longestMs();
+            longestStallEndedAt = probe.longestEndedAtMs();
+        }
         state.PauseTiming();
         if (device.keeper->dropbox_store()->table("db_lgperty_table").query()->size() != kItems * kFields)
             state.SkipWithError("not every field went up");
@@ -102,6 +106,7 @@ void firstFullPass(benchmark::State& state, bool upload)
     }
     // The pass holds the loop; the upload does not.
     state.counters["longest_stall_ms"] = double(longestStall);
+    state.counters["longest_stall_ended_at_ms"] = double(longestStallEndedAt);
 }
 
 void BM_FirstFullPassIntoAnEmptyAccount(benchmark::State& state)

@@ -73,6 +73,11 @@ void AlertView::setAlertViewStyle(Style style)
         field->setSecureTextEntry(secure);
         if (style == Style::LoginAndPasswordInput)
             field->setPlaceholder(i == 0 ? QStringLiteral("Login") : QStringLiteral("Password"));
+        // The field keeps Return to itself: it taps here.
+        connect(field, &TextField::returnPressed, this, [this] {
+            if (returnButtonIndex() >= 0)
+                buttonTapped(returnButtonIndex());
+        });
         m_fields << field;
     }
 }
@@ -158,6 +163,13 @@ void AlertView::releasePanelContent()
         field->hide();
         field->setParent(nullptr);
     }
+}
+
+int AlertView::returnButtonIndex() const
+{
+    if (!m_fields.isEmpty() && firstOtherButtonIndex() >= 0)
+        return firstOtherButtonIndex();
+    return ButtonPrompt::returnButtonIndex();
 }
 
 void AlertView::reportClicked(int index)

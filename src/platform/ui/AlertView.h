@@ -42,6 +42,8 @@ protected:
     QWidget* buildPanel() override;
     QRect placePanel(const QSize& area, const QSize& panelHint) override;
     void releasePanelContent() override;
+    // With input fields, Return takes what was typed: the first other button.
+    int returnButtonIndex() const override;
     void reportClicked(int index) override;
     void reportWillDismiss(int index) override;
     void reportDidDismiss(int index) override;

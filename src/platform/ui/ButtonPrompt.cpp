@@ -4,6 +4,8 @@
 #include "platform/ui/OverlayView.h"
 #include "platform/ui/Window.h"
 
+#include <QApplication>
+
 namespace platform {
 
 namespace {
@@ -75,13 +77,28 @@ void ButtonPrompt::present(QWidget* host)
     m_overlay->setPanel(buildPanel());
     m_overlay->setPlacement([this](const QSize& area, const QSize& hint) { return placePanel(area, hint); });
     connect(m_overlay, &OverlayView::backgroundTapped, this, [this] { backgroundTapped(); });
+    connect(m_overlay, &OverlayView::returnPressed, this, [this] {
+        if (returnButtonIndex() >= 0)
+            buttonTapped(returnButtonIndex());
+    });
+    connect(m_overlay, &OverlayView::escapePressed, this, [this] {
+        if (m_cancelIndex >= 0)
+            buttonTapped(m_cancelIndex);
+    });
     connect(m_overlay, &QObject::destroyed, this, &ButtonPrompt::overlayGone);
     m_visible = true;
     openPrompts().append(this);
+    m_focusBefore = QApplication::focusWidget();
     m_overlay->show();
     m_overlay->raise();
     if (auto* window = qobject_cast<Window*>(host))
         window->raiseOverlays();
+    m_overlay->holdKeyboard();
+}
+
+int ButtonPrompt::returnButtonIndex() const
+{
+    return m_cancelIndex >= 0 ? m_cancelIndex : (numberOfButtons() > 0 ? 0 : -1);
 }
 
 // The window went with the prompt on it: nothing was tapped or dismissed.
@@ -118,11 +135,15 @@ void ButtonPrompt::dismissWithClickedButtonIndex(int index, bool animated)
     if (!self)
         return;
     releasePanelContent();
+    QWidget* focused = QApplication::focusWidget();
+    const bool heldFocus = m_overlay && (focused == m_overlay || m_overlay->isAncestorOf(focused));
     if (m_overlay) {
         m_overlay->hide();
         m_overlay->deleteLater();
         m_overlay = nullptr;
     }
+    if (heldFocus && m_focusBefore && m_focusBefore->isVisible())
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
     m_buttons.clear();
     emit dismissed(index);
     if (!self)

@@ -17,7 +17,9 @@ class OverlayView;
 // delegate, then dismisses; a dismissal by code never reports a tap, and on
 // a prompt no longer shown it does nothing. Both tell the delegate they will
 // and did dismiss. A prompt without a QObject parent deletes itself once
-// dismissed; give it a parent to keep it.
+// dismissed; give it a parent to keep it. While shown it holds the keyboard:
+// Return taps returnButtonIndex(), Escape the cancel button, and the focus
+// goes back where it was once it is dismissed.
 class ButtonPrompt : public QObject
 {
     Q_OBJECT
@@ -54,6 +56,8 @@ protected:
     // panel goes.
     virtual void releasePanelContent() {}
     virtual void backgroundTapped() {}
+    // The button Return taps: the cancel button, else the first one.
+    virtual int returnButtonIndex() const;
 
     virtual void reportClicked(int index) = 0;
     virtual void reportWillDismiss(int index) = 0;
@@ -71,6 +75,8 @@ private:
 
     QString m_title;
     QPointer<OverlayView> m_overlay;
+    // Where the keyboard was before the prompt took it.
+    QPointer<QWidget> m_focusBefore;
     QHash<int, QPointer<QAbstractButton>> m_buttons;
     bool m_visible = false;
     bool m_deleteWhenDismissed = false;

@@ -3,6 +3,7 @@
 #include "platform/ui/Window.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -63,6 +64,56 @@ bool OverlayView::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_host && event->type() == QEvent::Resize)
         relayout();
     return QWidget::eventFilter(watched, event);
+}
+
+void OverlayView::holdKeyboard()
+{
+    m_holdsKeyboard = true;
+    setFocusPolicy(Qt::StrongFocus);
+    const QList<QWidget*> stops = keyboardStops();
+    if (stops.isEmpty())
+        setFocus(Qt::OtherFocusReason);
+    else
+        stops.first()->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QWidget*> OverlayView::keyboardStops() const
+{
+    QList<QWidget*> stops;
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isVisibleTo(this) && child->isEnabled())
+            stops << child;
+    }
+    return stops;
+}
+
+bool OverlayView::focusNextPrevChild(bool next)
+{
+    if (!m_holdsKeyboard)
+        return QWidget::focusNextPrevChild(next);
+    const QList<QWidget*> stops = keyboardStops();
+    if (stops.isEmpty()) {
+        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    const qsizetype at = stops.indexOf(focusWidget());
+    const qsizetype count = stops.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void OverlayView::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_holdsKeyboard) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit returnPressed();
+    else if (event->key() == Qt::Key_Escape)
+        emit escapePressed();
 }
 
 bool OverlayView::isOnBackground(const QPoint& pos) const

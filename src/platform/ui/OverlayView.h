@@ -25,24 +25,34 @@ public:
     void setPanel(QWidget* panel);
     void setPlacement(Placement placement);
     void relayout();
+    // Holds the keyboard while shown: takes the focus, Tab and Shift+Tab go
+    // round its own widgets only, Return and Escape are reported, and no
+    // other key reaches what lies beneath.
+    void holdKeyboard();
 
 signals:
     void backgroundTapped();
+    void returnPressed();
+    void escapePressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool isOnBackground(const QPoint& pos) const;
+    QList<QWidget*> keyboardStops() const;
 
     QPointer<QWidget> m_host;
     QPointer<QWidget> m_panel;
     Placement m_placement;
     QColor m_dim{0, 0, 0, 102};
     bool m_pressedOutside = false;
+    bool m_holdsKeyboard = false;
 };
 
 } // namespace platform

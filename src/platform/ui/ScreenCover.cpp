@@ -1,7 +1,9 @@
 #include "platform/ui/ScreenCover.h"
 
 #include <QChildEvent>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <utility>
@@ -27,6 +29,10 @@ void ScreenCover::cover(QWidget* top, QWidget* focusBeneath)
         m_focusBeneath = focusBeneath;
     m_top = top;
     hideBeside(first);
+    // Text selected beneath would stay readable as the X selection.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && clipboard->ownsSelection())
+        clipboard->clear(QClipboard::Selection);
     // A hidden view keeps the focus when nothing else takes it.
     QWidget* focus = top->window()->focusWidget();
     if (focus && focus != top && !top->isAncestorOf(focus) && !focus->isVisible())

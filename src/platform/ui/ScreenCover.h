@@ -13,7 +13,7 @@ namespace platform {
 // so nothing beneath can take the keyboard focus, be read or be shown. Views
 // shown beneath meanwhile (a root screen installed late, a pane coming back)
 // are hidden as well; views laid above the covering view (its alerts, what
-// it presents) stay. Lifting shows the hidden views again as they were and
+// it presents) stay. Text of this app's held as the X selection is let go. Lifting shows the hidden views again as they were and
 // gives the focus back to the view that had it.
 //
 // Only visibility changes: no appearance hooks run, so screens beneath keep

@@ -6,6 +6,7 @@
 #include "DeferredDeletes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
@@ -171,6 +172,63 @@ TEST_F(UiAlertTest, SecureTextInputAlertHandsOverTheTypedText)
     // The field outlives the panel it was shown in.
     EXPECT_EQ(alert.textFieldAtIndex(0), field);
     EXPECT_EQ(field->parentWidget(), nullptr);
+}
+
+// Keys pressed while an alert shows go to the alert, never to the field
+// beneath: Return taps the cancel button (or, with input, the first other),
+// Escape the cancel button, Tab stays in the alert; the focus comes back.
+TEST_F(UiAlertTest, TheKeyboardStaysWithTheAlertAndComesBackAfterIt)
+{
+    struct Case
+    {
+        const char* name;
+        QString cancel;
+        QStringList others;
+        AlertView::Style style;
+        Qt::Key key;
+        QString expectedLog; // empty: the alert stays
+    };
+    const Case cases[] = {
+        {"return taps cancel", "Cancel", {"Erase"}, AlertView::Style::Default, Qt::Key_Return, "clicked:0"},
+        {"return taps the only button", QString(), {"OK"}, AlertView::Style::Default, Qt::Key_Enter, "clicked:0"},
+        {"escape taps cancel", "Cancel", {"Erase"}, AlertView::Style::Default, Qt::Key_Escape, "clicked:0"},
+        {"escape without cancel", QString(), {"OK"}, AlertView::Style::Default, Qt::Key_Escape, ""},
+        {"return takes the input", "Cancel", {"OK"}, AlertView::Style::SecureTextInput, Qt::Key_Return, "clicked:1"},
+        {"a letter", "Cancel", {"OK"}, AlertView::Style::Default, Qt::Key_Z, ""},
+    };
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextField beneath(window.rootViewController()->view());
+        beneath.show();
+        beneath.setText("typed");
+        beneath.setFocus();
+        ASSERT_TRUE(beneath.hasFocus());
+        delegate.log.clear();
+        auto* alert = new AlertView("Notice", "Are you sure?", &delegate, c.cancel, c.others);
+        alert->setAlertViewStyle(c.style);
+        QPointer<AlertView> shown(alert);
+        alert->show();
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_TRUE(QApplication::focusWidget());
+            EXPECT_TRUE(alert->panel()->parentWidget()->isAncestorOf(QApplication::focusWidget())
+                        || alert->panel()->parentWidget() == QApplication::focusWidget());
+        }
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(beneath.text(), "typed");
+        if (c.expectedLog.isEmpty()) {
+            EXPECT_TRUE(delegate.log.isEmpty()) << delegate.log.join(' ').toStdString();
+            ASSERT_TRUE(shown && shown->isVisible());
+            shown->dismissWithClickedButtonIndex(0, false);
+        } else {
+            EXPECT_EQ(delegate.log.value(0), c.expectedLog);
+            EXPECT_FALSE(shown && shown->isVisible());
+        }
+        EXPECT_TRUE(beneath.hasFocus());
+        flushDeletes();
+    }
 }
 
 TEST(UiAlertIndexTest, ActionSheetIndexOrder)
