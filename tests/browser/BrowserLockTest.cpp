@@ -24,6 +24,19 @@ protected:
         BrowserScreenTest::TearDown();
     }
 
+    // Opens a page of that body and the page's action sheet; none when
+    // either did not open.
+    platform::ActionSheet* openActionSheet(const char* body)
+    {
+        server.setPage("/doc", html("Document", body));
+        page->initWeb();
+        if (!open(server.url("/doc")))
+            return nullptr;
+        tap(page->controls().action);
+        processEvents();
+        return page->actionActionSheet();
+    }
+
     // Opens a page and taps "Mail Link to This Page"; the launcher counts
     // the hand-overs and notes the composer the hub held at each.
     void tapMailLink()
@@ -36,12 +49,7 @@ protected:
             subjectHeldAtHandOver = held ? held->message().subject : QString();
             return true;
         });
-        server.setPage("/doc", html("Document", "<p>mail me</p>"));
-        page->initWeb();
-        ASSERT_TRUE(open(server.url("/doc")));
-        tap(page->controls().action);
-        processEvents();
-        platform::ActionSheet* sheet = page->actionActionSheet();
+        platform::ActionSheet* sheet = openActionSheet("<p>mail me</p>");
         ASSERT_TRUE(sheet);
         for (int i = 0; i < sheet->numberOfButtons(); ++i) {
             if (sheet->buttonTitleAtIndex(i) == "Mail Link to This Page")
@@ -56,12 +64,7 @@ protected:
 
 TEST_P(BrowserLockTest, TheLockClosesThePrintPanel)
 {
-    server.setPage("/doc", html("Document", "<p>print me</p>"));
-    page->initWeb();
-    ASSERT_TRUE(open(server.url("/doc")));
-    tap(page->controls().action);
-    processEvents();
-    platform::ActionSheet* sheet = page->actionActionSheet();
+    platform::ActionSheet* sheet = openActionSheet("<p>print me</p>");
     ASSERT_TRUE(sheet);
     tap(sheet->buttonAt(sheet->numberOfButtons() - 2)); // Print, just before Cancel
     processEvents();

@@ -118,20 +118,13 @@ inline bool killedInChild(const std::function<void()>& body)
 // The capabilities with which root passes file permissions by.
 inline constexpr int kPermissionOverrides[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
 
-// Runs body in a child process that file permissions bind, as they bind a
-// user's app; its result is the child's exit code (-1 when it did not exit).
-inline int inChildBoundByPermissions(const std::function<int()>& body)
+// Runs body in a child process set up by prepare; its result is the child's
+// exit code (-1 when it did not exit).
+inline int inChild(const std::function<void()>& prepare, const std::function<int()>& body)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[2] = {};
-        ::syscall(SYS_capget, &header, data);
-        for (int cap : kPermissionOverrides) {
-            data[cap / 32].effective &= ~(1u << (cap % 32));
-            data[cap / 32].permitted &= ~(1u << (cap % 32));
-        }
-        ::syscall(SYS_capset, &header, data);
+        prepare();
         ::_exit(body());
     }
     int status = 0;
@@ -139,22 +132,37 @@ inline int inChildBoundByPermissions(const std::function<int()>& body)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs body in a child process that file permissions bind, as they bind a
+// user's app.
+inline int inChildBoundByPermissions(const std::function<int()>& body)
+{
+    return inChild(
+        [] {
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct data[2] = {};
+            ::syscall(SYS_capget, &header, data);
+            for (int cap : kPermissionOverrides) {
+                data[cap / 32].effective &= ~(1u << (cap % 32));
+                data[cap / 32].permitted &= ~(1u << (cap % 32));
+            }
+            ::syscall(SYS_capset, &header, data);
+        },
+        body);
+}
+
 // Runs body in a child process whose files cannot grow past `limit` bytes,
 // as on a full disk: a write beyond it fails, and the process is not
-// stopped for it. Its result is the child's exit code (-1 when it did not
-// exit). The parent must not use a store the child writes until it ends.
+// stopped for it. The parent must not use a store the child writes until it
+// ends.
 inline int inChildWithFileLimit(rlim_t limit, const std::function<int()>& body)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit files{limit, limit};
-        ::setrlimit(RLIMIT_FSIZE, &files);
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return inChild(
+        [limit] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit files{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &files);
+        },
+        body);
 }
 
 // For a program about to be started (a QProcess child modifier): it will run
