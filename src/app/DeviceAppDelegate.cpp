@@ -95,14 +95,16 @@ void DeviceAppDelegate::initData()
 void DeviceAppDelegate::show(LockView view)
 {
     m_shownLockView = view;
-    QWidget* focus = m_window->focusWidget();
+    // Taken before the lock view takes the focus and the field below loses
+    // its caret and selection.
+    const platform::FocusReturn focus(m_window->focusWidget());
     layUp(view);
     coverBeneathLockView(focus);
 }
 
 // Nothing beneath a lock view is shown or takes the focus: the window's tab
 // chain stays inside the lock view.
-void DeviceAppDelegate::coverBeneathLockView(QWidget* focusBeneath)
+void DeviceAppDelegate::coverBeneathLockView(const platform::FocusReturn& focusBeneath)
 {
     for (platform::ViewController* controller : madeLockViews()) {
         if (controller->isViewLoaded() && controller->view()->parentWidget()) {
@@ -157,7 +159,7 @@ void DeviceAppDelegate::simpPassToPlinvo()
     removeAllPassView();
     m_shownLockView = LockView::MasterPassword;
     layUpMasterPasswordAfterHandOver();
-    coverBeneathLockView(nullptr);
+    coverBeneathLockView({});
 }
 
 void DeviceAppDelegate::layUpMasterPasswordAfterHandOver()

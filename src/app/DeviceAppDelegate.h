@@ -16,6 +16,7 @@ class Logitem;
 class QWidget;
 
 namespace platform {
+class FocusReturn;
 class ScreenCover;
 class ViewController;
 class Window;
@@ -118,7 +119,7 @@ protected:
 private:
     void lockViewsLeft();
     void show(LockView view);
-    void coverBeneathLockView(QWidget* focusBeneath);
+    void coverBeneathLockView(const platform::FocusReturn& focusBeneath);
     // Whether the lock view up now stays for a new lock that asks for `wanted`.
     bool keepsShownLockView(LockView wanted) const;
 

@@ -161,6 +161,7 @@ void TarnelAppDelegate_ipad::layUp(LockView view)
         main->addSubviewController(keypad);
         keypad->m_inputField()->becomeFirstResponder();
         keypad->m_inputField()->resignFirstResponder();
+        keypad->takeKeyboardFocus();
         keypad->adjustView_dirt(isLandscape());
         return;
     }

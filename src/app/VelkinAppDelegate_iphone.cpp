@@ -123,6 +123,7 @@ void VelkinAppDelegate_iphone::layUp(LockView view)
         // Drops a keyboard the screen below left open.
         keypad->m_inputField()->becomeFirstResponder();
         keypad->m_inputField()->resignFirstResponder();
+        keypad->takeKeyboardFocus();
         return;
     }
     case LockView::MasterPassword:

@@ -22,9 +22,11 @@ void ChageSPssController::loadView()
     m_bgImageV = new platform::ImageView(platform::Image::named("lock_bg.png"), view);
     m_hiddenField = new platform::TextField(view);
     m_hiddenField->setGeometry(-10, -10, 1, 1);
+    // Out of the tab chain: typed digits go to the keys.
+    m_hiddenField->setFocusPolicy(Qt::NoFocus);
     m_view1 = new QWidget(view);
     m_view1->setGeometry(0, 0, PanelWidth, PanelHeight);
-    buildKeypad(m_view1);
+    buildKeypad(view, m_view1);
     setView(view);
 }
 

@@ -34,7 +34,7 @@ void ChageSPssController_ipad::loadView()
 
     m_panel = new QWidget(view);
     m_panel->resize(PanelWidth, PanelHeight);
-    buildKeypad(m_panel);
+    buildKeypad(view, m_panel);
     setView(view);
 }
 

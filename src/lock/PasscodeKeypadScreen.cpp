@@ -1,5 +1,6 @@
 #include "lock/PasscodeKeypadScreen.h"
 
+#include "lock/KeypadKeyboard.h"
 #include "lock/LockHost.h"
 #include "lock/LockServices.h"
 #include "lock/security/SetSPssController.h"
@@ -32,7 +33,7 @@ PasscodeKeypadScreen::PasscodeKeypadScreen(LockServices& lock, QObject* parent)
 {
 }
 
-void PasscodeKeypadScreen::buildKeypad(QWidget* panel)
+void PasscodeKeypadScreen::buildKeypad(QWidget* view, QWidget* panel)
 {
     m_nextLbel = new QLabel(panel);
     m_nextLbel->setObjectName("nextLbel");
@@ -76,6 +77,10 @@ void PasscodeKeypadScreen::buildKeypad(QWidget* panel)
             m_keys.append(key);
         }
     }
+    new KeypadKeyboard(view, [this](int tag) {
+        if (platform::Button* key = keyForTag(tag))
+            key->click();
+    });
 }
 
 SetSPssController* PasscodeKeypadScreen::setSPassContor() const
@@ -95,6 +100,11 @@ platform::Button* PasscodeKeypadScreen::keyForTag(int tag) const
             return key;
     }
     return nullptr;
+}
+
+void PasscodeKeypadScreen::takeKeyboardFocus()
+{
+    view()->setFocus(Qt::OtherFocusReason);
 }
 
 void PasscodeKeypadScreen::setTexts()

@@ -43,6 +43,9 @@ public:
     // The key of a tag: 0 to 9, or -1 for delete.
     platform::Button* keyForTag(int tag) const;
 
+    // Digit keys and Backspace reach the keypad from now on.
+    void takeKeyboardFocus();
+
     void initData();
     void doGetNumber(platform::Button* sender);
     void showImageV(int count);
@@ -53,8 +56,10 @@ protected:
     explicit PasscodeKeypadScreen(LockServices& lock, QObject* parent = nullptr);
 
     // Builds prompt, dots, error text and keys inside a panel of
-    // PanelWidth by PanelHeight points.
-    void buildKeypad(QWidget* panel);
+    // PanelWidth by PanelHeight points on the screen's view; the view takes
+    // the keyboard focus when it shows, and digit keys and Backspace press
+    // the keys as a tap does.
+    void buildKeypad(QWidget* view, QWidget* panel);
     // Sets the prompt and error texts for the mode and step.
     void setTexts();
     // The title of an add or change flow.

@@ -13,7 +13,9 @@ void SimlpPssController_ipad::loadView()
     QWidget* view = makeBackdrop();
     m_hiddenField = new platform::TextField(view);
     m_hiddenField->setGeometry(-10, -10, 1, 1);
-    buildKeypad(makePanel(view));
+    // Out of the tab chain: typed digits go to the keys.
+    m_hiddenField->setFocusPolicy(Qt::NoFocus);
+    buildKeypad(view, makePanel(view));
     setView(view);
 }
 

@@ -2,7 +2,9 @@
 // nothing of it shows, is enabled or takes the keyboard focus while the
 // master-password screen, the passcode keypad or a lock-out is up; Tab,
 // Shift+Tab and copying reach nothing of the item; after the unlock the
-// editor and its unsaved edit are back.
+// editor and its unsaved edit are back, with the focus, the caret and the
+// selection where they were.
+#include "KeypadTyping.h"
 #include "LaunchedDevice.h"
 
 #include "browse/CateShowItemController.h"
@@ -33,7 +35,8 @@ class LockCover : public LaunchedDevice
 protected:
     // A store with the passcode on, the idle lock at one minute and the
     // attempt limit at three; an item open in its editor in edit mode, its
-    // name changed and not saved.
+    // name changed and not saved, the caret moved back into the name and
+    // "ngs" selected.
     void SetUp() override
     {
         LaunchedDevice::SetUp();
@@ -77,6 +80,12 @@ protected:
         ASSERT_TRUE(editor->m_isEdit());
         type(editor->headField(), " Plus");
         ASSERT_EQ(editor->headField()->text(), QString(kItemName) + " Plus");
+        for (int left = 0; left < 5; ++left)
+            press(Qt::Key_Left);
+        for (int left = 0; left < 3; ++left)
+            press(Qt::Key_Left, Qt::ShiftModifier);
+        ASSERT_EQ(editor->headField()->selectedText(), "ngs");
+        ASSERT_EQ(editor->headField()->cursorPosition(), 4);
         platform::Pasteboard::clear();
     }
 
@@ -119,7 +128,8 @@ protected:
     }
 
     // The editor as it was before the lock: in edit mode, the edit kept and
-    // not saved.
+    // not saved, the focus, caret and selection in the name; what is typed
+    // next replaces the selection.
     void expectEditorBack()
     {
         EXPECT_TRUE(editor->view()->isVisible());
@@ -127,6 +137,11 @@ protected:
         EXPECT_TRUE(editor->m_isEdit());
         EXPECT_EQ(editor->headField()->text(), QString(kItemName) + " Plus");
         EXPECT_EQ(*Sarvex::decrypt(item->itemValue(), password), kItemName);
+        EXPECT_EQ(window()->focusWidget(), editor->headField()) << "the focus is back in the edited field";
+        EXPECT_EQ(editor->headField()->selectedText(), "ngs");
+        EXPECT_EQ(editor->headField()->cursorPosition(), 4);
+        press(Qt::Key_Q);
+        EXPECT_EQ(editor->headField()->text(), "Saviq Plus");
     }
 
     void idleLock()
@@ -146,7 +161,6 @@ TEST_P(LockCover, TheMasterPasswordScreenCoversTheEditor)
     enterPassword(password);
     ASSERT_EQ(shown(), "none");
     expectEditorBack();
-    EXPECT_EQ(window()->focusWidget(), editor->headField()) << "the focus is back in the edited field";
 }
 
 TEST_P(LockCover, TheKeypadCoversTheEditor)
@@ -155,11 +169,11 @@ TEST_P(LockCover, TheKeypadCoversTheEditor)
     application->enterForeground();
     settle();
     ASSERT_EQ(shown(), "passcode");
-    QWidget* focus = window()->focusWidget();
-    EXPECT_TRUE(!focus || keypad()->view()->isAncestorOf(focus)) << focus->metaObject()->className();
+    EXPECT_EQ(window()->focusWidget(), keypad()->view()) << "the keypad has the keyboard";
     expectCoveredBy(keypad());
-    for (const QChar digit : QString(kPasscode))
-        tap(keypad()->keyForTag(digit.digitValue()));
+    // After Tab, Shift+Tab and the copy keys the keyboard still types the
+    // passcode.
+    typeKeys(window(), kPasscode);
     settle();
     ASSERT_EQ(shown(), "none");
     expectEditorBack();
@@ -240,6 +254,31 @@ TEST_P(LockCover, AfterAnEraseNoScreenShowsTheErasedItem)
         EXPECT_FALSE(text.contains(kItemName)) << text.toStdString();
         EXPECT_FALSE(text.contains(kSecret)) << text.toStdString();
     }
+}
+
+// A field of the editor's table keeps its caret across a lock too.
+TEST_P(LockCover, AValueFieldGetsItsCaretBack)
+{
+    platform::TextField* value = nullptr;
+    for (platform::TextField* field : editor->view()->findChildren<platform::TextField*>()) {
+        if (field->text() == kSecret)
+            value = field;
+    }
+    ASSERT_TRUE(value);
+    tap(value);
+    press(Qt::Key_End);
+    for (int left = 0; left < 4; ++left)
+        press(Qt::Key_Left);
+    press(Qt::Key_X);
+    ASSERT_EQ(value->text(), "s3cret-xPa55");
+
+    idleLock();
+    enterPassword(password);
+    ASSERT_EQ(shown(), "none");
+    EXPECT_EQ(window()->focusWidget(), value);
+    EXPECT_EQ(value->cursorPosition(), 8);
+    press(Qt::Key_Y);
+    EXPECT_EQ(value->text(), "s3cret-xyPa55");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, LockCover,

@@ -1,6 +1,7 @@
 // The passcode keypad as the lock: after the first trip to the background a
 // lock asks the passcode; three wrong ones hand over to the master password;
 // erase-all leaves nothing of the lock state behind.
+#include "KeypadTyping.h"
 #include "LaunchedDevice.h"
 
 #include "core/Sarvex.h"
@@ -41,6 +42,12 @@ protected:
         settle();
     }
 
+    void typeKeys(const QString& keys, bool numberPad = false)
+    {
+        ::typeKeys(window(), keys, numberPad);
+        settle();
+    }
+
     int filledDots()
     {
         int filled = 0;
@@ -65,6 +72,55 @@ TEST_P(PasscodeLock, DotsFollowTheKeysAndTheRightPasscodeUnlocks)
     EXPECT_FALSE(isUp(keypad()));
     EXPECT_EQ(delegate->lock().state().simpleCount(), 0);
     EXPECT_EQ(delegate->core().session().havePassView(), 0);
+}
+
+TEST_P(PasscodeLock, TheKeyboardTypesTheRightPasscode)
+{
+    EXPECT_EQ(window()->focusWidget(), keypad()->view()) << "the keypad has the keyboard";
+    typeKeys("258");
+    EXPECT_EQ(filledDots(), 3);
+    typeKeys("0", true);
+    EXPECT_FALSE(isUp(keypad()));
+    EXPECT_EQ(delegate->lock().state().simpleCount(), 0);
+    EXPECT_EQ(delegate->core().session().havePassView(), 0);
+}
+
+TEST_P(PasscodeLock, TheKeyboardTypesAWrongPasscodeAndBackspaceCorrects)
+{
+    typeKeys("1111", true);
+    EXPECT_TRUE(isUp(keypad()));
+    EXPECT_EQ(keypad()->tipLbel()->text(), "The simple password is wrong!");
+    EXPECT_TRUE(keypad()->tipLbel()->isVisible());
+    EXPECT_EQ(delegate->lock().state().simpleCount(), 1);
+
+    typeKeys("<");
+    EXPECT_EQ(filledDots(), 0);
+    EXPECT_FALSE(keypad()->tipLbel()->isVisible());
+    typeKeys("259");
+    EXPECT_EQ(filledDots(), 3);
+    typeKeys("<<");
+    EXPECT_EQ(filledDots(), 1);
+    typeKeys("580");
+    EXPECT_FALSE(isUp(keypad()));
+    EXPECT_EQ(delegate->lock().state().simpleCount(), 0);
+}
+
+TEST_P(PasscodeLock, ThreeWrongPasscodesOnTheKeyboardHandOverToTheMasterPassword)
+{
+    typeKeys("0000");
+    typeKeys("0000", true);
+    EXPECT_TRUE(isUp(keypad()));
+    typeKeys("0000");
+    EXPECT_FALSE(isUp(keypad()));
+    EXPECT_TRUE(isUp(masterScreen()));
+    EXPECT_EQ(delegate->lock().state().simpleCount(), 3);
+
+    // The next lock's keypad has the keyboard again.
+    enterPassword(password);
+    goToBackgroundAndBack();
+    ASSERT_TRUE(isUp(keypad()));
+    typeKeys(passcode);
+    EXPECT_FALSE(isUp(keypad()));
 }
 
 TEST_P(PasscodeLock, ThreeWrongPasscodesHandOverToTheMasterPasswordUntilItUnlocks)

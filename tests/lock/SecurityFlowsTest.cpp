@@ -1,5 +1,6 @@
 // The passcode flows of the simple password settings and the steps of a
 // master-password change, driven through the window on phone and tablet.
+#include "KeypadTyping.h"
 #include "SecurityScreenFixture.h"
 
 #include "core/Sarvex.h"
@@ -11,6 +12,7 @@
 #include "lock/security/SetSPssController.h"
 #include "lock/security/SetSPssController_ipad.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 
 #include <sqlite3.h>
@@ -26,6 +28,16 @@ protected:
         ASSERT_TRUE(keypad);
         for (QChar digit : digits)
             QTest::mouseClick(keypad->keyForTag(digit.digitValue()), Qt::LeftButton);
+    }
+
+    void typeKeys(const QString& keys, bool numberPad = false) { ::typeKeys(window.get(), keys, numberPad); }
+
+    int filledDots() const
+    {
+        int filled = 0;
+        for (int number = 1; number <= 4; ++number)
+            filled += top<PasscodeKeypadScreen>()->imageV(number)->isHighlighted() ? 1 : 0;
+        return filled;
     }
 
     void cancelKeypad()
@@ -118,6 +130,38 @@ TEST_P(SecurityFlows, PasscodeTurnsOnChangesAndTurnsOff)
     goBack();
     EXPECT_EQ(nav->topViewController(), security);
     EXPECT_EQ(security->simpleTipLbel()->text(), "off");
+}
+
+TEST_P(SecurityFlows, TheKeyboardTypesAndCorrectsTheNewPasscodeAndItsReEntry)
+{
+    SetSPssController* settings = openSimplePassword();
+    ASSERT_TRUE(settings);
+    tapRow(settings->myTableview(), 0, 0);
+    PasscodeKeypadScreen* entry = top<PasscodeKeypadScreen>();
+    ASSERT_TRUE(entry);
+    ASSERT_EQ(entry->nextLbel()->text(), "Enter your new simple password");
+    EXPECT_EQ(window->focusWidget(), entry->view()) << "the keypad has the keyboard";
+
+    typeKeys("19<");
+    EXPECT_EQ(filledDots(), 1);
+    EXPECT_EQ(entry->inputStr(), "1");
+    // Keys that stand for no key of the keypad change nothing.
+    QTest::keyClick(window->focusWidget(), Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClick(window->focusWidget(), Qt::Key_A);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(entry->inputStr(), "1");
+    typeKeys("234", true);
+
+    PasscodeKeypadScreen* reEntry = top<PasscodeKeypadScreen>();
+    ASSERT_NE(reEntry, entry);
+    EXPECT_EQ(reEntry->nextLbel()->text(), "Re-enter your new simple password");
+    EXPECT_EQ(window->focusWidget(), reEntry->view()) << "the next step has the keyboard";
+    typeKeys("1235", true);
+    EXPECT_EQ(reEntry->tipLbel()->text(), "Simple password doesn't match!");
+    EXPECT_EQ(storedPasscode(), "off:");
+    typeKeys("12<<<<1234");
+    EXPECT_EQ(nav->topViewController(), settings);
+    EXPECT_EQ(storedPasscode(), "1234");
 }
 
 TEST_P(SecurityFlows, MasterPasswordStepsCheckEachEntryAndTheLastOneSavesTheChange)

@@ -20,12 +20,13 @@ ScreenCover::~ScreenCover()
     lift();
 }
 
-void ScreenCover::cover(QWidget* top, QWidget* focusBeneath)
+void ScreenCover::cover(QWidget* top, const FocusReturn& focusBeneath)
 {
     if (!top || !top->parentWidget())
         return;
     const bool first = !isCovering();
-    if (first && focusBeneath && focusBeneath != top && !top->isAncestorOf(focusBeneath))
+    QWidget* focused = focusBeneath.widget();
+    if (first && focused && focused != top && !top->isAncestorOf(focused))
         m_focusBeneath = focusBeneath;
     m_top = top;
     hideBeside(first);
@@ -50,8 +51,7 @@ void ScreenCover::lift()
         if (hidden.view && hidden.parent && hidden.view->parentWidget() == hidden.parent)
             hidden.view->show();
     }
-    if (QWidget* focus = std::exchange(m_focusBeneath, nullptr); focus && focus->isVisible())
-        focus->setFocus(Qt::OtherFocusReason);
+    std::exchange(m_focusBeneath, {}).giveBack();
 }
 
 void ScreenCover::hideBeside(bool everything)

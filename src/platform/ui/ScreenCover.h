@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/FocusReturn.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -13,8 +15,9 @@ namespace platform {
 // so nothing beneath can take the keyboard focus, be read or be shown. Views
 // shown beneath meanwhile (a root screen installed late, a pane coming back)
 // are hidden as well; views laid above the covering view (its alerts, what
-// it presents) stay. Text of this app's held as the X selection is let go. Lifting shows the hidden views again as they were and
-// gives the focus back to the view that had it.
+// it presents) stay. Text of this app's held as the X selection is let go.
+// Lifting shows the hidden views again as they were and gives the focus back
+// to the view that had it, with its caret and selection.
 //
 // Only visibility changes: no appearance hooks run, so screens beneath keep
 // their state. A screen that must act on being covered watches its view's
@@ -25,11 +28,11 @@ public:
     explicit ScreenCover(QObject* parent = nullptr);
     ~ScreenCover() override;
 
-    // Covers with top, which must lie in a window; focusBeneath, the view
-    // that had the focus before top came up, gets it back when the cover is
-    // lifted. A later call moves the cover to another view and keeps what is
-    // hidden.
-    void cover(QWidget* top, QWidget* focusBeneath = nullptr);
+    // Covers with top, which must lie in a window; focusBeneath, where the
+    // focus was before top came up (taken before top takes the focus), is
+    // given back when the cover is lifted. A later call moves the cover to
+    // another view and keeps what is hidden and where the focus goes back.
+    void cover(QWidget* top, const FocusReturn& focusBeneath = {});
     void lift();
     bool isCovering() const { return !m_top.isNull(); }
 
@@ -50,7 +53,7 @@ private:
     void hideLater();
 
     QPointer<QWidget> m_top;
-    QPointer<QWidget> m_focusBeneath;
+    FocusReturn m_focusBeneath;
     QList<Hidden> m_hidden;
     QList<QPointer<QWidget>> m_watched;
     bool m_passQueued = false;
