@@ -62,7 +62,7 @@ protected:
         FAIL() << "no row " << text.toStdString();
     }
 
-    // Categories › Website › MyBankSite: the editor on top of the stack.
+    // Categories › Website › the item: the editor on top of the stack.
     EditLogItemController* openItem()
     {
         tap(root->categoryBtn);
@@ -71,7 +71,7 @@ protected:
         list = root->cateshowContor()->m_logShowContor();
         if (!list)
             return nullptr;
-        tapRowNamed<ShowItemCell>(list->myTableView(), "MyBankSite");
+        tapRowNamed<ShowItemCell>(list->myTableView(), itemName);
         return qobject_cast<EditLogItemController*>(stack->topViewController());
     }
 
@@ -80,6 +80,11 @@ protected:
         if (how != Leaving::Back) {
             tap(editor->rightBtn());
             ASSERT_EQ(editor->leftBtn()->title(), "Cancel");
+            if (how == Leaving::EditThenDone) {
+                itemName = "MyBank";
+                editor->headField()->clear();
+                type(editor->headField(), itemName);
+            }
             tap(how == Leaving::EditThenDone ? editor->rightBtn() : editor->leftBtn());
             advance(1);
             ASSERT_EQ(stack->topViewController(), editor) << "the editor stays, back in view mode";
@@ -100,12 +105,14 @@ protected:
         EXPECT_EQ(bar->backButton()->text(), "All");
         EXPECT_GE(list->view()->mapTo(stack->view(), QPoint(0, 0)).y(), platform::NavigationBar::Height)
             << "the list sits under the bar";
+        EXPECT_TRUE(list->myTableView()->isVisible());
     }
 
     RootViewController* root = nullptr;
     platform::NavigationController* stack = nullptr;
     platform::NavigationBar* bar = nullptr;
     LogShowControllerBase* list = nullptr;
+    QString itemName = "MyBankSite";
 };
 
 } // namespace
@@ -123,6 +130,13 @@ TEST_P(PhoneItemListReturn, TheListGetsItsBarBackAndItsBackButtonLeadsToAllCateg
         ASSERT_TRUE(editor);
         EXPECT_FALSE(bar->isVisible()) << "the editor shows its own header in place of the bar";
         leave(editor, how);
+        expectListWithItsBar();
+        // Its rows, with the name as saved, open the item again.
+        tapRowNamed<ShowItemCell>(list->myTableView(), itemName);
+        editor = qobject_cast<EditLogItemController*>(stack->topViewController());
+        ASSERT_TRUE(editor);
+        tap(editor->leftBtn());
+        advance(1);
         expectListWithItsBar();
 
         tap(bar->backButton());
