@@ -18,6 +18,7 @@
 #include "core/model/Logitem.h"
 #include "edit/EditLogItemController.h"
 #include "edit/EditLogItemController_ipad.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "shared/ShowItemCell.h"
@@ -84,6 +85,7 @@ TEST_P(ItemEditorHandOver, TheFavouritesListOpensTheItem)
         advance(1);
         EXPECT_EQ(root->favoutNaviContor()->topViewController(), root->favoutContor());
         EXPECT_FALSE(phoneIsFullHeight()) << "the bottom bar comes back";
+        EXPECT_TRUE(root->favoutNaviContor()->navigationBar()->isVisible()) << "and the list's own bar";
         return;
     }
     MainViewController_ipad* main = ipad->mainView();

@@ -105,13 +105,20 @@ void NavigationController::replaceStack(const QList<ViewController*>& stack, boo
     QPointer<ViewController> oldTop = old.isEmpty() ? nullptr : old.last();
     QPointer<ViewController> newTop = stack.isEmpty() ? nullptr : stack.last();
 
+    // The leaving controllers stay linked to the stack through their
+    // will-disappear hook, so that they can still reach it (to show the bar
+    // they hid, say); they are let go before their did-disappear hook.
     QList<QPointer<ViewController>> removed;
     for (ViewController* c : old) {
-        if (!stack.contains(c)) {
-            c->removeFromParentViewController();
+        if (!stack.contains(c))
             removed << c;
-        }
     }
+    const auto letGoRemoved = [this, &removed] {
+        for (const auto& c : removed) {
+            if (c && c->parentViewController() == this && !m_children.contains(c.data()))
+                c->removeFromParentViewController();
+        }
+    };
     for (ViewController* c : stack)
         addChildViewController(c);
     m_children.clear();
@@ -141,6 +148,7 @@ void NavigationController::replaceStack(const QList<ViewController*>& stack, boo
             oldTop->view()->setParent(nullptr);
         }
         updateBar();
+        letGoRemoved();
         if (onScreen && oldTop)
             oldTop->endAppearanceTransition();
         if (onScreen && newTop)
@@ -148,6 +156,7 @@ void NavigationController::replaceStack(const QList<ViewController*>& stack, boo
     } else if (isViewLoaded()) {
         updateBar();
     }
+    letGoRemoved();
 
     for (const auto& c : removed) {
         if (c && !c->parentViewController())

@@ -9,7 +9,8 @@ class NavigationBar;
 // A stack of controllers under a navigation bar. Only the top controller's
 // view is shown; pushing and popping run the appearance hooks of the
 // controllers leaving and entering (old will disappear, new will appear, old
-// did disappear, new did appear) while the stack is on screen.
+// did disappear, new did appear) while the stack is on screen. A controller
+// taken off still reaches the stack in its will-disappear hook.
 class NavigationController : public ViewController
 {
     Q_OBJECT

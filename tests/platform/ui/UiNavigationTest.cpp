@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -175,6 +176,69 @@ TEST_F(UiNavigationTest, HiddenBarGivesTheContentTheWholeHeight)
     navigation->setNavigationBarHidden(true, false);
     EXPECT_FALSE(navigation->navigationBar()->isVisible());
     EXPECT_EQ(root->view()->height(), full);
+}
+
+namespace {
+
+// A full-height screen: hides its stack's bar while it shows and shows it
+// again as it leaves; it notes which stack it still reaches in each hook.
+class BarHidingController : public ViewController
+{
+public:
+    explicit BarHidingController(QObject* owner)
+        : ViewController(owner)
+    {
+    }
+    void viewWillAppear(bool) override { navigationController()->setNavigationBarHidden(true); }
+    void viewWillDisappear(bool) override
+    {
+        stackWhenLeaving = navigationController();
+        if (stackWhenLeaving)
+            stackWhenLeaving->setNavigationBarHidden(false);
+    }
+    void viewDidDisappear(bool) override { stackWhenGone = navigationController(); }
+
+    NavigationController* stackWhenLeaving = nullptr;
+    NavigationController* stackWhenGone = nullptr;
+};
+
+} // namespace
+
+TEST_F(UiNavigationTest, AScreenTakenOffTheStackReachesItUntilItHasDisappeared)
+{
+    const std::pair<const char*, std::function<void(NavigationController*, ViewController*)>> ways[] = {
+        {"pop", [](NavigationController* n, ViewController*) { n->popViewController(true); }},
+        {"pop to root, list again",
+         [](NavigationController* n, ViewController* list) {
+             n->popToRootViewController(false);
+             n->pushViewController(list, false);
+         }},
+        {"pop to the list", [](NavigationController* n, ViewController* list) { n->popToViewController(list, true); }},
+        {"new stack",
+         [](NavigationController* n, ViewController* list) {
+             n->setViewControllers({n->viewControllers().first(), list}, false);
+         }},
+    };
+    QObject keeper;
+    auto* list = new UiRecordingController("list", &log, &keeper);
+    navigation->pushViewController(list, false);
+    for (const auto& [name, takeOff] : ways) {
+        SCOPED_TRACE(name);
+        BarHidingController full(&keeper);
+        navigation->pushViewController(&full, true);
+        ASSERT_FALSE(navigation->navigationBar()->isVisible());
+
+        takeOff(navigation, list);
+        EXPECT_EQ(navigation->topViewController(), list);
+        EXPECT_EQ(full.stackWhenLeaving, navigation);
+        EXPECT_EQ(full.stackWhenGone, nullptr);
+        EXPECT_EQ(full.parentViewController(), nullptr);
+        EXPECT_TRUE(navigation->navigationBar()->isVisible());
+        EXPECT_TRUE(navigation->navigationBar()->backButton()->isVisible());
+        EXPECT_EQ(navigation->navigationBar()->titleLabel()->text(), "list");
+        EXPECT_EQ(list->view()->y(), 0) << "the list's view fills the content under the bar";
+        EXPECT_EQ(list->view()->height(), navigation->view()->height() - NavigationBar::Height);
+    }
 }
 
 TEST_F(UiNavigationTest, ModalPresentAndDismiss)
