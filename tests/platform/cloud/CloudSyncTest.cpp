@@ -420,3 +420,48 @@ TEST_F(NewAccountTest, ChangeArraysOfDifferentLengthsAreRefused)
     EXPECT_EQ(sql.queryValue("SELECT string_agg(record_id || fields::text, ';' ORDER BY record_id) FROM cloud.records"),
               QByteArray(R"(r1{"n": {"t": "one"}};r2{"n": {"i": 2}})"));
 }
+
+// The service takes a field map only of one-key values of the four kinds
+// with the kind's type; any other makes the whole sync fail and stores
+// nothing.
+TEST_F(NewAccountTest, OnlyWellFormedFieldMapsAreStored)
+{
+    using Parameter = platform::RecordServiceConnection::Parameter;
+    const struct
+    {
+        const char* fields;
+        bool stored;
+    } cases[] = {
+        {R"({})", true},
+        {R"({"n": {"t": "x"}, "m": {"i": 7}, "r": {"r": 1.5}, "s": {"r": "NaN"}, "d": {"d": 1700000000000}})", true},
+        {R"({"n": {"i": 1000}, "d": {"d": -5}})", true},
+        {R"([])", false},
+        {R"("text")", false},
+        {R"({"n": "x"})", false},
+        {R"({"n": null})", false},
+        {R"({"n": [1]})", false},
+        {R"({"n": {}})", false},
+        {R"({"n": {"x": 1}})", false},
+        {R"({"n": {"t": "x", "i": 1}})", false},
+        {R"({"n": {"t": "x", "x": 1}})", false},
+        {R"({"n": {"t": 1}})", false},
+        {R"({"n": {"t": null}})", false},
+        {R"({"n": {"i": 1.5}})", false},
+        {R"({"n": {"i": "1"}})", false},
+        {R"({"n": {"r": true}})", false},
+        {R"({"n": {"r": {}}})", false},
+        {R"({"n": {"d": 1.2}})", false},
+        {R"({"n": {"t": "fine"}, "m": {"x": 2}})", false},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        const QByteArray record = "r" + QByteArray::number(++id);
+        const auto answer = sql.queryValue("SELECT cloud.sync('a', 0, $1, $2, $3, $4)",
+                                           {Parameter::textArray({"x"}), Parameter::textArray({record}),
+                                            Parameter::textArray({"i"}), Parameter::textArray({c.fields})});
+        EXPECT_EQ(answer.has_value(), c.stored) << c.fields << ": " << sql.lastError().toStdString();
+        EXPECT_EQ(sql.queryValue("SELECT count(*) FROM cloud.records WHERE record_id = $1", {record}),
+                  QByteArray(c.stored ? "1" : "0"))
+            << c.fields;
+    }
+}
