@@ -66,9 +66,10 @@ set(VELKIN_PCH_CORE <QString> <QStringList> <QList> <QVariant> <QDateTime> <QObj
                     <memory> <vector> <functional> <optional>)
 set(VELKIN_PCH_WIDGETS <QWidget> <QLabel> <QPixmap> <QPainter> <QVBoxLayout>)
 
-# Test code needs no speed, and line tables are enough for its stacks.
+# Test code needs no speed, and line tables are enough for its stacks; left
+# unoptimised it compiles in about three quarters of the time.
 function(velkin_test_flags target)
-  target_compile_options(${target} PRIVATE -O1 -g1)
+  target_compile_options(${target} PRIVATE -O0 -g1)
 endfunction()
 
 # A target with an empty source that only builds one shared header.
