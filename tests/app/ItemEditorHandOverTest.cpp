@@ -32,13 +32,7 @@ protected:
     {
         LaunchedDevice::SetUp();
         launchWithSettings([](AppDelegate& app) {
-            auto* context = app.managedObjectContext();
-            auto website = app.core().categories().doGetCategoryByUuid("5450336B-D505-40E9-B7CE-23AF1154B4D3");
-            auto item = context->insert<Logitem>();
-            item->setUuid("I-1");
-            item->setItemValue(Sarvex::encrypt("Savings", password));
-            item->setCategory(website);
-            item->setParentUuid(website->uuid());
+            auto item = addWebsiteItem(app, "I-1", "Savings");
             item->setIsFavorite(1);
             item->setFloat1(1);
         });

@@ -29,15 +29,7 @@ protected:
     void SetUp() override
     {
         LaunchedDevice::SetUp();
-        launchWithSettings([](AppDelegate& app) {
-            auto* context = app.managedObjectContext();
-            auto website = app.core().categories().doGetCategoryByUuid("5450336B-D505-40E9-B7CE-23AF1154B4D3");
-            auto item = context->insert<Logitem>();
-            item->setUuid("I-1");
-            item->setItemValue(Sarvex::encrypt("MyBankSite", password));
-            item->setCategory(website);
-            item->setParentUuid(website->uuid());
-        });
+        launchWithSettings([](AppDelegate& app) { addWebsiteItem(app, "I-1", "MyBankSite"); });
         enterPassword(password);
         root = iphone->rootController();
         stack = root->cateshowNaviContor();

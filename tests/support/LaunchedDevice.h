@@ -7,6 +7,7 @@
 #include "app/TarnelAppDelegate_ipad.h"
 #include "app/VelkinAppDelegate_iphone.h"
 #include "core/Sarvex.h"
+#include "core/model/Category_Plinvo.h"
 #include "core/model/Logitem.h"
 #include "core/model/Logproperty.h"
 #include "core/model/Setting.h"
@@ -120,6 +121,17 @@ protected:
             policy(*delegate);
         delegate->saveContext();
         launch();
+    }
+    // For a launch's `policy`: a Website item of that uuid and name.
+    static std::shared_ptr<Logitem> addWebsiteItem(AppDelegate& app, const QString& uuid, const QString& name)
+    {
+        auto website = app.core().categories().doGetCategoryByUuid("5450336B-D505-40E9-B7CE-23AF1154B4D3");
+        auto item = app.managedObjectContext()->insert<Logitem>();
+        item->setUuid(uuid);
+        item->setItemValue(Sarvex::encrypt(name, password));
+        item->setCategory(website);
+        item->setParentUuid(website->uuid());
+        return item;
     }
     // The same with the settings row written directly.
     void launchWithStore(const std::function<void(Setting&)>& policy = {})
