@@ -3,6 +3,7 @@
 // stack; the tablet's right pane, and the star of the pane when the
 // favourites list takes the shown item out.
 #include "LaunchedDevice.h"
+#include "TableTaps.h"
 
 #include "browse/CateShowItemController.h"
 #include "browse/CateShowItemController_ipad.h"
@@ -44,18 +45,10 @@ protected:
     // Taps the row of a list whose main text is text.
     static void tapItemRow(platform::TableView* table, const QString& text)
     {
-        for (int section = 0; section < table->numberOfSections(); ++section) {
-            for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
-                table->scrollToRowAtIndexPath({section, row}, platform::TableView::ScrollPosition::None, false);
-                auto* cell = qobject_cast<ShowItemCell*>(table->cellForRowAtIndexPath({section, row}));
-                if (cell && cell->mainLbel()->text() == text) {
-                    table->delegate()->tableView_didSelectRowAtIndexPath(table, {section, row});
-                    settle();
-                    return;
-                }
-            }
-        }
-        FAIL() << "no row " << text.toStdString();
+        const auto path = rowNamed<ShowItemCell>(table, text);
+        ASSERT_TRUE(path) << "no row " << text.toStdString();
+        table->delegate()->tableView_didSelectRowAtIndexPath(table, *path);
+        settle();
     }
 
     bool phoneIsFullHeight() { return iphone->rootController()->controllView->height() == window()->height(); }

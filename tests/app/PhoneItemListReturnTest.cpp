@@ -40,18 +40,10 @@ protected:
     template <typename Cell>
     static void tapRowNamed(platform::TableView* table, const QString& text)
     {
-        for (int section = 0; section < table->numberOfSections(); ++section) {
-            for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
-                table->scrollToRowAtIndexPath({section, row}, platform::TableView::ScrollPosition::None, false);
-                auto* cell = qobject_cast<Cell*>(table->cellForRowAtIndexPath({section, row}));
-                if (cell && cell->mainLbel()->text() == text) {
-                    tapRow(table, section, row);
-                    advance(1);
-                    return;
-                }
-            }
-        }
-        FAIL() << "no row " << text.toStdString();
+        const auto path = rowNamed<Cell>(table, text);
+        ASSERT_TRUE(path) << "no row " << text.toStdString();
+        tapRow(table, path->section, path->row);
+        advance(1);
     }
 
     // Categories › Website › the item: the editor on top of the stack.

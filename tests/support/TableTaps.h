@@ -5,8 +5,11 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
+#include <QString>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 inline void tapRow(platform::TableView* table, int section, int row)
 {
@@ -15,4 +18,20 @@ inline void tapRow(platform::TableView* table, int section, int row)
     platform::TableViewCell* cell = table->cellForRowAtIndexPath(path);
     ASSERT_TRUE(cell) << "no row " << section << "/" << row;
     QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(60, cell->height() / 2));
+}
+
+// The first row whose cell, of type Cell, shows text as its main text; rows
+// are scrolled into view on the way, as a person looking for it would.
+template <typename Cell>
+std::optional<platform::IndexPath> rowNamed(platform::TableView* table, const QString& text)
+{
+    for (int section = 0; section < table->numberOfSections(); ++section) {
+        for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+            table->scrollToRowAtIndexPath({section, row}, platform::TableView::ScrollPosition::None, false);
+            auto* cell = qobject_cast<Cell*>(table->cellForRowAtIndexPath({section, row}));
+            if (cell && cell->mainLbel()->text() == text)
+                return platform::IndexPath{section, row};
+        }
+    }
+    return std::nullopt;
 }
