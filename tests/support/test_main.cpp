@@ -15,6 +15,11 @@ using TestApplication = QCoreApplication;
 
 int main(int argc, char** argv)
 {
+    // With TZ unset, glibc looks at /etc/localtime again on every local-time
+    // conversion; the tests' manual clock converts on every step it takes.
+    // Naming the same zone once lets it read the file once.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
 #ifdef VELKIN_TEST_GUI
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
