@@ -72,6 +72,18 @@ function(velkin_test_flags target)
   target_compile_options(${target} PRIVATE -O0 -g1)
 endfunction()
 
+# AUTOMOC's file of a target's meta-object code is compiled inside one of
+# the target's own batches, not on its own: on its own it spends longer
+# loading the shared header than compiling its code.
+function(velkin_fold_mocs target)
+  set(wrapper ${CMAKE_CURRENT_BINARY_DIR}/${target}_mocs.cpp)
+  set(mocs ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp)
+  file(CONFIGURE OUTPUT ${wrapper} CONTENT "#include \"${mocs}\"\n")
+  set_source_files_properties(${mocs} PROPERTIES HEADER_FILE_ONLY ON)
+  set_source_files_properties(${wrapper} PROPERTIES SKIP_AUTOMOC ON)
+  target_sources(${target} PRIVATE ${wrapper})
+endfunction()
+
 # A target with an empty source that only builds one shared header.
 function(velkin_pch_host name widgets test)
   set(source ${CMAKE_BINARY_DIR}/pch-hosts/${name}.cpp)
@@ -93,6 +105,7 @@ function(velkin_pch_host name widgets test)
   endif()
   target_compile_definitions(${name} PRIVATE VELKIN_BUNDLE_VERSION="${VELKIN_BUNDLE_VERSION}")
   target_precompile_headers(${name} PRIVATE ${headers})
+  velkin_fold_mocs(${name})
 endfunction()
 
 velkin_pch_host(velkin_pch_core OFF OFF)
@@ -111,6 +124,7 @@ function(velkin_precompile target widgets test)
     string(APPEND host _core)
   endif()
   target_precompile_headers(${target} REUSE_FROM ${host})
+  velkin_fold_mocs(${target})
   # No <target>_EXPORTS macro, which the shared header was built without.
   set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
 endfunction()
