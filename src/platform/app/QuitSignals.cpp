@@ -46,8 +46,14 @@ QuitSignals::QuitSignals(int readEnd, QObject* parent)
 
 void QuitSignals::install()
 {
-    if (g_writeEnd >= 0 || !QCoreApplication::instance())
+    if (!QCoreApplication::instance())
         return;
+    // Already set up: a quit already handled has put the default action
+    // back; arm the handler again.
+    if (g_writeEnd >= 0) {
+        setHandler(onSignal);
+        return;
+    }
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
         qWarning("Quit signals: no socket pair, signals end the app uncleanly");

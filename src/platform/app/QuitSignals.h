@@ -16,7 +16,8 @@ class QuitSignals : public QObject
     Q_OBJECT
 
 public:
-    // Once per process, after the application object is made.
+    // After the application object is made. Again after a handled quit, it
+    // arms the handler that the quit took down.
     static void install();
 
 signals:
