@@ -78,7 +78,14 @@ BEGIN
             FROM unnest(p_tables, p_ids, p_ops, p_fields) AS x(t, id, op, f)
         ), ins AS (
             INSERT INTO cloud.records AS r (table_name, record_id, fields, stamps, revision)
-            SELECT c.t, c.id, c.f, cloud.stamps_of(c.f, cloud.write_time(c.f, '{}')), head + 1
+            -- A new record's stamps, stamps_of(f, write_time(f, '{}')) written
+            -- out inline in one pass over its fields: for a large upload the
+            -- function calls cost more than the work they do.
+            SELECT c.t, c.id, c.f,
+                   (SELECT coalesce(jsonb_object_agg(e.k, e.at), '{}')
+                    FROM (SELECT e.k, coalesce(max((e.v ->> 'd')::bigint) FILTER (WHERE e.v ? 'd') OVER (), 0) AS at
+                          FROM jsonb_each(c.f) AS e(k, v)) e),
+                   head + 1
             FROM c WHERE c.op = 'i'
             ON CONFLICT (owner, table_name, record_id) DO UPDATE
                 SET fields = r.fields || cloud.winning_fields(excluded.fields, r.stamps,
