@@ -48,10 +48,12 @@ $$;
 -- every record of this device's changes that kept a field it wrote, so that
 -- the device's copy holds what the service holds.
 -- The working memory holds a large first upload (thousands of records) in
--- memory instead of spilling it to temporary files.
+-- memory instead of spilling it to temporary files. The plans are generic:
+-- the change arrays stay parameters instead of being copied into each plan
+-- as constants, which for a large upload costs more than the plan gains.
 CREATE OR REPLACE FUNCTION cloud.sync(p_device text, p_since bigint, p_tables text[], p_ids text[], p_ops text[],
                                       p_fields text[]) RETURNS jsonb
-LANGUAGE plpgsql SET work_mem = '32MB' AS $$
+LANGUAGE plpgsql SET work_mem = '32MB' SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     head        bigint;
     touched     bigint := 0;
