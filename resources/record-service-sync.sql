@@ -48,10 +48,12 @@ $$;
 -- every record of this device's changes that kept a field it wrote, so that
 -- the device's copy holds what the service holds.
 -- The working memory holds a large first upload (thousands of records) in
--- memory instead of spilling it to temporary files.
+-- memory instead of spilling it to temporary files. The plans are generic:
+-- the change arrays stay parameters instead of being copied into each plan
+-- as constants, which for a large upload costs more than the plan gains.
 CREATE OR REPLACE FUNCTION cloud.sync(p_device text, p_since bigint, p_tables text[], p_ids text[], p_ops text[],
                                       p_fields text[]) RETURNS jsonb
-LANGUAGE plpgsql SET work_mem = '32MB' AS $$
+LANGUAGE plpgsql SET work_mem = '32MB' SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     head        bigint;
     touched     bigint := 0;
@@ -78,7 +80,14 @@ BEGIN
             FROM unnest(p_tables, p_ids, p_ops, p_fields) AS x(t, id, op, f)
         ), ins AS (
             INSERT INTO cloud.records AS r (table_name, record_id, fields, stamps, revision)
-            SELECT c.t, c.id, c.f, cloud.stamps_of(c.f, cloud.write_time(c.f, '{}')), head + 1
+            -- A new record's stamps, stamps_of(f, write_time(f, '{}')) written
+            -- out inline in one pass over its fields: for a large upload the
+            -- function calls cost more than the work they do.
+            SELECT c.t, c.id, c.f,
+                   (SELECT coalesce(jsonb_object_agg(e.k, e.at), '{}')
+                    FROM (SELECT e.k, coalesce(max((e.v ->> 'd')::bigint) FILTER (WHERE e.v ? 'd') OVER (), 0) AS at
+                          FROM jsonb_each(c.f) AS e(k, v)) e),
+                   head + 1
             FROM c WHERE c.op = 'i'
             ON CONFLICT (owner, table_name, record_id) DO UPDATE
                 SET fields = r.fields || cloud.winning_fields(excluded.fields, r.stamps,

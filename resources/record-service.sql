@@ -1,32 +1,17 @@
 -- Record service: one database holding every account's default datastore.
 -- An account is a login role in the group role velkin_account; row-level
 -- security keeps each role to its own rows. Run as a superuser, once, in the
--- service's database (psql -f); the sync itself is in record-service-sync.sql,
--- which also brings a service made by an earlier version up to date.
+-- service's database (psql -f); the field-map check is in
+-- record-service-fields.sql and the sync in record-service-sync.sql, which
+-- `scripts/record-service upgrade` runs again to bring a service made by an
+-- earlier version up to date.
 
 CREATE ROLE velkin_account NOLOGIN;
 REVOKE ALL ON SCHEMA public FROM PUBLIC;
 CREATE SCHEMA cloud;
 GRANT USAGE ON SCHEMA cloud TO velkin_account;
 
--- A field map holds typed values: {"name": {"t": text} | {"i": integer} |
--- {"r": real} | {"d": whole milliseconds since the epoch}}. A real that JSON
--- cannot carry (not a number, infinite) is written as text.
-CREATE FUNCTION cloud.valid_fields(fields jsonb) RETURNS boolean
-LANGUAGE sql IMMUTABLE AS $$
-    SELECT jsonb_typeof(fields) = 'object'
-       AND NOT EXISTS (
-            SELECT 1 FROM jsonb_each(fields) AS f(name, value)
-            WHERE jsonb_typeof(f.value) <> 'object'
-               OR (SELECT count(*) FROM jsonb_object_keys(f.value)) <> 1
-               OR NOT coalesce(
-                       jsonb_typeof(f.value -> 't') = 'string'
-                    OR (jsonb_typeof(f.value -> 'i') = 'number'
-                        AND (f.value ->> 'i')::numeric = trunc((f.value ->> 'i')::numeric))
-                    OR jsonb_typeof(f.value -> 'r') IN ('number', 'string')
-                    OR (jsonb_typeof(f.value -> 'd') = 'number'
-                        AND (f.value ->> 'd')::numeric = trunc((f.value ->> 'd')::numeric)), false))
-$$;
+\ir record-service-fields.sql
 
 -- The head revision of each datastore and the account's display name.
 CREATE TABLE cloud.accounts (

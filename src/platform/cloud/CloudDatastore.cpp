@@ -28,7 +28,7 @@ QList<RecordServiceConnection::Parameter> changeArrays(const QList<LocalRecordCo
         tables.append(change.key.table.toUtf8());
         ids.append(change.key.id.toUtf8());
         ops.append(LocalRecordCopy::opCode(change.op));
-        fields.append(QJsonDocument(fieldsToJson(change.fields)).toJson(QJsonDocument::Compact));
+        fields.append(fieldsToJsonText(change.fields));
     }
     using Parameter = RecordServiceConnection::Parameter;
     return {Parameter::textArray(tables), Parameter::textArray(ids), Parameter::textArray(ops),

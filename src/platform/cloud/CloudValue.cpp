@@ -1,6 +1,7 @@
 #include "platform/cloud/CloudValue.h"
 
 #include <QJsonValue>
+#include <QLocale>
 
 #include <cmath>
 #include <cstring>
@@ -47,6 +48,54 @@ std::optional<qint64> integerFromJson(const QJsonValue& json)
     if (integer == std::numeric_limits<qint64>::min() && json.toDouble() != double(integer))
         return std::nullopt;
     return integer;
+}
+
+// The short escape of a character JSON strings may not hold as it is.
+const char* namedEscape(uchar c)
+{
+    switch (c) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\b':
+        return "\\b";
+    case '\f':
+        return "\\f";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        return nullptr;
+    }
+}
+
+// A JSON string: quotes, backslashes and control characters escaped, the
+// rest as UTF-8.
+void appendJsonString(QByteArray& out, const QString& text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    out += '"';
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const uchar c = uchar(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(utf8.constData() + plain, i - plain);
+        plain = i + 1;
+        if (const char* named = namedEscape(c)) {
+            out += named;
+        } else {
+            const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xf]};
+            out.append(escaped, sizeof escaped);
+        }
+    }
+    out.append(utf8.constData() + plain, utf8.size() - plain);
+    out += '"';
 }
 
 } // namespace
@@ -107,6 +156,34 @@ QJsonObject CloudValue::toJson() const
     return {};
 }
 
+void CloudValue::appendJsonText(QByteArray& out) const
+{
+    switch (type()) {
+    case Type::Text:
+        out += "{\"t\":";
+        appendJsonString(out, toText());
+        break;
+    case Type::Integer:
+        out += "{\"i\":";
+        out += QByteArray::number(toInteger());
+        break;
+    case Type::Real: {
+        const double real = toReal();
+        out += "{\"r\":";
+        if (std::isfinite(real))
+            out += QByteArray::number(real, 'g', QLocale::FloatingPointShortest);
+        else
+            appendJsonString(out, realToJson(real).toString());
+        break;
+    }
+    case Type::Time:
+        out += "{\"d\":";
+        out += QByteArray::number(std::get<Time>(m_value).msecs);
+        break;
+    }
+    out += '}';
+}
+
 std::optional<CloudValue> CloudValue::fromJson(const QJsonValue& json)
 {
     const QJsonObject object = json.toObject();
@@ -155,12 +232,20 @@ std::optional<QByteArray> CloudValue::matchKey() const
     return std::nullopt;
 }
 
-QJsonObject fieldsToJson(const CloudFields& fields)
+QByteArray fieldsToJsonText(const CloudFields& fields)
 {
-    QJsonObject json;
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        json.insert(it.key(), it.value().toJson());
-    return json;
+    QByteArray out;
+    out.reserve(2 + 48 * fields.size());
+    out += '{';
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (it != fields.begin())
+            out += ',';
+        appendJsonString(out, it.key());
+        out += ':';
+        it.value().appendJsonText(out);
+    }
+    out += '}';
+    return out;
 }
 
 CloudFields fieldsFromJson(const QJsonObject& json)

@@ -42,6 +42,8 @@ public:
     // for JSON that is not one typed value.
     QJsonObject toJson() const;
     static std::optional<CloudValue> fromJson(const QJsonValue& json);
+    // The same form written straight out as compact JSON text.
+    void appendJsonText(QByteArray& out) const;
 
     // Equal values have equal keys; a real that is not a number has none,
     // since it equals nothing.
@@ -59,7 +61,9 @@ private:
 // A record's fields by name.
 using CloudFields = QMap<QString, CloudValue>;
 
-QJsonObject fieldsToJson(const CloudFields& fields);
+// The fields in the service's form as compact JSON text, written straight
+// out: a large upload writes thousands of them.
+QByteArray fieldsToJsonText(const CloudFields& fields);
 // Fields that are not one typed value are left out.
 CloudFields fieldsFromJson(const QJsonObject& json);
 

@@ -34,21 +34,20 @@ Statement prepare(sqlite3* db, const char* sql)
     return Statement(st);
 }
 
+void bindUtf8(sqlite3_stmt* st, int index, const QByteArray& utf8)
+{
+    sqlite3_bind_text(st, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
 void bindText(sqlite3_stmt* st, int index, const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(st, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    bindUtf8(st, index, text.toUtf8());
 }
 
 QString columnText(sqlite3_stmt* st, int column)
 {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
                              sqlite3_column_bytes(st, column));
-}
-
-QString fieldsText(const CloudFields& fields)
-{
-    return QString::fromUtf8(QJsonDocument(fieldsToJson(fields)).toJson(QJsonDocument::Compact));
 }
 
 CloudFields fieldsOf(const QString& text)
@@ -166,9 +165,9 @@ bool RecordCopyFile::writeRecords(const LocalRecordCopy& copy, const QSet<Record
         if (entry) {
             sqlite3_bind_int(st, 3, entry->onServer);
             sqlite3_bind_int(st, 4, entry->deletedOnServer);
-            bindText(st, 5, fieldsText(entry->server));
+            bindUtf8(st, 5, fieldsToJsonText(entry->server));
             sqlite3_bind_int(st, 6, int(entry->pending));
-            bindText(st, 7, fieldsText(entry->changes));
+            bindUtf8(st, 7, fieldsToJsonText(entry->changes));
         }
         if (sqlite3_step(st) != SQLITE_DONE)
             return false;

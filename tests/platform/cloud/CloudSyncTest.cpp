@@ -435,6 +435,7 @@ TEST_F(NewAccountTest, OnlyWellFormedFieldMapsAreStored)
         {R"({})", true},
         {R"({"n": {"t": "x"}, "m": {"i": 7}, "r": {"r": 1.5}, "s": {"r": "NaN"}, "d": {"d": 1700000000000}})", true},
         {R"({"n": {"i": 1000}, "d": {"d": -5}})", true},
+        {R"({"n": {"i": 2.0}, "m": {"r": -3}})", true},
         {R"([])", false},
         {R"("text")", false},
         {R"({"n": "x"})", false},
@@ -452,6 +453,11 @@ TEST_F(NewAccountTest, OnlyWellFormedFieldMapsAreStored)
         {R"({"n": {"r": {}}})", false},
         {R"({"n": {"d": 1.2}})", false},
         {R"({"n": {"t": "fine"}, "m": {"x": 2}})", false},
+        {R"({"n": [{"t": "x"}]})", false},
+        {R"({"n": {"t": ["x"]}})", false},
+        {R"({"n": {"i": [1]}})", false},
+        {R"({"n": {"r": 1, "d": 2}})", false},
+        {R"({"n": {"i": -2.5}})", false},
     };
     int id = 0;
     for (const auto& c : cases) {

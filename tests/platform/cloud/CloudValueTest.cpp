@@ -92,3 +92,35 @@ TEST(CloudValue, MalformedServiceFieldsAreLeftOut)
     const platform::CloudFields fields = platform::fieldsFromJson(json);
     EXPECT_EQ(fields.keys(), QStringList{"good"});
 }
+
+// Field maps go to the service and into the local copy as JSON text; read
+// back, each gives the same fields.
+TEST(CloudValue, FieldsWrittenAsJsonTextReadBackTheSame)
+{
+    using platform::CloudFields;
+    const QString awkward = QString::fromUtf8("quote \" back \\ slash / tab \t line \n bell \x07 \x1f end ✓ 😀");
+    const CloudFields cases[] = {
+        {},
+        {{"name", CloudValue("plain")}, {"empty", CloudValue("")}},
+        {{"text", CloudValue(awkward)}, {awkward, CloudValue(1)}, {"", CloudValue("empty key")}},
+        {{"max", CloudValue(std::numeric_limits<qint64>::max())},
+         {"min", CloudValue(std::numeric_limits<qint64>::min())}},
+        {{"a", CloudValue(0.1 + 0.2)}, {"b", CloudValue(1e300)}, {"c", CloudValue(2.0)}, {"d", CloudValue(-1.5e-300)},
+         {"e", CloudValue(5e-324)}, {"f", CloudValue(std::numeric_limits<double>::infinity())},
+         {"g", CloudValue(-std::numeric_limits<double>::infinity())}},
+        {{"when", CloudValue(QDateTime::fromMSecsSinceEpoch(1797528211329, Qt::UTC))},
+         {"before", CloudValue(QDateTime::fromMSecsSinceEpoch(-86400001, Qt::UTC))}},
+    };
+    for (const CloudFields& fields : cases) {
+        const QByteArray text = platform::fieldsToJsonText(fields);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << text.constData();
+        ASSERT_TRUE(document.isObject()) << text.constData();
+        EXPECT_EQ(document.object().size(), fields.size()) << text.constData();
+        EXPECT_TRUE(platform::fieldsFromJson(document.object()) == fields) << text.constData();
+    }
+    const QByteArray notANumber = platform::fieldsToJsonText({{"n", CloudValue(std::nan(""))}});
+    EXPECT_TRUE(std::isnan(platform::fieldsFromJson(QJsonDocument::fromJson(notANumber).object()).value("n").toReal()))
+        << notANumber.constData();
+}
