@@ -3,6 +3,7 @@
 #include "platform/cloud/RecordCopyWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUuid>
@@ -86,26 +87,68 @@ bool RecordCopyFile::open(const QString& path, LocalRecordCopy& copy)
 {
     close();
     RecordCopyWriter::instance().waitFor(path);
-    sqlite3* db = nullptr;
-    const bool opened = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                        nullptr)
-        == SQLITE_OK;
-    m_disk = std::make_shared<Disk>();
-    m_disk->db = db;
     m_path = path;
-    if (!opened) {
-        qWarning("record copy: cannot open %s", qPrintable(path));
-        close();
-        return false;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    if (!execSql(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") || !execSql(db, kSchema) || !load(copy)) {
-        qWarning("record copy: %s is not a record copy (%s)", qPrintable(path), sqlite3_errmsg(db));
+    m_disk = std::make_shared<Disk>();
+    if (QFileInfo(path).size() == 0)
+        return create();
+    m_disk->db = openDatabase(path);
+    if (!m_disk->db || !load(copy)) {
+        qWarning("record copy: %s is not a record copy", qPrintable(path));
         close();
         return false;
     }
     m_disk->writtenUnreported = m_unreported;
     return true;
+}
+
+// Setting up a new database syncs the disk several times, so only the empty
+// file that shows the place takes a copy is made here.
+bool RecordCopyFile::create()
+{
+    QFile empty(m_path);
+    if (!empty.open(QIODevice::ReadWrite)) {
+        qWarning("record copy: cannot open %s", qPrintable(m_path));
+        m_disk.reset();
+        return false;
+    }
+    empty.close();
+    m_deviceId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_revision = -1;
+    m_unreported.clear();
+    RecordCopyWriter::instance().post(m_path, [disk = m_disk, path = m_path, device = m_deviceId] {
+        disk->db = openDatabase(path);
+        if (disk->db && !insertMeta(disk->db, device)) {
+            qWarning("record copy: cannot set up %s (%s)", qPrintable(path), sqlite3_errmsg(disk->db));
+            sqlite3_close_v2(disk->db);
+            disk->db = nullptr;
+        }
+    });
+    return true;
+}
+
+sqlite3* RecordCopyFile::openDatabase(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        if (execSql(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") && execSql(db, kSchema))
+            return db;
+    }
+    qWarning("record copy: cannot open %s (%s)", qPrintable(path), db ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
+bool RecordCopyFile::insertMeta(sqlite3* db, const QString& device)
+{
+    Statement insert = prepare(db, "INSERT INTO meta (key, value) VALUES ('format', ?1), ('device', ?2),"
+                                   " ('revision', '-1')");
+    if (!insert)
+        return false;
+    bindText(insert.get(), 1, QString::fromLatin1(kFormat));
+    bindText(insert.get(), 2, device);
+    return sqlite3_step(insert.get()) == SQLITE_DONE;
 }
 
 void RecordCopyFile::close()
@@ -136,14 +179,10 @@ bool RecordCopyFile::load(LocalRecordCopy& copy)
     while (st && sqlite3_step(st.get()) == SQLITE_ROW)
         meta.insert(columnText(st.get(), 0), columnText(st.get(), 1));
     if (meta.isEmpty()) {
-        // A new copy: this device gets its own id.
+        // Set up but never given its id.
         m_deviceId = QUuid::createUuid().toString(QUuid::WithoutBraces);
         m_revision = -1;
-        Statement insert = prepare(db, "INSERT INTO meta (key, value) VALUES ('format', ?1), ('device', ?2),"
-                                          " ('revision', '-1')");
-        bindText(insert.get(), 1, QString::fromLatin1(kFormat));
-        bindText(insert.get(), 2, m_deviceId);
-        return insert && sqlite3_step(insert.get()) == SQLITE_DONE;
+        return insertMeta(db, m_deviceId);
     }
     if (meta.value("format") != QLatin1String(kFormat) || meta.value("device").isEmpty())
         return false;

@@ -49,7 +49,10 @@ private:
     struct Disk;
     using Changed = QList<std::pair<RecordKey, std::optional<LocalRecordCopy::Entry>>>;
 
+    bool create();
     bool load(LocalRecordCopy& copy);
+    static sqlite3* openDatabase(const QString& path);
+    static bool insertMeta(sqlite3* db, const QString& device);
     static bool write(Disk& disk, const Changed& changed, qint64 revision, const QSet<RecordKey>& unreported);
     static bool writeRecords(sqlite3* db, const Changed& changed);
     static bool writeMeta(Disk& disk, qint64 revision, const QSet<RecordKey>& unreported);

@@ -50,6 +50,7 @@ TEST(RecordCopyWriting, ASaveWhileTheFileIsLockedReturnsAndLandsOnceTheLockGoes)
     LocalRecordCopy copy;
     RecordCopyFile file;
     ASSERT_TRUE(file.open(path, copy));
+    platform::RecordCopyWriter::instance().waitFor(path); // set up
     OtherConnection other(path);
     ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
 
@@ -68,6 +69,7 @@ TEST(RecordCopyWriting, ARecordTheFileRefusedGoesAgainWithTheNextSave)
     LocalRecordCopy copy;
     RecordCopyFile file;
     ASSERT_TRUE(file.open(path, copy));
+    platform::RecordCopyWriter::instance().waitFor(path); // set up
     OtherConnection other(path);
     ASSERT_TRUE(other.exec("CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.id = 'one'"
                            " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
