@@ -116,6 +116,7 @@ void BM_MainLoopStallWithoutService(benchmark::State& state)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.counters["longest_stall_ms"] = double(probe.longestMs());
         state.counters["longest_stall_ended_at_ms"] = double(probe.longestEndedAtMs());
+        state.counters["stalls_over_20ms"] = double(probe.longStalls());
         state.counters["connected"] = datastore.status().connected ? 1 : 0;
     }
     state.counters["connects_taken"] = double(held.size());

@@ -2,11 +2,11 @@
 
 #include "platform/app/Paths.h"
 #include "platform/app/UserDefaults.h"
+#include "platform/cloud/RecordCopyFile.h"
 #include "platform/cloud/RecordServiceConnection.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -189,9 +189,7 @@ void CloudAccountManager::unlink(CloudAccount& account)
     account.m_info.reset();
     if (const auto datastore = m_datastores.take(key))
         datastore->close();
-    const QString path = localCopyPath(account);
-    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(path + suffix);
+    RecordCopyFile::remove(localCopyPath(account));
     if (m_credentials)
         m_credentials->forgetSecret(key);
     m_accounts.removeIf([&](const std::shared_ptr<CloudAccount>& a) { return a->key() == key; });

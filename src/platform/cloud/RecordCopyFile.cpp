@@ -1,5 +1,9 @@
 #include "platform/cloud/RecordCopyFile.h"
 
+#include "platform/cloud/RecordCopyWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUuid>
@@ -8,8 +12,19 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <mutex>
 
 namespace platform {
+
+// The open database and what the writer last wrote of it; the failed keys
+// are taken back by the handle's next save.
+struct RecordCopyFile::Disk
+{
+    sqlite3* db = nullptr;
+    QSet<RecordKey> writtenUnreported;
+    std::mutex failedMutex;
+    QSet<RecordKey> failed;
+};
 
 namespace {
 
@@ -55,6 +70,11 @@ CloudFields fieldsOf(const QString& text)
     return fieldsFromJson(QJsonDocument::fromJson(text.toUtf8()).object());
 }
 
+bool execSql(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 } // namespace
 
 RecordCopyFile::~RecordCopyFile()
@@ -65,56 +85,110 @@ RecordCopyFile::~RecordCopyFile()
 bool RecordCopyFile::open(const QString& path, LocalRecordCopy& copy)
 {
     close();
-    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        != SQLITE_OK) {
-        qWarning("record copy: cannot open %s", qPrintable(path));
+    RecordCopyWriter::instance().waitFor(path);
+    m_path = path;
+    m_disk = std::make_shared<Disk>();
+    if (QFileInfo(path).size() == 0)
+        return create();
+    m_disk->db = openDatabase(path);
+    if (!m_disk->db || !load(copy)) {
+        qWarning("record copy: %s is not a record copy", qPrintable(path));
         close();
         return false;
     }
-    sqlite3_busy_timeout(m_db, 2000);
-    if (!exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") || !exec(kSchema) || !load(copy)) {
-        qWarning("record copy: %s is not a record copy (%s)", qPrintable(path), sqlite3_errmsg(m_db));
-        close();
-        return false;
-    }
+    m_disk->writtenUnreported = m_unreported;
     return true;
+}
+
+// Setting up a new database syncs the disk several times, so only the empty
+// file that shows the place takes a copy is made here.
+bool RecordCopyFile::create()
+{
+    QFile empty(m_path);
+    if (!empty.open(QIODevice::ReadWrite)) {
+        qWarning("record copy: cannot open %s", qPrintable(m_path));
+        m_disk.reset();
+        return false;
+    }
+    empty.close();
+    m_deviceId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_revision = -1;
+    m_unreported.clear();
+    RecordCopyWriter::instance().post(m_path, [disk = m_disk, path = m_path, device = m_deviceId] {
+        disk->db = openDatabase(path);
+        if (disk->db && !insertMeta(disk->db, device)) {
+            qWarning("record copy: cannot set up %s (%s)", qPrintable(path), sqlite3_errmsg(disk->db));
+            sqlite3_close_v2(disk->db);
+            disk->db = nullptr;
+        }
+    });
+    return true;
+}
+
+sqlite3* RecordCopyFile::openDatabase(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        if (execSql(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") && execSql(db, kSchema))
+            return db;
+    }
+    qWarning("record copy: cannot open %s (%s)", qPrintable(path), db ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
+bool RecordCopyFile::insertMeta(sqlite3* db, const QString& device)
+{
+    Statement insert = prepare(db, "INSERT INTO meta (key, value) VALUES ('format', ?1), ('device', ?2),"
+                                   " ('revision', '-1')");
+    if (!insert)
+        return false;
+    bindText(insert.get(), 1, QString::fromLatin1(kFormat));
+    bindText(insert.get(), 2, device);
+    return sqlite3_step(insert.get()) == SQLITE_DONE;
 }
 
 void RecordCopyFile::close()
 {
-    if (m_db) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
+    if (!m_disk)
+        return;
+    // Closing checkpoints the journal into the file: a wait for the disk.
+    RecordCopyWriter::instance().post(m_path, [disk = std::move(m_disk)] {
+        sqlite3_close_v2(disk->db);
+        disk->db = nullptr;
+    });
+    m_disk.reset();
 }
 
-bool RecordCopyFile::exec(const char* sql)
+void RecordCopyFile::remove(const QString& path)
 {
-    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    RecordCopyWriter::instance().post(path, [path] {
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(path + suffix);
+    });
 }
 
 bool RecordCopyFile::load(LocalRecordCopy& copy)
 {
+    sqlite3* const db = m_disk->db;
     QHash<QString, QString> meta;
-    Statement st = prepare(m_db, "SELECT key, value FROM meta");
+    Statement st = prepare(db, "SELECT key, value FROM meta");
     while (st && sqlite3_step(st.get()) == SQLITE_ROW)
         meta.insert(columnText(st.get(), 0), columnText(st.get(), 1));
     if (meta.isEmpty()) {
-        // A new copy: this device gets its own id.
+        // Set up but never given its id.
         m_deviceId = QUuid::createUuid().toString(QUuid::WithoutBraces);
         m_revision = -1;
-        Statement insert = prepare(m_db, "INSERT INTO meta (key, value) VALUES ('format', ?1), ('device', ?2),"
-                                          " ('revision', '-1')");
-        bindText(insert.get(), 1, QString::fromLatin1(kFormat));
-        bindText(insert.get(), 2, m_deviceId);
-        return insert && sqlite3_step(insert.get()) == SQLITE_DONE;
+        return insertMeta(db, m_deviceId);
     }
     if (meta.value("format") != QLatin1String(kFormat) || meta.value("device").isEmpty())
         return false;
     m_deviceId = meta.value("device");
     m_revision = meta.value("revision").toLongLong();
 
-    st = prepare(m_db, "SELECT tbl, id, on_server, deleted, server, pending, changes FROM records");
+    st = prepare(db, "SELECT tbl, id, on_server, deleted, server, pending, changes FROM records");
     while (st && sqlite3_step(st.get()) == SQLITE_ROW) {
         LocalRecordCopy::Entry entry;
         entry.onServer = sqlite3_column_int(st.get(), 2) != 0;
@@ -124,7 +198,7 @@ bool RecordCopyFile::load(LocalRecordCopy& copy)
         entry.changes = fieldsOf(columnText(st.get(), 6));
         copy.restore({columnText(st.get(), 0), columnText(st.get(), 1)}, entry);
     }
-    st = prepare(m_db, "SELECT tbl, id FROM unreported");
+    st = prepare(db, "SELECT tbl, id FROM unreported");
     while (st && sqlite3_step(st.get()) == SQLITE_ROW)
         m_unreported.insert({columnText(st.get(), 0), columnText(st.get(), 1)});
     copy.takeChanged();
@@ -133,31 +207,48 @@ bool RecordCopyFile::load(LocalRecordCopy& copy)
 
 bool RecordCopyFile::save(LocalRecordCopy& copy, qint64 revision, const QSet<RecordKey>& unreported)
 {
-    if (!m_db)
+    if (!m_disk)
         return false;
-    if (!exec("BEGIN"))
+    {
+        const std::lock_guard lock(m_disk->failedMutex);
+        copy.markChanged(std::exchange(m_disk->failed, {}));
+    }
+    Changed changed;
+    for (const RecordKey& key : copy.takeChanged()) {
+        const LocalRecordCopy::Entry* entry = copy.find(key);
+        changed.append({key, entry ? std::optional(*entry) : std::nullopt});
+    }
+    RecordCopyWriter::instance().post(m_path, [disk = m_disk, changed = std::move(changed), revision, unreported] {
+        if (write(*disk, changed, revision, unreported))
+            return;
+        const std::lock_guard lock(disk->failedMutex);
+        for (const auto& [key, entry] : changed)
+            disk->failed.insert(key);
+    });
+    return true;
+}
+
+bool RecordCopyFile::write(Disk& disk, const Changed& changed, qint64 revision, const QSet<RecordKey>& unreported)
+{
+    if (!execSql(disk.db, "BEGIN"))
         return false;
-    QSet<RecordKey> changed = copy.takeChanged();
-    if (writeRecords(copy, changed) && writeMeta(revision, unreported) && exec("COMMIT")) {
-        m_revision = revision;
-        m_unreported = unreported;
+    if (writeRecords(disk.db, changed) && writeMeta(disk, revision, unreported) && execSql(disk.db, "COMMIT")) {
+        disk.writtenUnreported = unreported;
         return true;
     }
-    qWarning("record copy: save failed (%s)", sqlite3_errmsg(m_db));
-    exec("ROLLBACK");
-    copy.markChanged(changed);
+    qWarning("record copy: save failed (%s)", sqlite3_errmsg(disk.db));
+    execSql(disk.db, "ROLLBACK");
     return false;
 }
 
-bool RecordCopyFile::writeRecords(const LocalRecordCopy& copy, const QSet<RecordKey>& changed)
+bool RecordCopyFile::writeRecords(sqlite3* db, const Changed& changed)
 {
-    Statement upsert = prepare(m_db, "INSERT OR REPLACE INTO records (tbl, id, on_server, deleted, server, pending,"
-                                     " changes) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    Statement remove = prepare(m_db, "DELETE FROM records WHERE tbl = ?1 AND id = ?2");
+    Statement upsert = prepare(db, "INSERT OR REPLACE INTO records (tbl, id, on_server, deleted, server, pending,"
+                                   " changes) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    Statement remove = prepare(db, "DELETE FROM records WHERE tbl = ?1 AND id = ?2");
     if (!upsert || !remove)
         return false;
-    for (const RecordKey& key : changed) {
-        const LocalRecordCopy::Entry* entry = copy.find(key);
+    for (const auto& [key, entry] : changed) {
         sqlite3_stmt* st = entry ? upsert.get() : remove.get();
         sqlite3_reset(st);
         bindText(st, 1, key.table);
@@ -175,18 +266,18 @@ bool RecordCopyFile::writeRecords(const LocalRecordCopy& copy, const QSet<Record
     return true;
 }
 
-bool RecordCopyFile::writeMeta(qint64 revision, const QSet<RecordKey>& unreported)
+bool RecordCopyFile::writeMeta(Disk& disk, qint64 revision, const QSet<RecordKey>& unreported)
 {
-    Statement setRevision = prepare(m_db, "UPDATE meta SET value = ?1 WHERE key = 'revision'");
-    Statement insert = prepare(m_db, "INSERT OR IGNORE INTO unreported (tbl, id) VALUES (?1, ?2)");
+    Statement setRevision = prepare(disk.db, "UPDATE meta SET value = ?1 WHERE key = 'revision'");
+    Statement insert = prepare(disk.db, "INSERT OR IGNORE INTO unreported (tbl, id) VALUES (?1, ?2)");
     if (!setRevision || !insert)
         return false;
     bindText(setRevision.get(), 1, QString::number(revision));
     if (sqlite3_step(setRevision.get()) != SQLITE_DONE)
         return false;
-    if (unreported == m_unreported)
+    if (unreported == disk.writtenUnreported)
         return true;
-    if (!exec("DELETE FROM unreported"))
+    if (!execSql(disk.db, "DELETE FROM unreported"))
         return false;
     for (const RecordKey& key : unreported) {
         sqlite3_reset(insert.get());

@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
+#include <mutex>
 
 namespace platform {
 
@@ -14,7 +16,7 @@ namespace platform {
 // for the service holds up the event loop of the session's owner. Work runs
 // in order on that thread with the session's one connection; each answer
 // comes back through the owner's event loop, and none once the session has
-// been closed since the work was posted.
+// been closed or ended since the work was posted.
 class RecordServiceSession : public QObject
 {
     Q_OBJECT
@@ -28,25 +30,29 @@ public:
     };
 
     explicit RecordServiceSession(int readTimeoutSeconds, QObject* parent = nullptr);
-    // Cuts short the work under way and waits for the thread to end.
+    // Cuts short the work under way and leaves the thread to end after it,
+    // without waiting: a name lookup, for one, cannot be cut short.
     ~RecordServiceSession() override;
 
+    // The work must hold nothing of its poster's that may go before it ends.
     template <typename Result>
     void post(std::function<Result(RecordServiceConnection&)> work, std::function<void(Result)> done)
     {
         const quint64 generation = m_generation;
         RecordServiceConnection* connection = m_connection;
-        // The session outlives the thread's work: its destructor waits.
-        QMetaObject::invokeMethod(m_connection, [this, connection, generation, work = std::move(work),
+        QMetaObject::invokeMethod(m_connection, [owner = m_owner, connection, generation, work = std::move(work),
                                                  done = std::move(done)] {
             Result result = work(*connection);
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, done, result = std::move(result)] {
-                    if (generation == m_generation)
-                        done(result);
-                },
-                Qt::QueuedConnection);
+            // Held while posting, so the session cannot end meanwhile.
+            const std::lock_guard lock(owner->mutex);
+            if (RecordServiceSession* session = owner->session)
+                QMetaObject::invokeMethod(
+                    session,
+                    [session, generation, done, result = std::move(result)] {
+                        if (generation == session->m_generation)
+                            done(result);
+                    },
+                    Qt::QueuedConnection);
         });
     }
 
@@ -64,7 +70,15 @@ signals:
     void lost(const QString& error);
 
 private:
-    QThread m_thread;
+    // The session, while it lasts, for the work on the thread.
+    struct Owner
+    {
+        std::mutex mutex;
+        RecordServiceSession* session = nullptr;
+    };
+
+    std::shared_ptr<Owner> m_owner;
+    std::unique_ptr<QThread> m_thread;
     RecordServiceConnection* m_connection;
     quint64 m_generation = 0;
 };

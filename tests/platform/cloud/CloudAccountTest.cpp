@@ -54,7 +54,8 @@ TEST_F(CloudServiceTest, LinkKeepsTheAccountAcrossRestartsAndUnlinkForgetsIt)
     EXPECT_EQ(manager.linkedAccount(), nullptr);
     EXPECT_FALSE(datastore->isOpen());
     EXPECT_FALSE(datastore->table("any").query()) << "a closed datastore cannot answer";
-    EXPECT_EQ(QDir(options.localFolder).entryList({"*.sqlite*"}), QStringList()) << "the local copy goes";
+    EXPECT_TRUE(waitUntil([&] { return QDir(options.localFolder).entryList({"*.sqlite*"}).isEmpty(); }))
+        << "the local copy goes";
     EXPECT_EQ(credentials->loadSecret(account->key()), std::nullopt);
     EXPECT_EQ(manager.openDefaultDatastore(account), nullptr);
 }
