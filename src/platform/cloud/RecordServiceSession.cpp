@@ -38,7 +38,9 @@ RecordServiceSession::RecordServiceSession(int readTimeoutSeconds, QObject* pare
     m_owner->session = this;
     m_connection->setReadTimeout(readTimeoutSeconds);
     m_connection->moveToThread(m_thread.get());
-    connect(m_thread.get(), &QThread::finished, m_connection, &QObject::deleteLater);
+    // Deleted on its thread as the thread ends, which may be after the
+    // application object is gone, when deferred deletes no longer run.
+    connect(m_thread.get(), &QThread::finished, [connection = m_connection] { delete connection; });
     connect(m_connection, &RecordServiceConnection::notified, this, &RecordServiceSession::notified);
     connect(m_connection, &RecordServiceConnection::lost, this, &RecordServiceSession::lost);
     m_thread->setObjectName(QStringLiteral("record service"));
