@@ -151,7 +151,8 @@ void NavigationBar::showItem(Button* button, BarButtonItem* item, QPointer<QWidg
 
 void NavigationBar::refresh()
 {
-    m_title->setText(m_top ? m_top->title() : QString());
+    m_fullTitle = m_top ? m_top->title() : QString();
+    m_title->setAccessibleName(m_fullTitle);
     showItem(m_left, m_top ? m_top->leftBarButtonItem() : nullptr, m_leftCustom);
     showItem(m_right, m_top ? m_top->rightBarButtonItem() : nullptr, m_rightCustom);
     const bool leftTaken = m_top && (m_top->leftBarButtonItem() != nullptr);
@@ -185,11 +186,14 @@ void NavigationBar::layoutContents()
     if (right)
         rightEdge -= place(right, width() - kSideMargin, true) + 4;
 
-    // Centred on the bar when the sides leave room, else between them.
+    // Centred on the bar when the sides leave room for it, else between
+    // them; a title that does not fit even there ends in an ellipsis.
     const int side = qMax(leftEdge, width() - rightEdge);
     QRect titleRect(side, 0, width() - 2 * side, h);
-    if (titleRect.width() < 60)
+    const QFontMetrics metrics(m_title->font());
+    if (titleRect.width() < qMax(60, metrics.horizontalAdvance(m_fullTitle)))
         titleRect = QRect(leftEdge, 0, qMax(0, rightEdge - leftEdge), h);
+    m_title->setText(metrics.elidedText(m_fullTitle, Qt::ElideRight, titleRect.width()));
     m_title->setGeometry(titleRect);
 }
 

@@ -58,6 +58,7 @@ private:
     QPointer<NavigationItem> m_top;
     QPointer<NavigationItem> m_backItem;
     QLabel* m_title;
+    QString m_fullTitle;
     Button* m_back;
     Button* m_left;
     Button* m_right;

@@ -129,6 +129,37 @@ TEST_F(UiNavigationTest, BarShowsTitleAndBackCaptionAndBackTapPops)
     EXPECT_EQ(bar->titleLabel()->text(), "root");
 }
 
+// A title never runs under the back button: one too wide for the centre
+// moves off it, and one too wide for the room beside the button ends in an
+// ellipsis, its whole text kept for screen readers.
+TEST_F(UiNavigationTest, ATitleStaysClearOfTheBackButton)
+{
+    struct Case
+    {
+        QString title;
+        bool elided;
+    };
+    const Case cases[] = {
+        {"Short", false},
+        {"All Categories", false},
+        {"A title far too long for the bar of a phone to hold whole", true},
+    };
+    root->setTitle("A long caption for the back button");
+    NavigationBar* bar = navigation->navigationBar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        navigation->pushViewController(new UiRecordingController(c.title, &log), false);
+        bar->resize(320, bar->height());
+        const QLabel* title = bar->titleLabel();
+        ASSERT_TRUE(bar->backButton()->isVisible());
+        EXPECT_GT(title->geometry().left(), bar->backButton()->geometry().right());
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+        EXPECT_EQ(title->text() != c.title, c.elided) << title->text().toStdString();
+        EXPECT_EQ(title->accessibleName(), c.title);
+        navigation->popViewController(false);
+    }
+}
+
 TEST_F(UiNavigationTest, BackButtonCaptionDefaultsToBackWithoutTitle)
 {
     root->setTitle(QString());
