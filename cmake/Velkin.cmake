@@ -174,13 +174,15 @@ function(velkin_executable name)
 endfunction()
 
 # velkin_test(<name> DEPS <velkin libraries> [SUPPORT <test support libraries>]
-#             [RESOURCE_LOCK <name>])
+#             [RESOURCE_LOCK <name>] [SLOW])
 # One GoogleTest binary of the .cpp files of the calling tests/ folder; each
 # test case is its own CTest entry, named <name>.<Suite>.<Case>. Cases run in
 # parallel with every other case, except with those that hold the same
 # RESOURCE_LOCK (cases that share outside state, such as a service account).
+# The cases of a SLOW binary (the web engine, two devices syncing) take
+# seconds each: a parallel run starts them first and ends on short ones.
 function(velkin_test name)
-  cmake_parse_arguments(ARG "LOADS_BROWSER_MODULE" "RESOURCE_LOCK" "DEPS;SUPPORT" ${ARGN})
+  cmake_parse_arguments(ARG "LOADS_BROWSER_MODULE;SLOW" "RESOURCE_LOCK" "DEPS;SUPPORT" ${ARGN})
   velkin_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR})
   set(target test_${name})
   velkin_uses_widgets(widgets ${ARG_DEPS})
@@ -206,6 +208,9 @@ function(velkin_test name)
   endif()
   if("platform/web" IN_LIST folders)
     list(APPEND properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
+  endif()
+  if(ARG_SLOW)
+    list(APPEND properties COST 5)
   endif()
   # A binary that loads the browser module as the app does: it exports its
   # symbols, and the module's copies of the lower layers (which give way to
