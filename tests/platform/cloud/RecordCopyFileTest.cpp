@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -41,37 +43,41 @@ QStringList storedIds(const QString& path)
     return copy.query("db_log_table", {});
 }
 
-} // namespace
-
-TEST(RecordCopyWriting, ASaveWhileTheFileIsLockedReturnsAndLandsOnceTheLockGoes)
+// A copy set up on disk, and another connection to it.
+class RecordCopyWriting : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.open(path, copy));
+        platform::RecordCopyWriter::instance().waitFor(path); // set up
+        other = std::make_unique<OtherConnection>(path);
+    }
+
     QTemporaryDir folder;
     const QString path = folder.filePath("copy.sqlite");
     LocalRecordCopy copy;
     RecordCopyFile file;
-    ASSERT_TRUE(file.open(path, copy));
-    platform::RecordCopyWriter::instance().waitFor(path); // set up
-    OtherConnection other(path);
-    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+    std::unique_ptr<OtherConnection> other;
+};
+
+} // namespace
+
+TEST_F(RecordCopyWriting, ASaveWhileTheFileIsLockedReturnsAndLandsOnceTheLockGoes)
+{
+    ASSERT_TRUE(other->exec("BEGIN IMMEDIATE"));
 
     copy.insert(one, {{"uuid", "u1"}});
     // Written here, the save would wait out the busy time-out and fail.
     ASSERT_TRUE(file.save(copy, 3, {}));
-    ASSERT_TRUE(other.exec("COMMIT"));
+    ASSERT_TRUE(other->exec("COMMIT"));
     file.close();
     EXPECT_EQ(storedIds(path), QStringList{"one"});
 }
 
-TEST(RecordCopyWriting, ARecordTheFileRefusedGoesAgainWithTheNextSave)
+TEST_F(RecordCopyWriting, ARecordTheFileRefusedGoesAgainWithTheNextSave)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath("copy.sqlite");
-    LocalRecordCopy copy;
-    RecordCopyFile file;
-    ASSERT_TRUE(file.open(path, copy));
-    platform::RecordCopyWriter::instance().waitFor(path); // set up
-    OtherConnection other(path);
-    ASSERT_TRUE(other.exec("CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.id = 'one'"
+    ASSERT_TRUE(other->exec("CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.id = 'one'"
                            " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
 
     copy.insert(one, {{"uuid", "u1"}});
@@ -79,7 +85,7 @@ TEST(RecordCopyWriting, ARecordTheFileRefusedGoesAgainWithTheNextSave)
     platform::RecordCopyWriter::instance().waitFor(path);
     EXPECT_EQ(storedIds(path), QStringList()) << "the whole save is refused, nothing half-written";
 
-    ASSERT_TRUE(other.exec("DROP TRIGGER refuse"));
+    ASSERT_TRUE(other->exec("DROP TRIGGER refuse"));
     copy.insert(two, {{"uuid", "u2"}});
     ASSERT_TRUE(file.save(copy, 4, {}));
     file.close();
