@@ -77,7 +77,7 @@ protected:
         table->scrollToRowAtIndexPath(row, platform::TableView::ScrollPosition::None, false);
         platform::TableViewCell* cell = table->cellForRowAtIndexPath(row);
         ASSERT_TRUE(cell);
-        QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(cell->width() - 30, cell->height() / 2));
+        WindowTaps::tapAt(cell, QPoint(cell->width() - 30, cell->height() / 2));
         settle();
         ValueMenu* menu = ValueMenu::shownIn(editor->view());
         ASSERT_TRUE(menu);

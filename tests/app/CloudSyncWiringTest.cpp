@@ -17,6 +17,8 @@
 #include "sync/SyncViewController.h"
 #include "sync/SyncViewController_ipad2.h"
 
+#include "WindowTaps.h"
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -55,7 +57,7 @@ protected:
         QTest::keyClicks(panel->accountField(), account.name);
         QTest::keyClicks(panel->passwordField(), account.password);
         QPointer<platform::CloudLinkPanel> waiting(panel);
-        QTest::mouseClick(panel->linkButton(), Qt::LeftButton);
+        WindowTaps::tap(panel->linkButton());
         ASSERT_TRUE(waitUntil([&] { return !waiting || !waiting->isSigningIn(); }, 30000));
     }
 

@@ -13,7 +13,7 @@ protected:
     }
 
     // A tap on the screen below the lock, on no control in particular.
-    void touchScreen() { QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(5, 5)); }
+    void touchScreen() { WindowTaps::tapAt(window(), QPoint(5, 5)); }
 };
 
 TEST_P(IdleAutoLock, AnIdleAppLocksOnceTheAutoLockTimeHasPassedSinceTheLastTouch)

@@ -2,6 +2,8 @@
 // for its OK.
 #include "app/StoreStopWindow.h"
 
+#include "WindowTaps.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,7 +26,7 @@ TEST(StoreStopWindow, ShowsTheReasonUntilItsOK)
         title = box->windowTitle();
         text = box->text();
         detail = box->informativeText();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        WindowTaps::tap(box->button(QMessageBox::Ok));
     });
     StoreStopWindow::show(reason);
     EXPECT_TRUE(shown);

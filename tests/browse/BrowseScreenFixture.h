@@ -17,6 +17,8 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 
+#include "WindowTaps.h"
+
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -90,7 +92,7 @@ protected:
 
     static void typeSearch(platform::TextField* field, const QString& text)
     {
-        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(10, field->height() / 2));
+        WindowTaps::tapAt(field, QPoint(10, field->height() / 2));
         QTest::keyClicks(field, text);
     }
 

@@ -32,8 +32,8 @@ protected:
     {
         platform::TableViewCell* cell = table->cellForRowAtIndexPath({0, row});
         ASSERT_TRUE(cell);
-        QTest::mouseClick(cell->editingControl(), Qt::LeftButton);
-        QTest::mouseClick(cell->deleteConfirmationButton(), Qt::LeftButton);
+        WindowTaps::tap(cell->editingControl());
+        WindowTaps::tap(cell->deleteConfirmationButton());
     }
 
     static void dragRow(platform::TableView* table, int from, int to)
@@ -61,7 +61,7 @@ TEST_F(FavouritesScreen, PhoneEditModeRemovesAndReordersWithPositionsStored)
 
     platform::Button* edit = nav->navigationBar()->rightButton();
     EXPECT_EQ(edit->currentTitle(), QStringLiteral("Edit"));
-    QTest::mouseClick(edit, Qt::LeftButton);
+    WindowTaps::tap(edit);
     EXPECT_TRUE(table->isEditing());
     EXPECT_EQ(nav->navigationBar()->rightButton()->currentTitle(), QStringLiteral("Done"));
 
@@ -70,7 +70,7 @@ TEST_F(FavouritesScreen, PhoneEditModeRemovesAndReordersWithPositionsStored)
     dragRow(table, 2, 0);
     EXPECT_EQ(rowTexts(table), (QStringList {"Delta | ", "Alpha | ", "Charlie | "}));
 
-    QTest::mouseClick(nav->navigationBar()->rightButton(), Qt::LeftButton);
+    WindowTaps::tap(nav->navigationBar()->rightButton());
     EXPECT_FALSE(table->isEditing());
 
     window.reset();
@@ -96,7 +96,7 @@ TEST_F(FavouritesScreen, PhoneOpensAnItemAndShowsTheHintWhenEmpty)
     EXPECT_EQ(opener.opened[0].caption, QStringLiteral("Favorites"));
 
     nav->popViewController(false);
-    QTest::mouseClick(nav->navigationBar()->rightButton(), Qt::LeftButton);
+    WindowTaps::tap(nav->navigationBar()->rightButton());
     for (int left = 4; left > 0; --left)
         removeRow(favourites->myTableView(), 0);
     EXPECT_FALSE(favourites->addTipImagV()->isHidden());
@@ -108,7 +108,7 @@ TEST_F(FavouritesScreen, TabletRemovalTellsTheItemPane)
     auto* favourites = new FavouriteController_ipad(browse);
     show(favourites, true);
     platform::TableView* table = favourites->myTableView();
-    QTest::mouseClick(favourites->editBtn(), Qt::LeftButton);
+    WindowTaps::tap(favourites->editBtn());
     EXPECT_EQ(favourites->editBtn()->currentTitle(), QStringLiteral("Done"));
     removeRow(table, 0);
     ASSERT_EQ(opener.favouriteChanged.size(), 1u);
@@ -118,10 +118,10 @@ TEST_F(FavouritesScreen, TabletRemovalTellsTheItemPane)
     bool toCategories = false;
     QObject::connect(favourites, &FavouriteController_ipad::leftPaneSwitchRequested,
                      [&](bool isCategory) { toCategories = isCategory; });
-    QTest::mouseClick(favourites->clickBtn(), Qt::LeftButton);
+    WindowTaps::tap(favourites->clickBtn());
     platform::Clock::advance(0.3);
     EXPECT_EQ(favourites->headView()->height(), 90);
-    QTest::mouseClick(favourites->headFavouritBtn(), Qt::LeftButton);
+    WindowTaps::tap(favourites->headFavouritBtn());
     EXPECT_TRUE(toCategories);
 }
 
@@ -135,7 +135,7 @@ TEST_F(FavouritesScreen, ChangesTheStoreRefusesLeaveTheListAsStored)
     auto* favourites = new FavouriteController(browse);
     show(favourites, false);
     platform::TableView* table = favourites->myTableView();
-    QTest::mouseClick(nav->navigationBar()->rightButton(), Qt::LeftButton);
+    WindowTaps::tap(nav->navigationBar()->rightButton());
     StoreFaults::refuseWrites(store.storePath(), "UPDATE", "Logitem");
 
     removeRow(table, 1);
@@ -145,7 +145,7 @@ TEST_F(FavouritesScreen, ChangesTheStoreRefusesLeaveTheListAsStored)
     EXPECT_EQ(told, (QStringList {StoreStack::NotSavedTitle, StoreStack::NotSavedTitle}));
 
     StoreFaults::allowWrites(store.storePath());
-    QTest::mouseClick(nav->navigationBar()->rightButton(), Qt::LeftButton);
+    WindowTaps::tap(nav->navigationBar()->rightButton());
     window.reset();
     EXPECT_EQ(storedFavourites(), (QStringList {"Alpha", "Bravo", "Charlie", "Delta"}));
 }

@@ -128,7 +128,7 @@ TEST_F(ItemListScreen, SearchByNameNoteAndLiveFieldValuesHidesTheIndex)
     QTest::keyClicks(field, "an");
     EXPECT_EQ(rowTexts(results), (QStringList {" | anon", "Banana | banana-user", "mango | mango-user"}));
 
-    QTest::mouseClick(list->searchBar()->cancelButton(), Qt::LeftButton);
+    WindowTaps::tap(list->searchBar()->cancelButton());
     EXPECT_FALSE(list->csTableIndexView()->isHidden());
 }
 
@@ -203,6 +203,6 @@ TEST_F(ItemListScreen, TabletTitleIndexAndButtons)
     list->initData();
     EXPECT_FALSE(list->searchDisplayController()->isActive());
 
-    QTest::mouseClick(list->addBtn(), Qt::LeftButton);
+    WindowTaps::tap(list->addBtn());
     EXPECT_EQ(opener.newItems, 1);
 }

@@ -136,7 +136,7 @@ TEST_F(OverviewScreen, PhoneSearchFindsByNoteAndComesBackAfterAnOpenedResult)
     EXPECT_EQ(overview->searchBar()->text(), QStringLiteral("SUNDAY"));
     EXPECT_EQ(rowTexts(results), QStringList {"Mum | 0170 555"});
 
-    QTest::mouseClick(overview->searchBar()->cancelButton(), Qt::LeftButton);
+    WindowTaps::tap(overview->searchBar()->cancelButton());
     EXPECT_FALSE(search->isActive());
     EXPECT_EQ(overview->logic().search.m_searchStr, QString(""));
 }
@@ -157,17 +157,17 @@ TEST_F(OverviewScreen, TabletCountsAndHeader)
 
     // Expanding shows the favourites button; it asks for the favourites pane.
     EXPECT_EQ(overview->headView()->height(), 60);
-    QTest::mouseClick(overview->clickBtn(), Qt::LeftButton);
+    WindowTaps::tap(overview->clickBtn());
     platform::Clock::advance(0.3);
     EXPECT_TRUE(overview->m_isExport());
     EXPECT_EQ(overview->headView()->height(), 90);
     bool toFavourites = false;
     QObject::connect(overview, &CateShowItemController_ipad::leftPaneSwitchRequested,
                      [&](bool isCategory) { toFavourites = !isCategory; });
-    QTest::mouseClick(overview->headFavouritBtn(), Qt::LeftButton);
+    WindowTaps::tap(overview->headFavouritBtn());
     EXPECT_TRUE(toFavourites);
 
-    QTest::mouseClick(overview->headerButton(1), Qt::LeftButton);
+    WindowTaps::tap(overview->headerButton(1));
     EXPECT_EQ(opener.newItems, 1);
 }
 

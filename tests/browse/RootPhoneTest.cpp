@@ -24,6 +24,8 @@
 #include "platform/ui/ViewAnimation.h"
 #include "platform/ui/Window.h"
 
+#include "WindowTaps.h"
+
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -94,7 +96,7 @@ protected:
         settle();
     }
     static void settle() { Clock::advance(0.5); }
-    static void tap(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    static void tap(QWidget* widget) { WindowTaps::tap(widget); }
     bool showsStack(platform::NavigationController* stack) const
     {
         return stack->view()->parentWidget() == root->controllView && stack->view()->isVisible();

@@ -35,6 +35,8 @@
 #include "platform/ui/ViewAnimation.h"
 #include "platform/ui/Window.h"
 
+#include "WindowTaps.h"
+
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -310,13 +312,13 @@ TEST_F(RootTabletTest, HeaderOpensSettingsAndSync)
     auto* settings = new RecordingSettings;
     browse.neighbours.settingViewController_ipad2 = [settings] { return settings; };
     show(true);
-    QTest::mouseClick(main->headView->settingBtn, Qt::LeftButton);
+    WindowTaps::tap(main->headView->settingBtn);
     settle();
     EXPECT_EQ(main->m_mainViewControl(), main->settingNaviContor());
     EXPECT_EQ(main->settingNaviContor()->view()->geometry(), QRect(271, 0, 482, 768));
     main->mainControlPop();
     settle();
-    QTest::mouseClick(main->headView->syncBtn, Qt::LeftButton);
+    WindowTaps::tap(main->headView->syncBtn);
     EXPECT_EQ(settings->syncViews, 1);
     EXPECT_EQ(main->m_mainViewControl(), main->settingNaviContor());
 }
@@ -344,7 +346,7 @@ TEST_F(RootTabletTest, BrowserHolderStaysOpenAcrossRotation)
     auto item = store.addItem(QStringLiteral("Bank"), store.category(kNotes));
     store.save();
     show(true);
-    QTest::mouseClick(main->headView->webBtn, Qt::LeftButton);
+    WindowTaps::tap(main->headView->webBtn);
     settle();
     EXPECT_EQ(main->webView->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_DOUBLE_EQ(ViewAnimation::scale(main->appView), 0.95);
@@ -404,7 +406,7 @@ TEST_F(RootTabletTest, PopoverRegistryKeepsOneOpen)
     // The user taps beside the registered one.
     const auto overlays = window->findChildren<platform::OverlayView*>();
     ASSERT_FALSE(overlays.isEmpty());
-    QTest::mouseClick(overlays.last(), Qt::LeftButton, {}, QPoint(900, 700));
+    WindowTaps::tapAt(overlays.last(), QPoint(900, 700));
     settle();
     EXPECT_FALSE(second->isPopoverVisible());
     EXPECT_EQ(main->popoverController(), nullptr);
@@ -531,7 +533,7 @@ TEST_F(RootTabletTest, TourFollowsRotationAndStartsOverAfterClose)
     EXPECT_EQ(tour->scrollView->size(), QSize(768, 1024));
     EXPECT_EQ(main->rightView->geometry(), QRect(320, 64, 448, 960)); // the main screen beneath as well
 
-    QTest::mouseClick(tour->closeBtn, Qt::LeftButton);
+    WindowTaps::tap(tour->closeBtn);
     settle();
     EXPECT_EQ(main->presentedViewController(), nullptr);
     EXPECT_EQ(tour->pageControl->currentPage(), 0);
@@ -545,14 +547,14 @@ TEST_F(RootTabletTest, TourStoreButtonOpensTheStorePageSetting)
     show(true);
     main->persentLiteController(0);
     settle();
-    QTest::mouseClick(main->lite_ShowController()->storeBtn, Qt::LeftButton);
+    WindowTaps::tap(main->lite_ShowController()->storeBtn);
     EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl("https://store.example/app/velkin")});
 }
 
 TEST_F(RootTabletTest, HeaderTourButtonOpensTheTour)
 {
     show(false);
-    QTest::mouseClick(main->headView->tourBtn, Qt::LeftButton);
+    WindowTaps::tap(main->headView->tourBtn);
     settle();
     ASSERT_EQ(main->presentedViewController(), main->lite_ShowController());
     EXPECT_EQ(main->lite_ShowController()->pageArray().first(), QStringLiteral("full_1_sp.png"));

@@ -11,6 +11,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 
+#include "WindowTaps.h"
+
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -139,15 +141,15 @@ TEST_F(RootTourScreen, ShortScreenKeepsThePageControlInPlace)
 TEST_F(RootTourScreen, NextPagesForwardAndStopsOnTheLastPage)
 {
     show(true);
-    QTest::mouseClick(tour->nextBtn, Qt::LeftButton);
+    WindowTaps::tap(tour->nextBtn);
     EXPECT_EQ(page(), 1);
     settle();
     EXPECT_EQ(offsetX(), 320);
-    QTest::mouseClick(tour->nextBtn, Qt::LeftButton);
+    WindowTaps::tap(tour->nextBtn);
     settle();
     EXPECT_EQ(page(), 2);
     EXPECT_EQ(offsetX(), 640);
-    QTest::mouseClick(tour->nextBtn, Qt::LeftButton);
+    WindowTaps::tap(tour->nextBtn);
     settle();
     EXPECT_EQ(page(), 2);
     EXPECT_EQ(offsetX(), 640);
@@ -173,7 +175,7 @@ TEST_F(RootTourScreen, PageControlTapScrollsAndBackDoReturns)
 {
     show(true);
     platform::PageControl* control = tour->pageControl;
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() - 2, control->height() / 2));
+    WindowTaps::tapAt(control, QPoint(control->width() - 2, control->height() / 2));
     settle();
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(offsetX(), 320);
@@ -189,13 +191,13 @@ TEST_F(RootTourScreen, CloseFollowsTheOpeningMode)
     QSignalSpy slideOut(tour, &Lite_ShowViewController_iphone::slideOutRequested);
 
     tour->setIsSliderView(1);
-    QTest::mouseClick(tour->closeBtn, Qt::LeftButton);
+    WindowTaps::tap(tour->closeBtn);
     EXPECT_EQ(slideOut.count(), 1);
 
     // Pushed: the stack pops it.
     auto* pushed = new Lite_ShowViewController_iphone(platform::UserDefaults::standard());
     stack->pushViewController(pushed, false);
-    QTest::mouseClick(pushed->closeBtn, Qt::LeftButton);
+    WindowTaps::tap(pushed->closeBtn);
     settle();
     EXPECT_EQ(stack->topViewController(), tour);
 
@@ -204,7 +206,7 @@ TEST_F(RootTourScreen, CloseFollowsTheOpeningMode)
     presented->setIsSliderView(2);
     stack->presentViewController(presented, false);
     ASSERT_EQ(stack->presentedViewController(), presented);
-    QTest::mouseClick(presented->closeBtn, Qt::LeftButton);
+    WindowTaps::tap(presented->closeBtn);
     settle();
     EXPECT_EQ(stack->presentedViewController(), nullptr);
     EXPECT_EQ(slideOut.count(), 1);

@@ -16,6 +16,8 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 
+#include "WindowTaps.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 
@@ -72,7 +74,7 @@ protected:
     static void tap(QAbstractButton* button)
     {
         ASSERT_TRUE(button);
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        WindowTaps::tapAt(button, button->rect().center());
     }
     // Taps the sheet's button of that title.
     static void pressSheetButton(platform::ActionSheet* sheet, const QString& title)

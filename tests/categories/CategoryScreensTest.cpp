@@ -13,6 +13,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 
+#include "WindowTaps.h"
+
 #include <QTest>
 
 namespace {
@@ -35,7 +37,7 @@ class CategoryScreens : public CategoryScreenFixture
 protected:
     SelectIconScreen* openPicker(EditCateScreen* editor)
     {
-        QTest::mouseClick(editor->iconBtn(), Qt::LeftButton);
+        WindowTaps::tap(editor->iconBtn());
         settle();
         auto* picker = qobject_cast<SelectIconScreen*>(nav->topViewController());
         EXPECT_TRUE(picker) << "the icon picker is pushed";
@@ -49,7 +51,7 @@ protected:
         ASSERT_EQ(sheets.size(), 1);
         const int index = EditCateLogic::fieldTypeTitles().indexOf(button);
         ASSERT_EQ(sheets.first()->buttonTitleAtIndex(index), button);
-        QTest::mouseClick(sheets.first()->buttonAt(index), Qt::LeftButton);
+        WindowTaps::tap(sheets.first()->buttonAt(index));
         settle();
         platform::TextField* field = editor->currentField();
         ASSERT_TRUE(field) << "the new row's name field takes the focus";
@@ -97,7 +99,7 @@ TEST_P(CategoryScreens, ATappedIconGoesBackToTheEditorAndCancelKeepsTheOld)
         ASSERT_TRUE(picker);
         EXPECT_EQ(parts.snapshot.m_cropViewImage().isNull(), tablet()) << "phones hand a picture of the editor over";
         picker->iconScrollView()->scrollRectToVisible(picker->iconButtons()[index]->geometry(), false);
-        QTest::mouseClick(picker->iconButtons()[index], Qt::LeftButton);
+        WindowTaps::tap(picker->iconButtons()[index]);
         settle();
         EXPECT_EQ(nav->topViewController(), editor) << "the picker closes in the same step";
         EXPECT_EQ(editor->logic().iconStr, CategoryIcons::iconArray()[index]);
@@ -125,7 +127,7 @@ TEST_P(CategoryScreens, ThePickerIsTitledAndGoesBackWithoutAChoice)
         EXPECT_EQ(cancel->title(), "Cancel");
         EXPECT_GE(picker->iconScrollView()->y(), cancel->parentWidget()->geometry().bottom())
             << "the header stays above the grid";
-        QTest::mouseClick(cancel, Qt::LeftButton);
+        WindowTaps::tap(cancel);
     } else {
         platform::BarButtonItem* cancel = picker->navigationItem()->leftBarButtonItem();
         ASSERT_TRUE(cancel);
@@ -150,7 +152,7 @@ TEST_P(CategoryScreens, SavingWithoutANameShowsTheNoticeAndKeepsTheEditor)
     EXPECT_EQ(alert->message(), "Category name and icon is required.");
     ASSERT_EQ(alert->numberOfButtons(), 1);
     EXPECT_EQ(alert->buttonTitleAtIndex(0), "OK");
-    QTest::mouseClick(alert->buttonAt(0), Qt::LeftButton);
+    WindowTaps::tap(alert->buttonAt(0));
     EXPECT_EQ(nav->topViewController(), editor);
     EXPECT_EQ(editor->propertyField(0)->text(), "PIN") << "the work stays";
     EXPECT_EQ(store.dump(), before);
@@ -169,7 +171,7 @@ TEST_P(CategoryScreens, AfterASaveTheListShowsTheNewNameAndIcon)
     EXPECT_EQ(iconOf(editor->iconBtn()->image()), "icon_11.png");
     type(editor->headField(), "Cards");
     SelectIconScreen* picker = openPicker(editor);
-    QTest::mouseClick(picker->iconButtons()[3], Qt::LeftButton);
+    WindowTaps::tap(picker->iconButtons()[3]);
     settle();
     addField(editor, "Number", "Card number");
     addField(editor, "Date", "Expiry");
@@ -227,7 +229,7 @@ TEST_P(CategoryScreens, ATabletRotationKeepsTheWorkAndAFreshLoadDropsIt)
     EXPECT_EQ(editor->propertyField(4)->text(), "Extra");
     editor->initData(true);
     EXPECT_EQ(editor->logic().workingTemplate().count(), 4);
-    QTest::mouseClick(editor->saveBtn(), Qt::LeftButton);
+    WindowTaps::tap(editor->saveBtn());
     settle();
     EXPECT_EQ(store.storedTemplate(), CategoryStore::kTemplateBefore);
     EXPECT_EQ(selector.saved.size(), 1u);
@@ -277,7 +279,7 @@ TEST_P(CategoryScreens, TheListFollowsSyncPassesWhileShown)
 {
     SelCustmCateScreen* list = openList();
     if (auto* phone = qobject_cast<SelCustmCateController*>(list)) {
-        QTest::mouseClick(phone->headCell()->findChild<platform::Button*>("editBtn"), Qt::LeftButton);
+        WindowTaps::tap(phone->headCell()->findChild<platform::Button*>("editBtn"));
         EXPECT_EQ(selector.edits, 1) << "the header's button switches the selector back";
     }
     store.addCategory("C-2", "Cards", 3)->setIconName("icon_42.png");

@@ -63,13 +63,13 @@ TEST_P(GroupManager, AddedGroupsComeFirstWithDistinctPositions)
         EXPECT_EQ(alert->title(), "New Group");
         EXPECT_EQ(alert->message(), "Group name can't be empty");
         QTest::keyClicks(alert->textFieldAtIndex(0), name);
-        QTest::mouseClick(alert->buttonAt(1), Qt::LeftButton);
+        WindowTaps::tap(alert->buttonAt(1));
     }
     EXPECT_EQ(storedNames(), (QStringList{"  :0", "Home:1", "Work:2"}));
     EXPECT_EQ(cloud.pushes.size(), 3);
 
     tapRow(screen->myTableView(), 0);
-    QTest::mouseClick(shownAlert()->buttonAt(1), Qt::LeftButton);
+    WindowTaps::tap(shownAlert()->buttonAt(1));
     EXPECT_EQ(storedNames().size(), 3) << "an empty name adds nothing";
 }
 
@@ -78,7 +78,7 @@ TEST_P(GroupManager, ANewGroupNameIsCapitalisedAsTyped)
     auto* screen = open(false, 1);
     tapRow(screen->myTableView(), 0);
     QTest::keyClicks(shownAlert()->textFieldAtIndex(0), "family and friends");
-    QTest::mouseClick(shownAlert()->buttonAt(1), Qt::LeftButton);
+    WindowTaps::tap(shownAlert()->buttonAt(1));
     EXPECT_EQ(storedNames(), (QStringList{"Family And Friends:1"}));
 }
 
@@ -131,7 +131,7 @@ TEST_P(GroupManager, DeletingAGroupWithItemsAsksWhatBecomesOfThem)
         EXPECT_EQ(alert->message(), "Do you want to reserve the items under this group?");
         EXPECT_EQ(alert->buttonTitleAtIndex(1), "Reserve items");
         EXPECT_EQ(alert->buttonTitleAtIndex(2), "Delete items, too");
-        QTest::mouseClick(alert->buttonAt(c.button), Qt::LeftButton);
+        WindowTaps::tap(alert->buttonAt(c.button));
         EXPECT_TRUE(storedNames().isEmpty());
         EXPECT_EQ(screen->logic().allCount(), c.all);
         EXPECT_EQ(screen->logic().defaultCount(), c.defaultCount);

@@ -16,6 +16,8 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 
+#include "WindowTaps.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
@@ -111,7 +113,7 @@ protected:
         table->scrollToRowAtIndexPath({0, row}, platform::TableView::ScrollPosition::None, false);
         platform::TableViewCell* cell = table->cellForRowAtIndexPath({0, row});
         ASSERT_TRUE(cell) << "no row " << row;
-        QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(cell->width() - 20, cell->height() / 2));
+        WindowTaps::tapAt(cell, QPoint(cell->width() - 20, cell->height() / 2));
     }
 
     static platform::AlertView* shownAlert()

@@ -21,6 +21,8 @@
 #include "platform/ui/Window.h"
 #include "shared/ItemShowCell.h"
 
+#include "WindowTaps.h"
+
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -142,14 +144,14 @@ protected:
     {
         platform::TableViewCell* cell = cellAt(section, row);
         ASSERT_TRUE(cell) << "no row " << section << "/" << row;
-        QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(cell->width() - 30, cell->height() / 2));
+        WindowTaps::tapAt(cell, QPoint(cell->width() - 30, cell->height() / 2));
         settle();
     }
 
     static void tap(QWidget* widget)
     {
         ASSERT_TRUE(widget);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        WindowTaps::tapAt(widget, widget->rect().center());
         settle();
     }
 
@@ -182,12 +184,12 @@ protected:
             if (sheet->buttonTitleAtIndex(i) == type)
                 index = i;
         ASSERT_GE(index, 0) << type.toStdString();
-        QTest::mouseClick(sheet->buttonAt(index), Qt::LeftButton);
+        WindowTaps::tap(sheet->buttonAt(index));
         settle();
         platform::AlertView* alert = shownAlert();
         ASSERT_TRUE(alert);
         QTest::keyClicks(alert->textFieldAtIndex(0), name);
-        QTest::mouseClick(alert->buttonAt(1), Qt::LeftButton);
+        WindowTaps::tap(alert->buttonAt(1));
         settle();
         platform::Clock::advance(0.5);
     }

@@ -9,6 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 
+#include "WindowTaps.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -25,7 +27,7 @@ protected:
         platform::ActionSheet* types = shownSheet();
         if (!types)
             return nullptr;
-        QTest::mouseClick(types->buttonAt(7), Qt::LeftButton);
+        WindowTaps::tap(types->buttonAt(7));
         settle();
         return shownSheet();
     }
@@ -50,7 +52,7 @@ TEST_P(EditorDevice, TheCameraIsAlwaysListedAndAMissingOneIsSaid)
     for (int i = 0; i < menu->numberOfButtons(); ++i)
         buttons << menu->buttonTitleAtIndex(i);
     EXPECT_EQ(buttons, (QStringList{"From Library", "From Camera", "Cancel"}));
-    QTest::mouseClick(menu->buttonAt(1), Qt::LeftButton);
+    WindowTaps::tap(menu->buttonAt(1));
     settle();
     ASSERT_TRUE(shownAlert());
     EXPECT_EQ(shownAlert()->title(), "Error accessing media");
@@ -69,7 +71,7 @@ TEST_P(EditorDevice, AChosenPictureIsStoredAsItsCentreSquare)
     for (const QSize size : {QSize(40, 20), QSize(12, 30)}) {
         platform::ActionSheet* menu = pictureSourceMenu();
         ASSERT_TRUE(menu);
-        QTest::mouseClick(menu->buttonAt(0), Qt::LeftButton);
+        WindowTaps::tap(menu->buttonAt(0));
         settle();
         QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::blue);

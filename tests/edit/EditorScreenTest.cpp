@@ -11,6 +11,8 @@
 #include "edit/PickerWheel.h"
 #include "platform/ui/Switch.h"
 
+#include "WindowTaps.h"
+
 #include <QRegularExpression>
 #include <QSlider>
 
@@ -238,7 +240,7 @@ TEST_P(ItemEditor, DeleteAsksThenDeletesByTheDeletionRule)
     tap(editor->deleteBtn());
     ASSERT_TRUE(shownAlert());
     EXPECT_EQ(shownAlert()->message(), "Are you sure to delete this item?");
-    QTest::mouseClick(shownAlert()->buttonAt(1), Qt::LeftButton);
+    WindowTaps::tap(shownAlert()->buttonAt(1));
     settle();
     EXPECT_EQ(store.item->status(), 1) << "seen by the cloud: a tombstone";
     EXPECT_EQ(store.byUuid<Logproperty>("F-pin"), nullptr);

@@ -15,6 +15,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 
+#include "WindowTaps.h"
+
 #include <sqlite3.h>
 
 namespace {
@@ -27,7 +29,7 @@ protected:
         auto* keypad = top<PasscodeKeypadScreen>();
         ASSERT_TRUE(keypad);
         for (QChar digit : digits)
-            QTest::mouseClick(keypad->keyForTag(digit.digitValue()), Qt::LeftButton);
+            WindowTaps::tap(keypad->keyForTag(digit.digitValue()));
     }
 
     void typeKeys(const QString& keys, bool numberPad = false) { ::typeKeys(window.get(), keys, numberPad); }
@@ -43,9 +45,9 @@ protected:
     void cancelKeypad()
     {
         if (auto* keypad = top<ChageSPssController_ipad>())
-            QTest::mouseClick(keypad->cancelBtn(), Qt::LeftButton);
+            WindowTaps::tap(keypad->cancelBtn());
         else
-            QTest::mouseClick(nav->navigationBar()->leftButton(), Qt::LeftButton);
+            WindowTaps::tap(nav->navigationBar()->leftButton());
     }
 
     SetSPssController* openSimplePassword()
@@ -67,9 +69,9 @@ protected:
         current->inputField()->clear();
         QTest::keyClicks(current->inputField(), text);
         if (auto* tabletStep = dynamic_cast<ChageMPssController_ipad*>(current))
-            QTest::mouseClick(tabletStep->rightBtn(), Qt::LeftButton);
+            WindowTaps::tap(tabletStep->rightBtn());
         else
-            QTest::mouseClick(nav->navigationBar()->rightButton(), Qt::LeftButton);
+            WindowTaps::tap(nav->navigationBar()->rightButton());
     }
 
     QString storedPasscode() const
@@ -223,7 +225,7 @@ TEST_P(SecurityFlows, CancellingAMasterPasswordChangeStoresNothing)
     if (tablet())
         goBack();
     else
-        QTest::mouseClick(nav->navigationBar()->leftButton(), Qt::LeftButton);
+        WindowTaps::tap(nav->navigationBar()->leftButton());
 
     EXPECT_EQ(nav->topViewController(), security);
     EXPECT_EQ(app->core().session().Tarnel(), password);

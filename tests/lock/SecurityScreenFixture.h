@@ -16,6 +16,8 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/Window.h"
 
+#include "WindowTaps.h"
+
 #include <QLabel>
 #include <QTest>
 
@@ -80,9 +82,9 @@ protected:
         if (tablet()) {
             auto* back = nav->topViewController()->view()->findChild<platform::Button*>("back");
             ASSERT_TRUE(back);
-            QTest::mouseClick(back, Qt::LeftButton);
+            WindowTaps::tap(back);
         } else {
-            QTest::mouseClick(nav->navigationBar()->backButton(), Qt::LeftButton);
+            WindowTaps::tap(nav->navigationBar()->backButton());
         }
     }
 

@@ -9,6 +9,8 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Switch.h"
 
+#include "WindowTaps.h"
+
 #include <functional>
 
 namespace {
@@ -61,11 +63,11 @@ TEST_P(SecurityScreen, ValueTextsFollowTheStoredPolicy)
 TEST_P(SecurityScreen, SwitchesStoreThroughTheSettersAndTheirRowsOpenNothing)
 {
     const qsizetype before = events().size();
-    QTest::mouseClick(security->lockEixtSith(), Qt::LeftButton);
+    WindowTaps::tap(security->lockEixtSith());
     EXPECT_EQ(saved()->setting()->float2(), 1);
-    QTest::mouseClick(security->lockEixtSith(), Qt::LeftButton);
+    WindowTaps::tap(security->lockEixtSith());
     EXPECT_EQ(saved()->setting()->float2(), 0);
-    QTest::mouseClick(security->eraseDataSith(), Qt::LeftButton);
+    WindowTaps::tap(security->eraseDataSith());
     EXPECT_EQ(saved()->setting()->float4(), 1);
     EXPECT_EQ(eventsAfter(before), (QStringList{"5_SET_EXITLOCK", "5_SET_ERASEDATA"}));
 
@@ -85,7 +87,7 @@ TEST_P(SecurityScreen, SwitchesTheStoreRefusesShowWhatIsStored)
 
     for (platform::Switch* control : {security->lockEixtSith(), security->eraseDataSith()}) {
         const bool shown = control->isOn();
-        QTest::mouseClick(control, Qt::LeftButton);
+        WindowTaps::tap(control);
         EXPECT_EQ(control->isOn(), shown);
     }
     EXPECT_EQ(told, (QStringList{StoreStack::NotSavedTitle, StoreStack::NotSavedTitle}));

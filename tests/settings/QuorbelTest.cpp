@@ -9,6 +9,8 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Window.h"
 
+#include "WindowTaps.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -58,7 +60,7 @@ protected:
         ASSERT_NE(alert, nullptr);
         for (int i = 0; i < alert->numberOfButtons(); ++i) {
             if (alert->buttonTitleAtIndex(i) == title) {
-                QTest::mouseClick(alert->buttonAt(i), Qt::LeftButton);
+                WindowTaps::tap(alert->buttonAt(i));
                 return;
             }
         }

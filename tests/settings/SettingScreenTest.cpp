@@ -15,6 +15,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TableView.h"
 
+#include "WindowTaps.h"
+
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
@@ -121,14 +123,14 @@ TEST_P(SettingScreenFixture, UpdateRowOffersANewerVersionAndOpensTheStorePage)
     EXPECT_EQ(alert->title(), "Lastest Versoin 2.4");
     EXPECT_EQ(alert->message(), "Do you want to upgrade?");
     EXPECT_EQ(parts->alerts.close_PopView(), alert);
-    QTest::mouseClick(alert->buttonAt(0), Qt::LeftButton);
+    WindowTaps::tap(alert->buttonAt(0));
     EXPECT_TRUE(links.isEmpty()) << "Cancel opens nothing";
 
     tap(2, 1);
     alert = awaitAlert();
     ASSERT_TRUE(alert);
     ASSERT_EQ(alert->buttonTitleAtIndex(1), "Update");
-    QTest::mouseClick(alert->buttonAt(1), Qt::LeftButton);
+    WindowTaps::tap(alert->buttonAt(1));
     EXPECT_EQ(links, QStringList{storePage});
 }
 
@@ -184,11 +186,11 @@ TEST_P(SettingScreenFixture, MoreAppsListsTheConfiguredAppsAndOpensOnlyWebAddres
     EXPECT_TRUE(links.isEmpty()) << "a tap beside the price button opens nothing";
     EXPECT_EQ(usageLog(), logBefore);
 
-    QTest::mouseClick(cellAt(1)->linkBtn(), Qt::LeftButton);
+    WindowTaps::tap(cellAt(1)->linkBtn());
     EXPECT_EQ(links, QStringList{page->appArray()[1].linkStr});
     EXPECT_EQ(usageLog().count("5_SET_MORE"), logBefore.count("5_SET_MORE") + 1);
 
-    QTest::mouseClick(cellAt(2)->linkBtn(), Qt::LeftButton);
+    WindowTaps::tap(cellAt(2)->linkBtn());
     EXPECT_EQ(links.size(), 1) << "a configured address of another scheme is not opened";
 }
 
@@ -201,7 +203,7 @@ TEST_P(TabletSettingScreen, OpensCloudSyncAtOnceAndClosesItsPanel)
     EXPECT_TRUE(nav->isNavigationBarHidden());
     ipad->pushSyncView();
     EXPECT_EQ(top()->objectName(), "syncCloud");
-    QTest::mouseClick(ipad->view()->findChild<platform::Button*>("doneBtn"), Qt::LeftButton);
+    WindowTaps::tap(ipad->view()->findChild<platform::Button*>("doneBtn"));
     EXPECT_EQ(panelCloses, 1);
 }
 

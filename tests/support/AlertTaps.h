@@ -3,6 +3,8 @@
 // Answers the alerts a test brings up by tapping their buttons, as a person does.
 #include "platform/ui/AlertView.h"
 
+#include "WindowTaps.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QTest>
@@ -26,7 +28,7 @@ inline void tap(platform::AlertView* alert, const QString& button)
     ASSERT_NE(alert, nullptr);
     for (int i = 0; i < alert->numberOfButtons(); ++i) {
         if (alert->buttonTitleAtIndex(i) == button) {
-            QTest::mouseClick(alert->buttonAt(i), Qt::LeftButton);
+            WindowTaps::tap(alert->buttonAt(i));
             QCoreApplication::processEvents();
             return;
         }

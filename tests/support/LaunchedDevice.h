@@ -26,6 +26,8 @@
 #include "platform/ui/Window.h"
 #include "settings/Quorbel.h"
 
+#include "WindowTaps.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -199,7 +201,7 @@ protected:
     {
         ASSERT_TRUE(widget);
         ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is not on screen";
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        WindowTaps::tapAt(widget, widget->rect().center());
     }
 
     static void type(platform::TextField* field, const QString& text)
@@ -224,7 +226,7 @@ protected:
     void typePasscode(const QString& digits)
     {
         for (QChar digit : digits)
-            QTest::mouseClick(keypad()->keyForTag(digit.digitValue()), Qt::LeftButton);
+            WindowTaps::tap(keypad()->keyForTag(digit.digitValue()));
         QCoreApplication::processEvents();
     }
 

@@ -5,6 +5,8 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
+#include "WindowTaps.h"
+
 #include <QString>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -17,7 +19,7 @@ inline void tapRow(platform::TableView* table, int section, int row)
     table->scrollToRowAtIndexPath(path, platform::TableView::ScrollPosition::None, false);
     platform::TableViewCell* cell = table->cellForRowAtIndexPath(path);
     ASSERT_TRUE(cell) << "no row " << section << "/" << row;
-    QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(60, cell->height() / 2));
+    WindowTaps::tapAt(cell, QPoint(60, cell->height() / 2));
 }
 
 // The first row whose cell, of type Cell, shows text as its main text; rows

@@ -16,6 +16,8 @@
 #include "sync/BackUpAndRestoreViewController.h"
 #include "sync/BackUpAndRestoreViewController_ipad2.h"
 
+#include "WindowTaps.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QTcpServer>
@@ -150,7 +152,7 @@ TEST_P(BackupScreen, FromTheSyncMenuItHasItsTitleAndNoCloseButton)
         ASSERT_TRUE(label);
         EXPECT_EQ(label->text(), "Backup & Restore");
         // Its back control pops it.
-        QTest::mouseClick(screen->view()->findChild<platform::Button*>("back"), Qt::LeftButton);
+        WindowTaps::tap(screen->view()->findChild<platform::Button*>("back"));
         platform::Clock::advance(1);
         EXPECT_NE(nav->topViewController(), screen);
     } else {
@@ -172,7 +174,7 @@ TEST_P(BackupScreen, InsideTheWizardTheCloseButtonClosesIt)
     EXPECT_TRUE(screen->cancelBtn()->isVisible());
     EXPECT_EQ(platform::ViewAnimation::frame(screen->m_view()).topLeft(), QPoint(20, 40));
 
-    QTest::mouseClick(screen->cancelBtn(), Qt::LeftButton);
+    WindowTaps::tap(screen->cancelBtn());
     platform::Clock::advance(1);
     QCoreApplication::processEvents();
     if (tablet()) {

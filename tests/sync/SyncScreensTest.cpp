@@ -26,6 +26,8 @@
 #include "sync/SyncViewController_ipad2.h"
 #include "sync/WifiBackup.h"
 
+#include "WindowTaps.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +115,7 @@ protected:
     }
 
     static void advance(double seconds) { platform::Clock::advance(seconds); }
-    static void toggle(platform::Switch* sith) { QTest::mouseClick(sith, Qt::LeftButton); }
+    static void toggle(platform::Switch* sith) { WindowTaps::tap(sith); }
 
     platform::CloudLinkPanel* shownPanel() const
     {
@@ -127,7 +129,7 @@ protected:
         QTest::keyClicks(panel->accountField(), account.name);
         QTest::keyClicks(panel->passwordField(), account.password);
         QPointer<platform::CloudLinkPanel> waiting(panel);
-        QTest::mouseClick(panel->linkButton(), Qt::LeftButton);
+        WindowTaps::tap(panel->linkButton());
         ASSERT_TRUE(waitUntil([&] { return !waiting || !waiting->isSigningIn(); }, 30000));
     }
 
@@ -247,7 +249,7 @@ TEST_P(SyncScreens, ALoginThatIsCancelledLeavesTheSwitchOff)
     toggle(cloud->dropboxSwich());
     platform::CloudLinkPanel* panel = shownPanel();
     ASSERT_TRUE(panel);
-    QTest::mouseClick(panel->cancelButton(), Qt::LeftButton);
+    WindowTaps::tap(panel->cancelButton());
     EXPECT_FALSE(shownPanel());
     EXPECT_FALSE(cloud->presentedViewController());
     EXPECT_FALSE(cloud->dropboxSwich()->isOn()) << "the screen is refreshed as it shows again";
@@ -357,7 +359,7 @@ TEST_P(PresentedSyncScreen, CancelDismissesItAndGivesTheBottomBarBack)
     // A login started and cancelled on the way changes nothing.
     toggle(cloud->dropboxSwich());
     ASSERT_TRUE(shownPanel());
-    QTest::mouseClick(shownPanel()->cancelButton(), Qt::LeftButton);
+    WindowTaps::tap(shownPanel()->cancelButton());
     EXPECT_FALSE(cloud->isDown());
 
     bottomBarHidden.reset();

@@ -70,14 +70,58 @@ void BlurView::setDynamic(bool dynamic)
 
 void BlurView::updateBlur()
 {
-    if (!m_underlying || !isVisible() || size().isEmpty())
+    if (!isVisible() || size().isEmpty())
         return;
-    if (m_underlying->window() != window())
-        return;
-    const QPoint origin = m_underlying->mapFrom(window(), mapTo(window(), QPoint(0, 0)));
-    const QImage shot = m_underlying->grab(QRect(origin, size())).toImage();
+    QImage shot;
+    if (m_underlying) {
+        if (m_underlying->window() != window())
+            return;
+        const QPoint origin = m_underlying->mapFrom(window(), mapTo(window(), QPoint(0, 0)));
+        shot = m_underlying->grab(QRect(origin, size())).toImage();
+    } else {
+        shot = pictureBeneath();
+    }
     m_picture = blurred(shot, m_radius);
     update();
+}
+
+// What the window draws under this view: at each level from the window down,
+// that level's own painting and the children stacked below the way down,
+// each clipped by the levels above it. Nothing of this view or above it.
+QImage BlurView::pictureBeneath() const
+{
+    QWidget* top = window();
+    const QRect area(mapTo(top, QPoint(0, 0)), size());
+    QImage shot(area.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(top->palette().color(top->backgroundRole()));
+    QPainter painter(&shot);
+
+    QList<const QWidget*> path;
+    for (const QWidget* step = this; step && step != top; step = step->parentWidget())
+        path.prepend(step);
+    const auto draw = [&](const QWidget* widget, const QRect& clip, QWidget::RenderFlags flags) {
+        const QPoint origin = widget->mapTo(top, QPoint(0, 0));
+        const QRect visible = clip & QRect(origin, widget->size());
+        // The region's top left lands at the offset.
+        if (!visible.isEmpty())
+            const_cast<QWidget*>(widget)->render(&painter, visible.topLeft() - area.topLeft(),
+                                                 QRegion(visible.translated(-origin)), flags);
+    };
+    QRect clip = area;
+    const QWidget* level = top;
+    for (const QWidget* next : path) {
+        draw(level, clip, QWidget::DrawWindowBackground);
+        for (const QObject* object : level->children()) {
+            if (object == next)
+                break;
+            const auto* child = qobject_cast<const QWidget*>(object);
+            if (child && !child->isWindow() && !child->isHidden())
+                draw(child, clip, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+        clip &= QRect(next->mapTo(top, QPoint(0, 0)), next->size());
+        level = next;
+    }
+    return shot;
 }
 
 QImage BlurView::blurred(const QImage& image, qreal radius)
@@ -123,6 +167,12 @@ void BlurView::showEvent(QShowEvent* event)
 void BlurView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    updateBlur();
+}
+
+void BlurView::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
     updateBlur();
 }
 

@@ -8,10 +8,11 @@
 
 namespace platform {
 
-// Shows a blurred picture of another view (the underlying view, normally a
-// sibling beneath it) under its own children. The picture is a still taken
-// by updateBlur() and when the view is shown or resized; while dynamic it is
-// retaken several times a second.
+// Shows a blurred picture under its own children: of another view (the
+// underlying view, normally a sibling beneath it) when one is set, else of
+// whatever the window draws beneath it. The picture is a still taken by
+// updateBlur() and when the view is shown, moved or resized; while dynamic
+// it is retaken several times a second.
 class BlurView : public QWidget
 {
     Q_OBJECT
@@ -35,8 +36,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    QImage pictureBeneath() const;
+
     QPointer<QWidget> m_underlying;
     qreal m_radius = 20.0;
     QColor m_tint{0, 0, 0, 60};

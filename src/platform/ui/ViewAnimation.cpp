@@ -91,20 +91,7 @@ void present(QWidget* view, Channel channel, const Value& value)
         view->setGraphicsEffect(layer);
     }
     switch (channel) {
-    case Channel::Alpha: {
-        layer->setOpacity(value.number);
-        // At alpha 0 taps pass through; the view's own setting comes back after.
-        const bool off = value.number <= 0.0;
-        const QVariant before = view->property(kTapsBeforeAlpha);
-        if (off && !before.isValid()) {
-            view->setProperty(kTapsBeforeAlpha, view->testAttribute(Qt::WA_TransparentForMouseEvents));
-            view->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-        } else if (!off && before.isValid()) {
-            view->setAttribute(Qt::WA_TransparentForMouseEvents, before.toBool());
-            view->setProperty(kTapsBeforeAlpha, QVariant());
-        }
-        break;
-    }
+    case Channel::Alpha: layer->setOpacity(value.number); break;
     case Channel::Scale: layer->setScale(value.number); break;
     case Channel::Rotation: layer->setRotation(value.number); break;
     case Channel::Frame: break;
@@ -285,7 +272,20 @@ qreal ViewAnimation::alpha(const QWidget* view)
 
 void ViewAnimation::setAlpha(QWidget* view, qreal alpha)
 {
-    changeNumber(view, Channel::Alpha, kAlpha, qBound(0.0, alpha, 1.0));
+    alpha = qBound(0.0, alpha, 1.0);
+    changeNumber(view, Channel::Alpha, kAlpha, alpha);
+    // Taps follow the model value, as hit-testing does on the device: at
+    // alpha 0 they pass through at once, also while a fade is still shown.
+    // The view's own setting comes back after.
+    const bool off = alpha <= 0.0;
+    const QVariant before = view->property(kTapsBeforeAlpha);
+    if (off && !before.isValid()) {
+        view->setProperty(kTapsBeforeAlpha, view->testAttribute(Qt::WA_TransparentForMouseEvents));
+        view->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    } else if (!off && before.isValid()) {
+        view->setAttribute(Qt::WA_TransparentForMouseEvents, before.toBool());
+        view->setProperty(kTapsBeforeAlpha, QVariant());
+    }
 }
 
 qreal ViewAnimation::scale(const QWidget* view)

@@ -2,6 +2,8 @@
 
 #include "platform/cloudpanel/CloudLinkPanel.h"
 
+#include "WindowTaps.h"
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -32,7 +34,7 @@ PanelRun submit(CloudDevice& device, const QString& address, const QString& acco
     screen.show();
     QTest::keyClicks(panel->accountField(), account);
     QTest::keyClicks(panel->passwordField(), password);
-    QTest::mouseClick(panel->linkButton(), Qt::LeftButton);
+    WindowTaps::tap(panel->linkButton());
     EXPECT_TRUE(waitUntil([&] { return !panel || !panel->isSigningIn(); }, 30000));
     if (message)
         *message = panel->isVisible() ? panel->message() : QString();

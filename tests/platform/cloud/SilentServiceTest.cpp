@@ -5,6 +5,8 @@
 #include "platform/cloud/CloudDatastore.h"
 #include "platform/cloudpanel/CloudLinkPanel.h"
 
+#include "WindowTaps.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -194,7 +196,7 @@ TEST(SilentService, TheLinkPanelWaitsWithTheWindowGoingOn)
         screen.show();
         QTest::keyClicks(panel->accountField(), "alice");
         QTest::keyClicks(panel->passwordField(), "password");
-        QTest::mouseClick(panel->linkButton(), Qt::LeftButton);
+        WindowTaps::tap(panel->linkButton());
         ASSERT_TRUE(panel);
         EXPECT_TRUE(panel->isSigningIn());
         EXPECT_EQ(panel->message(), "Signing in…");
@@ -202,7 +204,7 @@ TEST(SilentService, TheLinkPanelWaitsWithTheWindowGoingOn)
         ASSERT_TRUE(waitUntil([&] { return service.connections() == 1; })) << "the loop turns during the sign-in";
 
         if (cancel) {
-            QTest::mouseClick(panel->cancelButton(), Qt::LeftButton);
+            WindowTaps::tap(panel->cancelButton());
             EXPECT_TRUE(!panel || !panel->isVisible());
             // The connect gives up after its time-out and hangs up.
             EXPECT_TRUE(waitUntil([&] { return service.allClosedByClient(); }, 10000));

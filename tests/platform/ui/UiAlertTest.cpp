@@ -5,6 +5,8 @@
 #include "platform/ui/Window.h"
 #include "DeferredDeletes.h"
 
+#include "WindowTaps.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -88,7 +90,7 @@ TEST_F(UiAlertTest, TappedButtonReportsItsIndex)
         QAbstractButton* button = alert->buttonAt(c.tapped);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), c.title);
-        QTest::mouseClick(button, Qt::LeftButton);
+        WindowTaps::tap(button);
         EXPECT_EQ(delegate.log, QStringList({QString("clicked:%1").arg(c.tapped), QString("will:%1").arg(c.tapped),
                                              QString("did:%1").arg(c.tapped)}));
         EXPECT_FALSE(AlertView::visibleAlerts().contains(alert.data()));
@@ -128,7 +130,7 @@ TEST_F(UiAlertTest, DismissalByCodeReportsNoTap)
     // A kept alert can be shown again.
     alert.show();
     EXPECT_TRUE(alert.isVisible());
-    QTest::mouseClick(alert.buttonAt(0), Qt::LeftButton);
+    WindowTaps::tap(alert.buttonAt(0));
     EXPECT_EQ(delegate.log, QStringList({"clicked:0", "will:0", "did:0"}));
 }
 
@@ -137,7 +139,7 @@ TEST_F(UiAlertTest, HandlerThatDismissesByCodeIsNotReportedTwice)
     ActionSheet sheet("Share", &delegate, "Cancel", QString(), {"Mail", "Print"}, &window);
     delegate.onClicked = [&](int) { sheet.dismissWithClickedButtonIndex(sheet.cancelButtonIndex(), false); };
     sheet.showInView(window.rootViewController()->view());
-    QTest::mouseClick(sheet.buttonAt(1), Qt::LeftButton);
+    WindowTaps::tap(sheet.buttonAt(1));
     EXPECT_EQ(delegate.log, QStringList({"clicked:1", "will:2", "did:2"}));
 }
 
@@ -167,7 +169,7 @@ TEST_F(UiAlertTest, SecureTextInputAlertHandsOverTheTypedText)
     QTest::keyClicks(field, "s3cret");
     QString seen;
     delegate.onClicked = [&](int) { seen = alert.textFieldAtIndex(0)->text(); };
-    QTest::mouseClick(alert.buttonAt(1), Qt::LeftButton);
+    WindowTaps::tap(alert.buttonAt(1));
     EXPECT_EQ(seen, "s3cret");
     // The field outlives the panel it was shown in.
     EXPECT_EQ(alert.textFieldAtIndex(0), field);
@@ -273,13 +275,13 @@ TEST_F(UiAlertTest, ActionSheetReportsTappedIndexAndTapBesideIsCancel)
     EXPECT_GT(panel.top(), window.height() / 3);
     EXPECT_LE(panel.bottom(), window.height());
 
-    QTest::mouseClick(sheet.buttonAt(2), Qt::LeftButton);
+    WindowTaps::tap(sheet.buttonAt(2));
     EXPECT_EQ(delegate.log, QStringList({"clicked:2", "will:2", "did:2"}));
 
     delegate.log.clear();
     sheet.showInView(window.rootViewController()->view());
     QWidget* overlay = sheet.panel()->parentWidget();
-    QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(5, 5));
+    WindowTaps::tapAt(overlay, QPoint(5, 5));
     EXPECT_EQ(delegate.log, QStringList({"clicked:3", "will:3", "did:3"}));
     EXPECT_TRUE(ActionSheet::visibleSheets().isEmpty());
 }

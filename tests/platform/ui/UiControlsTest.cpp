@@ -3,6 +3,8 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 
+#include "WindowTaps.h"
+
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -194,7 +196,7 @@ TEST(UiSwitchTest, UserTogglesReportCodeChangesDoNot)
     toggle.setOn(true);
     EXPECT_TRUE(toggle.isOn());
     EXPECT_EQ(changed.count(), 0);
-    QTest::mouseClick(&toggle, Qt::LeftButton);
+    WindowTaps::tap(&toggle);
     EXPECT_FALSE(toggle.isOn());
     ASSERT_EQ(changed.count(), 1);
     EXPECT_FALSE(changed.first().first().toBool());

@@ -8,6 +8,8 @@
 #include "platform/ui/Window.h"
 #include "DeferredDeletes.h"
 
+#include "WindowTaps.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
@@ -124,7 +126,7 @@ TEST_F(UiNavigationTest, BarShowsTitleAndBackCaptionAndBackTapPops)
     root->navigationItem()->setBackTitle("Items");
     EXPECT_EQ(bar->backButton()->text(), "Items");
 
-    QTest::mouseClick(bar->backButton(), Qt::LeftButton);
+    WindowTaps::tap(bar->backButton());
     EXPECT_EQ(navigation->topViewController(), root);
     EXPECT_EQ(bar->titleLabel()->text(), "root");
 }
@@ -179,8 +181,8 @@ TEST_F(UiNavigationTest, BarButtonItemsRunTheirActionsAndReplaceTheBackButton)
     NavigationBar* bar = navigation->navigationBar();
     EXPECT_FALSE(bar->backButton()->isVisible());
     EXPECT_EQ(bar->leftButton()->text(), "Cancel");
-    QTest::mouseClick(bar->leftButton(), Qt::LeftButton);
-    QTest::mouseClick(bar->rightButton(), Qt::LeftButton);
+    WindowTaps::tap(bar->leftButton());
+    WindowTaps::tap(bar->rightButton());
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(dones, 1);
     EXPECT_EQ(navigation->topViewController(), second);
@@ -188,7 +190,7 @@ TEST_F(UiNavigationTest, BarButtonItemsRunTheirActionsAndReplaceTheBackButton)
     // A replaced item changes the button's caption and action.
     second->navigationItem()->setRightBarButtonItem(new BarButtonItem("Edit", [&] { dones += 10; }));
     EXPECT_EQ(bar->rightButton()->text(), "Edit");
-    QTest::mouseClick(bar->rightButton(), Qt::LeftButton);
+    WindowTaps::tap(bar->rightButton());
     EXPECT_EQ(dones, 11);
 }
 

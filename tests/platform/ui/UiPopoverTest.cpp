@@ -4,6 +4,8 @@
 #include "platform/ui/PopoverFrame.h"
 #include "platform/ui/Window.h"
 
+#include "WindowTaps.h"
+
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -96,7 +98,7 @@ TEST_F(UiPopoverTest, TapBesideDismissesAndTellsTheDelegate)
 {
     popover->presentPopoverFromRect(QRect(500, 100, 40, 30), rootView(), Popover::ArrowDirectionAny, true);
     log.clear();
-    QTest::mouseClick(overlay(), Qt::LeftButton, {}, QPoint(5, 700));
+    WindowTaps::tapAt(overlay(), QPoint(5, 700));
     EXPECT_EQ(delegate.asked, 1);
     EXPECT_EQ(delegate.dismissed, 1);
     EXPECT_FALSE(popover->isPopoverVisible());
@@ -110,7 +112,7 @@ TEST_F(UiPopoverTest, DelegateMayKeepItOpen)
 {
     delegate.allow = false;
     popover->presentPopoverFromRect(QRect(500, 100, 40, 30), rootView(), Popover::ArrowDirectionAny, true);
-    QTest::mouseClick(overlay(), Qt::LeftButton, {}, QPoint(5, 700));
+    WindowTaps::tapAt(overlay(), QPoint(5, 700));
     EXPECT_TRUE(popover->isPopoverVisible());
     EXPECT_EQ(delegate.dismissed, 0);
 }

@@ -6,6 +6,8 @@
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/Window.h"
 
+#include "WindowTaps.h"
+
 #include <QLabel>
 #include <QWheelEvent>
 #include <QTest>
@@ -114,13 +116,13 @@ TEST_F(UiTableViewTest, TappingARowSelectsItAndTellsTheDelegate)
 {
     TableViewCell* cherry = table->cellForRowAtIndexPath({0, 2});
     ASSERT_NE(cherry, nullptr);
-    QTest::mouseClick(cherry, Qt::LeftButton);
+    WindowTaps::tap(cherry);
     ASSERT_EQ(source.selected.size(), 1);
     EXPECT_EQ(source.selected.first(), (IndexPath{0, 2}));
     EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 2}));
     EXPECT_TRUE(cherry->isSelected());
 
-    QTest::mouseClick(table->cellForRowAtIndexPath({1, 1}), Qt::LeftButton);
+    WindowTaps::tap(table->cellForRowAtIndexPath({1, 1}));
     EXPECT_EQ(source.selected.last(), (IndexPath{1, 1}));
     EXPECT_FALSE(cherry->isSelected());
 
@@ -146,10 +148,10 @@ TEST_F(UiTableViewTest, DeleteInEditingModeReachesTheDataSource)
     EXPECT_FALSE(banana->deleteConfirmationButton()->isVisible());
 
     // The minus control asks for confirmation; the Delete button commits.
-    QTest::mouseClick(banana->editingControl(), Qt::LeftButton);
+    WindowTaps::tap(banana->editingControl());
     ASSERT_TRUE(banana->deleteConfirmationButton()->isVisible());
     EXPECT_TRUE(source.deleted.isEmpty());
-    QTest::mouseClick(banana->deleteConfirmationButton(), Qt::LeftButton);
+    WindowTaps::tap(banana->deleteConfirmationButton());
     ASSERT_EQ(source.deleted.size(), 1);
     EXPECT_EQ(source.deleted.first(), (IndexPath{0, 1}));
     EXPECT_EQ(table->numberOfRowsInSection(0), 2);
@@ -162,9 +164,9 @@ TEST_F(UiTableViewTest, TapElsewhereCancelsAPendingDelete)
 {
     table->setEditing(true, false);
     TableViewCell* apple = table->cellForRowAtIndexPath({0, 0});
-    QTest::mouseClick(apple->editingControl(), Qt::LeftButton);
+    WindowTaps::tap(apple->editingControl());
     ASSERT_TRUE(apple->showsDeleteConfirmation());
-    QTest::mouseClick(table->cellForRowAtIndexPath({0, 2}), Qt::LeftButton);
+    WindowTaps::tap(table->cellForRowAtIndexPath({0, 2}));
     EXPECT_FALSE(apple->showsDeleteConfirmation());
     EXPECT_TRUE(source.deleted.isEmpty());
     EXPECT_TRUE(source.selected.isEmpty()); // no selection while editing
@@ -273,7 +275,7 @@ TEST(UiTableViewLongTest, TenThousandRowsMakeOnlyTheCellsInSight)
     table.scrollToRowAtIndexPath({0, 5000}, TableView::ScrollPosition::Top, false);
     EXPECT_EQ(table.contentOffset().y(), 30 + 5000 * 50);
     EXPECT_EQ(table.indexPathsForVisibleRows().first(), (IndexPath{0, 5000}));
-    QTest::mouseClick(table.cellForRowAtIndexPath({0, 5001}), Qt::LeftButton);
+    WindowTaps::tap(table.cellForRowAtIndexPath({0, 5001}));
     EXPECT_EQ(table.indexPathForSelectedRow(), (IndexPath{0, 5001}));
 }
 
@@ -308,7 +310,7 @@ TEST(UiTableViewIndexTest, TappingAnIndexTitleScrollsToItsSection)
     int y = 0;
     while (index->indexAt(y) != 2)
         ++y;
-    QTest::mouseClick(index, Qt::LeftButton, {}, QPoint(5, y));
+    WindowTaps::tapAt(index, QPoint(5, y));
     EXPECT_EQ(table.contentOffset().y(), table.rectForSection(2).top());
 }
 

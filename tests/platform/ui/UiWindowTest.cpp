@@ -6,6 +6,8 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 
+#include "WindowTaps.h"
+
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -168,7 +170,7 @@ TEST(UiWindowTest, EventHookSeesTapsAndKeysSentThroughTheWindow)
     int taps = 0;
     QObject::connect(button, &Button::clicked, [&] { ++taps; });
 
-    QTest::mouseClick(button, Qt::LeftButton);
+    WindowTaps::tap(button);
     EXPECT_EQ(taps, 1); // the hook never stops an event
     EXPECT_EQ(events, 2); // press and release
 
