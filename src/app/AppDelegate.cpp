@@ -5,6 +5,7 @@
 #include "core/StoreStopNotice.h"
 #include "lock/Dremlow.h"
 #include "lock/WizardBackupScreen.h"
+#include "platform/ui/SchemeHandlers.h"
 #include "sync/BackUpAndRestoreViewController.h"
 
 #include <QDir>
@@ -23,7 +24,12 @@ AppDelegate::AppDelegate(const DataFolder& folder, QObject* parent)
     m_core.cloud().setKeeper(&m_dropboxHelper);
     StoreStopNotice::set(&StoreStopWindow::show);
     m_core.store().setFailureHandler(
-        [this](const QString& title, const QString& message) { tellStoreFailure(title, message); });
+        [this](const QString& title, const QString& message) { tellFailure(title, message); });
+    // An address handed to the desktop that no program there opens.
+    platform::SchemeHandlers::setOpenFailedHandler([this](const QUrl& url) {
+        tellFailure(QStringLiteral("Cannot Open Link"),
+                         QStringLiteral("No program on this computer opens %1.").arg(url.toDisplayString()));
+    });
     m_dropboxHelper.setAfterChange([this] { dropbox_ServToLacl_FlashDate_UI(); });
     m_dropboxHelper.setSaveFailed([this] { tellSyncSaveFailed(); });
     // The wizard's restore button shows the backup screen of the instance
@@ -41,6 +47,7 @@ AppDelegate::~AppDelegate()
     // The activity hook outlives every delegate; it must not call a gone one.
     Dremlow::forgetDelegate(&m_lock.idle());
     WizardBackupScreen::make = nullptr;
+    platform::SchemeHandlers::setOpenFailedHandler({});
 }
 
 LiteHandOver& AppDelegate::liteHandOver()

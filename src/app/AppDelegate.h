@@ -91,9 +91,10 @@ public:
     void SyncTip();
     // Leaves the app for the URL; a text that is no URL opens nothing.
     void doAppSentLink(const QString& link);
-    // A change the store could not take, or an erase it could not do: an
-    // alert with a fixed title and "OK", unless the same one shows already.
-    void tellStoreFailure(const QString& title, const QString& message);
+    // A change the store could not take, an erase it could not do, an
+    // address the desktop could not open: an alert with a fixed title and
+    // "OK", unless the same one shows already.
+    void tellFailure(const QString& title, const QString& message);
 
     // Store stack and session.
     platform::ManagedObjectContext* managedObjectContext() { return m_core.store().managedObjectContext(); }

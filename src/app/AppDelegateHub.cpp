@@ -44,7 +44,7 @@ void AppDelegate::SyncTip()
     });
 }
 
-void AppDelegate::tellStoreFailure(const QString& title, const QString& message)
+void AppDelegate::tellFailure(const QString& title, const QString& message)
 {
     for (platform::AlertView* shown : platform::AlertView::visibleAlerts())
         if (shown->title() == title && shown->message() == message)
@@ -56,7 +56,7 @@ void AppDelegate::tellStoreFailure(const QString& title, const QString& message)
 
 void AppDelegate::tellSyncSaveFailed()
 {
-    tellStoreFailure(QStringLiteral("Sync Failed"),
+    tellFailure(QStringLiteral("Sync Failed"),
                      QStringLiteral("The synced changes could not be saved. They are tried again at the next sync."));
 }
 

@@ -2,6 +2,7 @@
 // system browser, the e-mail read back with GMime, and the photo viewer.
 #include "EditScreenFixture.h"
 #include "ParsedMail.h"
+#include "UrlCatcher.h"
 
 #include "core/DeletionRule.h"
 #include "core/model/Category_Plinvo.h"
@@ -16,34 +17,7 @@
 #include "platform/ui/Pasteboard.h"
 #include "platform/ui/ViewAnimation.h"
 
-#include <QDesktopServices>
 #include <QScopeGuard>
-
-namespace {
-
-// Opened URLs land here instead of a system browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    UrlCatcher()
-    {
-        for (const char* scheme : {"http", "https", "ftp", "file", "javascript"})
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        for (const char* scheme : {"http", "https", "ftp", "file", "javascript"})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
-} // namespace
 
 class ItemActions : public EditScreenFixture
 {
@@ -299,4 +273,3 @@ TEST(PhotoViewer, OpensZoomsAndClosesOnATap)
     EXPECT_FALSE(viewer.isOpen());
 }
 
-#include "ActionsTest.moc"

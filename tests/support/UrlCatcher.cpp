@@ -1,6 +1,6 @@
 #include "UrlCatcher.h"
 
-#include <QDesktopServices>
+#include "platform/ui/SchemeHandlers.h"
 
 namespace {
 const char* const kSchemes[] = {"http", "https", "ftp", "file", "javascript"};
@@ -9,13 +9,13 @@ const char* const kSchemes[] = {"http", "https", "ftp", "file", "javascript"};
 UrlCatcher::UrlCatcher()
 {
     for (const char* scheme : kSchemes)
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+        platform::SchemeHandlers::setUrlHandler(QString::fromLatin1(scheme), this, "open");
 }
 
 UrlCatcher::~UrlCatcher()
 {
     for (const char* scheme : kSchemes)
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        platform::SchemeHandlers::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
 void UrlCatcher::open(const QUrl& url)

@@ -22,7 +22,7 @@ QFrame* group(QWidget* parent)
 {
     auto* frame = new QFrame(parent);
     frame->setObjectName("sheetGroup");
-    frame->setStyleSheet("QFrame#sheetGroup { background: rgba(248,248,248,250); border-radius: 6px; }");
+    frame->setStyleSheet("QFrame#sheetGroup { background: rgb(248,248,248); border-radius: 6px; }");
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -111,7 +111,7 @@ QWidget* AlertView::buildPanel()
 {
     auto* panel = new QFrame;
     panel->setObjectName("alertPanel");
-    panel->setStyleSheet("QFrame#alertPanel { background: rgba(248,248,248,250); border-radius: 8px; }");
+    panel->setStyleSheet("QFrame#alertPanel { background: rgb(248,248,248); border-radius: 8px; }");
     panel->setFixedWidth(kPanelWidth);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 18, 16, 0);

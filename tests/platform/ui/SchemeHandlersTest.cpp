@@ -2,10 +2,12 @@
 
 #include "ScopedEnvironment.h"
 #include "TempDocuments.h"
+#include "UrlCatcher.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using platform::SchemeHandlers;
@@ -60,6 +62,83 @@ TEST_F(SchemeHandlersTest, TheAppsOwnEntryRegistersTheVelkinScheme)
     const QString shipped = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../../resources/velkin.desktop");
     ASSERT_TRUE(QFile::copy(shipped, home.file("system/applications/velkin.desktop")));
     EXPECT_TRUE(SchemeHandlers::canOpenURL(QUrl("velkin://localhost/importDatabase?x")));
+}
+
+// The desktop's opener as a script on a PATH of its own: it records the
+// URL it gets and ends with the given status.
+class DesktopOpenerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(home.file("bin"));
+        environment.set("PATH", home.file("bin").toUtf8());
+        SchemeHandlers::setOpenFailedHandler([this](const QUrl& url) { failed << url; });
+    }
+    void TearDown() override { SchemeHandlers::setOpenFailedHandler({}); }
+
+    void installOpener(int status)
+    {
+        QFile script(home.file("bin/xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                         .arg(home.file("asked"))
+                         .arg(status)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+
+    QString asked() const
+    {
+        QFile file(home.file("asked"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    bool heardOfFailure() { return QTest::qWaitFor([this] { return !failed.isEmpty(); }, 5000); }
+
+    TempDocuments home;
+    ScopedEnvironment environment;
+    QList<QUrl> failed;
+};
+
+TEST_F(DesktopOpenerTest, AnAddressTheDesktopOpensIsHandedOverWithoutAWord)
+{
+    installOpener(0);
+    const QUrl page("https://example.com/a?b=c d");
+    EXPECT_TRUE(SchemeHandlers::openURL(page));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !asked().isEmpty(); }, 5000));
+    EXPECT_EQ(asked(), page.toString(QUrl::FullyEncoded));
+    // Time for the opener to end and be heard.
+    QTest::qWait(300);
+    EXPECT_TRUE(failed.isEmpty());
+}
+
+TEST_F(DesktopOpenerTest, TheFailureHandlerHearsWhenNoProgramOpensTheAddress)
+{
+    const QUrl page("http://example.com/");
+    // The opener finds no program for it; and no opener at all.
+    installOpener(3);
+    SchemeHandlers::openURL(page);
+    ASSERT_TRUE(heardOfFailure());
+    EXPECT_EQ(failed, QList<QUrl>{page});
+
+    failed.clear();
+    QFile::remove(home.file("bin/xdg-open"));
+    SchemeHandlers::openURL(page);
+    ASSERT_TRUE(heardOfFailure());
+    EXPECT_EQ(failed, QList<QUrl>{page});
+}
+
+TEST_F(DesktopOpenerTest, AnInProcessHandlerTakesItsSchemeInsteadOfTheDesktop)
+{
+    installOpener(0);
+    UrlCatcher catcher;
+    SchemeHandlers::openURL(QUrl("http://example.com/"));
+    QTest::qWait(100);
+    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl("http://example.com/")});
+    EXPECT_TRUE(asked().isEmpty());
+    EXPECT_TRUE(failed.isEmpty());
 }
 
 } // namespace

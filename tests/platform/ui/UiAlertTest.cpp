@@ -5,11 +5,13 @@
 #include "platform/ui/Window.h"
 #include "DeferredDeletes.h"
 
+#include "PixelChecks.h"
 #include "WindowTaps.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -314,4 +316,49 @@ TEST(UiAlertWindowTest, AlertOnAClosedWindowIsNoLongerShown)
     flushDeletes();
     EXPECT_TRUE(alert.isNull());
     EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
+}
+
+// An alert's body and each group of a sheet's buttons hide the rows beneath
+// them: only the dimmed backdrop around them lets them through.
+TEST_F(UiAlertTest, BodiesHideTheTextBeneath)
+{
+    auto* rows = new QLabel(window.rootViewController()->view());
+    rows->setGeometry(window.rect());
+    rows->setStyleSheet("color: white; background: rgb(28,28,28); font-size: 17px;");
+    const auto write = [rows](const QString& word) {
+        QStringList lines;
+        for (int i = 0; i < 24; ++i)
+            lines << word.arg(i);
+        rows->setText(lines.join('\n'));
+    };
+    write("anna.k%1@example.com  Tr0ub4dor&3");
+    rows->show();
+
+    const std::function<QList<QWidget*>()> prompts[] = {
+        [] {
+            auto* alert = new AlertView("Notice", "Are you sure to delete this item?", nullptr, "Cancel", {"Delete"});
+            alert->show();
+            return QList<QWidget*>{alert->panel()};
+        },
+        [this] {
+            auto* sheet = new ActionSheet("", nullptr, "Cancel", "Delete", {"Copy"});
+            sheet->showInView(window.rootViewController()->view());
+            return sheet->panel()->findChildren<QWidget*>("sheetGroup");
+        },
+    };
+    for (const auto& show : prompts) {
+        const QList<QWidget*> bodies = show();
+        ASSERT_FALSE(bodies.isEmpty());
+        QCoreApplication::processEvents();
+        for (QWidget* body : bodies) {
+            // Inside the rounded corners.
+            const QRect area = QRect(body->mapTo(&window, QPoint(0, 0)), body->size()).adjusted(8, 8, -8, -8);
+            EXPECT_TRUE(PixelChecks::hidesChangesBeneath(&window, area, [&] { write("PASSWORD %1 shown through"); }, 0));
+            write("anna.k%1@example.com  Tr0ub4dor&3");
+        }
+        for (AlertView* alert : AlertView::visibleAlerts())
+            alert->dismissWithClickedButtonIndex(0, false);
+        for (ActionSheet* sheet : ActionSheet::visibleSheets())
+            sheet->dismissWithClickedButtonIndex(0, false);
+    }
 }

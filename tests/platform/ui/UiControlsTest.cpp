@@ -2,6 +2,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
 
 #include "WindowTaps.h"
 
@@ -191,7 +192,9 @@ TEST(UiButtonTest, PressAndTapSignals)
 
 TEST(UiSwitchTest, UserTogglesReportCodeChangesDoNot)
 {
-    Switch toggle;
+    Window window;
+    auto& toggle = *new Switch(&window);
+    window.show();
     QSignalSpy changed(&toggle, &Switch::valueChanged);
     toggle.setOn(true);
     EXPECT_TRUE(toggle.isOn());
