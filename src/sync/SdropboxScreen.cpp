@@ -192,7 +192,8 @@ int SdropboxScreen::tableView_heightForFooterInSection(TableView* tableView, int
     const QString problem = serviceProblem();
     if (problem.isEmpty())
         return m_footerHeight;
-    return qMax(m_footerHeight, FooterTop + SyncCells::noteHeight(problem, tableView->width() - 2 * FooterSide) + FooterTop);
+    const int text = SyncCells::noteHeight(problem, tableView->width() - 2 * FooterSide);
+    return qMax(m_footerHeight, FooterTop + text + FooterTop);
 }
 
 QWidget* SdropboxScreen::tableView_viewForFooterInSection(TableView*, int)
@@ -203,10 +204,10 @@ QWidget* SdropboxScreen::tableView_viewForFooterInSection(TableView*, int)
     auto* column = new QVBoxLayout(footer);
     column->setContentsMargins(FooterSide, FooterTop, FooterSide, 0);
     const QString problem = serviceProblem();
-    QLabel* note = SyncCells::makeNote(problem.isEmpty() ? QStringLiteral("Turn on to keep your data in step on every "
-                                                                          "device linked to your Record Service account.")
-                                                         : problem,
-                                       footer);
+    const QString text = problem.isEmpty() ? QStringLiteral("Turn on to keep your data in step on every device linked "
+                                                            "to your Record Service account.")
+                                           : problem;
+    QLabel* note = SyncCells::makeNote(text, footer);
     if (!problem.isEmpty()) {
         note->setObjectName("serviceProblemLbel");
         CellLook::setTextColor(note, platform::Color::rgb(255, 149, 0));

@@ -14,6 +14,7 @@ namespace {
 
 const QColor kCard = Color::grey(38);
 const QColor kAccent = Color::rgb(19, 216, 207);
+const QColor kButton = Color::rgb(19, 176, 168);
 const QColor kNote = Color::grey(150);
 const QColor kWarning = Color::rgb(255, 149, 0);
 
@@ -66,16 +67,16 @@ void CloudLinkLook::styleField(QLineEdit* field)
 
 void CloudLinkLook::styleButton(QPushButton* button, bool primary)
 {
-    button->setFont(Font::named(primary ? QStringLiteral("HelveticaNeue-Medium") : QStringLiteral("HelveticaNeue"), 16));
+    const QString face = primary ? QStringLiteral("HelveticaNeue-Medium") : QStringLiteral("HelveticaNeue");
+    button->setFont(Font::named(face, 16));
     button->setMinimumHeight(40);
     button->setCursor(Qt::PointingHandCursor);
-    const QColor face = primary ? kAccent : Color::grey(58);
-    const QColor text = primary ? Color::grey(20) : Color::white();
+    const QColor fill = primary ? kButton : Color::grey(58);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 6px; }"
                                          "QPushButton:pressed { background: %3; }"
                                          "QPushButton:focus { border: 2px solid %4; }"
                                          "QPushButton:disabled { background: %5; color: %6; }")
-                              .arg(css(face), css(text), css(face.darker(130)), css(Color::white(0.85)),
+                              .arg(css(fill), css(Color::white()), css(fill.darker(130)), css(Color::white(0.85)),
                                    css(Color::grey(58)), css(Color::grey(120))));
 }
 

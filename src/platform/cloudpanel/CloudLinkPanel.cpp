@@ -6,7 +6,6 @@
 #include "platform/ui/Application.h"
 
 #include <QEvent>
-#include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -59,16 +58,17 @@ void CloudLinkPanel::buildCard()
     CloudLinkLook::styleButton(m_link, true);
     CloudLinkLook::styleButton(m_cancel, false);
 
-    auto* form = new QFormLayout;
-    form->setContentsMargins(0, 0, 0, 0);
-    form->setHorizontalSpacing(10);
-    form->setVerticalSpacing(8);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Each name over its field, which keeps the card's whole width for a
+    // long service address.
+    auto* form = new QVBoxLayout;
+    form->setSpacing(4);
     const std::pair<QString, QLineEdit*> rows[] = {
         {tr("Service"), m_address}, {tr("Account"), m_account}, {tr("Password"), m_password}};
-    for (const auto& [name, field] : rows)
-        form->addRow(CloudLinkLook::fieldLabel(name, m_card), field);
+    for (const auto& [name, field] : rows) {
+        form->addWidget(CloudLinkLook::fieldLabel(name, m_card));
+        form->addWidget(field);
+        form->addSpacing(6);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);

@@ -136,7 +136,8 @@ TEST(CloudLinkPanel, EveryControlIsReachableAndTheCardHidesWhatLiesBeneath)
         for (QWidget* control : std::initializer_list<QWidget*>{panel->addressField(), panel->accountField(),
                                                                 panel->passwordField(), panel->linkButton(),
                                                                 panel->cancelButton()})
-            EXPECT_TRUE(WindowTaps::reachable(control)) << WindowTaps::whyUnreachable(control, control->rect().center());
+            EXPECT_TRUE(WindowTaps::reachable(control))
+                << WindowTaps::whyUnreachable(control, control->rect().center());
         EXPECT_LE(panel->card()->width(), size.width() - 2 * platform::CloudLinkLook::Margin)
             << "the card keeps clear of the edges";
 
