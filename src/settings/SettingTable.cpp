@@ -129,8 +129,11 @@ QWidget* SettingTable::tableView_viewForFooterInSection(TableView*, int section)
     m_versionLbel = new QLabel(m_versionText, m_foot1View);
     m_versionLbel->setObjectName("versionLbel");
     m_versionLbel->setAlignment(Qt::AlignCenter);
-    m_versionLbel->setGeometry(0, 0, 320, kFooterHeight);
     CellLook::setTextColor(m_versionLbel, platform::Color::grey(160));
+    // Centred on the table, however wide the table lays the footer out.
+    auto* fill = new QVBoxLayout(m_foot1View);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_versionLbel);
     return m_foot1View;
 }
 

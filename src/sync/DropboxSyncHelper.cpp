@@ -95,6 +95,15 @@ void DropboxSyncHelper::dropStore()
         m_store->removeObserver(this);
     m_store.reset();
     m_downloaded = false;
+    setServiceFailure(platform::RecordServiceFailure::None);
+}
+
+void DropboxSyncHelper::setServiceFailure(platform::RecordServiceFailure failure)
+{
+    if (failure == m_serviceFailure)
+        return;
+    m_serviceFailure = failure;
+    emit serviceFailureChanged();
 }
 
 void DropboxSyncHelper::dropDatastore()
@@ -142,6 +151,7 @@ void DropboxSyncHelper::datastoreChanged()
         dropStore();
         return;
     }
+    setServiceFailure(m_store->failure());
     const platform::CloudDatastoreStatus status = m_store->status();
     // A datastore that is not connected waits for the client to connect it
     // again; a sync now would only stall the main thread.

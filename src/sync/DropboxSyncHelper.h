@@ -76,6 +76,9 @@ public:
     void masterPasswordChanged(const QString& oldPassword, const QString& newPassword) override;
     // Refreshes the remembered sync screen.
     void flashDropboxState();
+    // Why the kept datastore's service cannot be used now (it cannot be
+    // reached, or it refused the kept login); None while it answers.
+    platform::RecordServiceFailure serviceFailure() const { return m_serviceFailure; }
 
     // The observers and passes.
     void setup_autoSyncDropbox();
@@ -125,8 +128,12 @@ public:
     std::optional<platform::CloudRecord> getServerOnly_Data_tableName(const QList<platform::CloudRecord>& records,
                                                                       const QString& tableName);
 
+signals:
+    void serviceFailureChanged();
+
 private:
     void datastoreChanged();
+    void setServiceFailure(platform::RecordServiceFailure failure);
     void dropStore();
     // The datastore when the passes may run on it: kept, the master password
     // in memory, and downloaded in this process.
@@ -154,4 +161,5 @@ private:
     // full pass also merges every record.
     bool m_mergeEveryRecord = false;
     bool m_toldFailure = false;
+    platform::RecordServiceFailure m_serviceFailure = platform::RecordServiceFailure::None;
 };

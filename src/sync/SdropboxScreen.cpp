@@ -3,6 +3,7 @@
 #include "core/AppCore.h"
 #include "platform/app/Analytics.h"
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kAccountRowHeight = 44;
 constexpr int HeaderHeight = 30;
+constexpr int FooterSide = 15;
+constexpr int FooterTop = 6;
 
 } // namespace
 
@@ -30,6 +33,10 @@ SdropboxScreen::SdropboxScreen(const SyncContext& sync, int footerHeight, QObjec
     , m_sync(sync)
     , m_footerHeight(footerHeight)
 {
+    connect(&m_sync.helper, &DropboxSyncHelper::serviceFailureChanged, this, [this] {
+        if (m_myTableView)
+            m_myTableView->reloadData();
+    });
 }
 
 QWidget* SdropboxScreen::makeView(const QSize& size, QWidget* titleBar)
@@ -113,6 +120,18 @@ void SdropboxScreen::readName()
         m_dropboxName = info->displayName.isEmpty() ? account->userId() : info->displayName;
 }
 
+QString SdropboxScreen::serviceProblem() const
+{
+    const auto account = m_sync.helper.dropbox_account();
+    const platform::RecordServiceFailure failure = m_sync.helper.serviceFailure();
+    if (!account || !account->isLinked() || failure == platform::RecordServiceFailure::None)
+        return {};
+    const QString line = platform::RecordServiceFailures::message(failure, account->service());
+    return failure == platform::RecordServiceFailure::Unreachable
+        ? line + QStringLiteral(" Your changes wait and go when it is back.")
+        : line;
+}
+
 void SdropboxScreen::showName()
 {
     if (m_dropboxName.isEmpty()) {
@@ -167,9 +186,14 @@ QWidget* SdropboxScreen::tableView_viewForHeaderInSection(TableView*, int)
     return CellLook::clearView(320, HeaderHeight);
 }
 
-int SdropboxScreen::tableView_heightForFooterInSection(TableView*, int)
+int SdropboxScreen::tableView_heightForFooterInSection(TableView* tableView, int)
 {
-    return m_footerHeight;
+    // A problem with the service may need more lines than the note.
+    const QString problem = serviceProblem();
+    if (problem.isEmpty())
+        return m_footerHeight;
+    const int text = SyncCells::noteHeight(problem, tableView->width() - 2 * FooterSide);
+    return qMax(m_footerHeight, FooterTop + text + FooterTop);
 }
 
 QWidget* SdropboxScreen::tableView_viewForFooterInSection(TableView*, int)
@@ -178,10 +202,17 @@ QWidget* SdropboxScreen::tableView_viewForFooterInSection(TableView*, int)
     QWidget* footer = CellLook::clearView(320, m_footerHeight);
     footer->setObjectName("head1View");
     auto* column = new QVBoxLayout(footer);
-    column->setContentsMargins(15, 6, 15, 0);
-    column->addWidget(SyncCells::makeNote(QStringLiteral("Turn on to keep your data in step on every device linked "
-                                                         "to your Record Service account."),
-                                          footer));
+    column->setContentsMargins(FooterSide, FooterTop, FooterSide, 0);
+    const QString problem = serviceProblem();
+    const QString text = problem.isEmpty() ? QStringLiteral("Turn on to keep your data in step on every device linked "
+                                                            "to your Record Service account.")
+                                           : problem;
+    QLabel* note = SyncCells::makeNote(text, footer);
+    if (!problem.isEmpty()) {
+        note->setObjectName("serviceProblemLbel");
+        CellLook::setTextColor(note, platform::Color::rgb(255, 149, 0));
+    }
+    column->addWidget(note);
     column->addStretch();
     m_head1View = footer;
     return footer;

@@ -42,6 +42,9 @@ public:
     platform::ActivityIndicatorView* tipActivity() const { return m_tipActivity; }
     QWidget* head1View() const { return m_head1View; }
     QString dropboxName() const { return m_dropboxName; }
+    // What the footer says of a linked service that cannot be used now;
+    // empty while it answers.
+    QString serviceProblem() const;
     // Whether the retry of the user name is waiting.
     bool isRetryPending() const { return m_retry.isValid(); }
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace SyncCells {
 
 QLabel* makeNote(const QString& text, QWidget* parent)
@@ -19,6 +21,12 @@ QLabel* makeNote(const QString& text, QWidget* parent)
     font.setPointSizeF(12);
     note->setFont(font);
     return note;
+}
+
+int noteHeight(const QString& text, int width)
+{
+    const std::unique_ptr<QLabel> note(makeNote(text, nullptr));
+    return note->heightForWidth(width);
 }
 
 QWidget* makeTableScreen(const Theme& theme, const QSize& size, QWidget* titleBar, platform::TableView** table)

@@ -55,17 +55,25 @@ TEST_P(SettingScreenFixture, RowsLeadToTheirScreens)
     EXPECT_EQ(nav->viewControllers().size(), 1);
 }
 
-TEST_P(SettingScreenFixture, TheFooterShowsTheBundleVersion)
+TEST_P(SettingScreenFixture, TheFooterShowsTheBundleVersionCentred)
 {
-    ASSERT_TRUE(table()->versionLbel());
-    EXPECT_EQ(table()->versionLbel()->text(), "Ver 2.3");
+    QLabel* version = table()->versionLbel();
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->text(), "Ver 2.3");
+    platform::TableView* list = table()->myTableView();
+    const QPoint centre = version->mapTo(list, version->rect().center());
+    EXPECT_NEAR(centre.x(), list->width() / 2, 2) << "the version sits in the middle of the table";
+    EXPECT_TRUE(WindowTaps::reachable(version)) << "it is on view";
 }
 
 TEST_P(SettingScreenFixture, FeedbackComposesAFreshMailWithVersionAndDevice)
 {
     QStringList handedOver;
+    // Who presents the composer at the moment the mail program takes the mail.
+    QList<platform::ViewController*> presenters;
     platform::MailProgram::setLauncher([&](const QString& path) {
         handedOver << path;
+        presenters << (composer ? composer->presentingViewController() : nullptr);
         return true;
     });
     platform::UserDefaults::standard().setObject(true, "MailCanSend");
@@ -79,7 +87,6 @@ TEST_P(SettingScreenFixture, FeedbackComposesAFreshMailWithVersionAndDevice)
         tap(1, 1);
         ASSERT_TRUE(composer);
         composers << composer.data();
-        EXPECT_EQ(composer->presentingViewController(), nav.data());
         settle();
         QCoreApplication::processEvents();
         settle();
@@ -87,6 +94,8 @@ TEST_P(SettingScreenFixture, FeedbackComposesAFreshMailWithVersionAndDevice)
     }
     EXPECT_NE(composers[0], composers[1]) << "a composer is never reused";
     ASSERT_EQ(handedOver.size(), 2);
+    EXPECT_EQ(presenters, (QList<platform::ViewController*>{nav.data(), nav.data()}))
+        << "each composer is presented over the root screen until the mail program has its mail";
 
     const ParsedMail mail = ParsedMail::parseFile(handedOver.last());
     ASSERT_TRUE(mail.valid);
@@ -203,6 +212,10 @@ TEST_P(TabletSettingScreen, OpensCloudSyncAtOnceAndClosesItsPanel)
     EXPECT_TRUE(nav->isNavigationBarHidden());
     ipad->pushSyncView();
     EXPECT_EQ(top()->objectName(), "syncCloud");
+    EXPECT_FALSE(nav->viewControllers().first()->view()->isVisible()) << "the sync screens cover the settings";
+    // Back on the settings, their Done closes the panel.
+    nav->popToRootViewController(false);
+    settle();
     WindowTaps::tap(ipad->view()->findChild<platform::Button*>("doneBtn"));
     EXPECT_EQ(panelCloses, 1);
 }

@@ -337,6 +337,35 @@ TEST_P(SyncScreens, ASwitchTurnedOnThatFindsTheAccountLinkedLogsTheUsageEvent)
     }
 }
 
+// While linked, a service that cannot be reached is said under the switch,
+// with its address, until it answers again; the switch stays on meanwhile.
+TEST_P(SyncScreens, AServiceOutOfReachIsSaidUnderTheSwitchUntilItIsBack)
+{
+    ASSERT_TRUE(useOwnService());
+    device->unlock();
+    ASSERT_TRUE(device->linkAndConnect(service, account));
+    SdropboxScreen* cloud = pushCloudScreen();
+    const auto footerText = [&] {
+        auto* note = cloud->head1View() ? cloud->head1View()->findChild<QLabel*>() : nullptr;
+        return note ? note->text() : QString();
+    };
+    EXPECT_TRUE(cloud->serviceProblem().isEmpty());
+    EXPECT_TRUE(footerText().startsWith("Turn on to keep your data")) << footerText().toStdString();
+
+    ASSERT_TRUE(stopServer());
+    const QString outOfReach = "The record service at " + service.address.toText() +
+                               " cannot be reached. Your changes wait and go when it is back.";
+    EXPECT_TRUE(waitUntil([&] { return footerText() == outOfReach; }, 15000)) << footerText().toStdString();
+    EXPECT_TRUE(cloud->dropboxSwich()->isOn()) << "still linked";
+    auto* note = cloud->head1View()->findChild<QLabel*>();
+    EXPECT_TRUE(WindowTaps::reachable(note));
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "the whole text has room";
+
+    ASSERT_TRUE(startServer());
+    EXPECT_TRUE(waitUntil([&] { return footerText().startsWith("Turn on to keep your data"); }, 15000))
+        << footerText().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, SyncScreens, ::testing::Values(DeviceFamily::Phone, DeviceFamily::Tablet),
                          [](const auto& info) { return info.param == DeviceFamily::Tablet ? "Tablet" : "Phone"; });
 

@@ -127,6 +127,8 @@ TEST_F(TwoDevices, AStoppedServiceLeavesBothStoresIntactAndTheSyncResumes)
 
     ASSERT_TRUE(stopServer());
     ASSERT_TRUE(waitUntil([&] { return !a.datastore()->status().connected && !b.datastore()->status().connected; }));
+    EXPECT_TRUE(waitUntil([&] { return a.keeper().serviceFailure() == platform::RecordServiceFailure::Unreachable; }))
+        << "the keeper knows the service is out of reach";
     at(10);
     item->setItemValue(a.seal("Mail, renamed offline"));
     a.touch(*item);
@@ -146,6 +148,7 @@ TEST_F(TwoDevices, AStoppedServiceLeavesBothStoresIntactAndTheSyncResumes)
     ASSERT_TRUE(settle({&a, &b}, 30000));
     EXPECT_EQ(a.liveData(), b.liveData());
     EXPECT_EQ(a.liveData().size(), 3);
+    EXPECT_EQ(a.keeper().serviceFailure(), platform::RecordServiceFailure::None);
 }
 
 TEST_F(TwoDevices, ADeviceBackFromOfflineCatchesUpAndItsOfflineDeletionsReachTheOther)

@@ -4,6 +4,7 @@
 // browser sends (hostile archives, odd names, broken bodies) changes the
 // store unless the user confirmed a restore of a sound one.
 #include "BackupFixture.h"
+#include "StackWindow.h"
 
 #include "core/model/Logitem.h"
 #include "sync/BackupNames.h"
@@ -29,6 +30,8 @@ protected:
     void SetUp() override
     {
         BackupFixture::SetUp();
+        // The app's window, over which its alerts come up.
+        window = std::make_unique<StackWindow>(false);
         backupStore = BackupArchives::store(QStringLiteral("from backup"));
         good = BackupArchives::zip({{"Tarnel.sqlite.p", backupStore}});
         startServer();
@@ -63,6 +66,14 @@ protected:
         EXPECT_TRUE(store->context().save());
     }
 
+    void TearDown() override
+    {
+        closeAlerts();
+        window.reset();
+        BackupFixture::TearDown();
+    }
+
+    std::unique_ptr<StackWindow> window;
     QByteArray backupStore;
     QByteArray good;
 };

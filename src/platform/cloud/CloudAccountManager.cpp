@@ -84,19 +84,20 @@ void CloudAccountManager::authorize(const RecordServiceAddress& service, const Q
         return;
     }
     const RecordServiceConnection::Login login{service, account, password};
-    // The connection's error, empty once the login opened it.
-    m_signInSession.post<QString>(
+    // The driver's own text goes to the log only; the person is told why.
+    m_signInSession.post<RecordServiceFailure>(
         [login, timeout = m_options.connectTimeoutSeconds](RecordServiceConnection& connection) {
-            const bool opened = connection.open(login, timeout);
-            const QString error = opened ? QString() : connection.lastError();
+            if (!connection.open(login, timeout))
+                qWarning("record service: sign-in failed: %s", qPrintable(connection.lastError()));
+            const RecordServiceFailure failure = connection.lastFailure();
             connection.close();
-            return opened || !error.isEmpty() ? error : tr("The service could not be reached.");
+            return failure;
         },
-        [this, link = PendingLink{account, service, password}, done](const QString& error) {
-            if (error.isEmpty())
+        [this, link = PendingLink{account, service, password}, done](RecordServiceFailure failure) {
+            if (failure == RecordServiceFailure::None)
                 done(issueLink(link), {});
             else
-                done(std::nullopt, error);
+                done(std::nullopt, RecordServiceFailures::message(failure, link.service));
         });
 }
 

@@ -33,7 +33,8 @@ class CloudAccountManager : public QObject
 
 public:
     using LinkPresenter = std::function<void(QObject* controller, CloudAccountManager& manager)>;
-    // The callback URL that completes a link, or absent with a message.
+    // The callback URL that completes a link, or absent with a one-line
+    // message for the person.
     using SignInDone = std::function<void(const std::optional<QUrl>& callback, const QString& error)>;
 
     CloudAccountManager(QString appKey, QString appSecret, UserDefaults& defaults,

@@ -48,7 +48,7 @@ RecordServiceSession::Reply signIn(RecordServiceConnection& connection, const Re
         return {reply, {}};
     const QString error = connection.lastError();
     connection.close();
-    return {std::nullopt, error};
+    return {std::nullopt, error, opened ? RecordServiceFailure::Unreachable : connection.lastFailure()};
 }
 
 } // namespace
@@ -99,6 +99,7 @@ void CloudDatastore::close()
     m_file.close();
     m_open = false;
     m_status = {};
+    m_failure = RecordServiceFailure::None;
     wake();
 }
 
@@ -248,9 +249,11 @@ void CloudDatastore::signedIn(const RecordServiceSession::Reply& reply)
     if (!reply.value || !apply(*reply.value, SendPending::No, &fetched)) {
         qWarning("record service: cannot connect: %s", qPrintable(reply.error));
         m_session.close();
+        setFailure(reply.failure == RecordServiceFailure::None ? RecordServiceFailure::Unreachable : reply.failure);
         connectFailed();
         return;
     }
+    setFailure(RecordServiceFailure::None);
     m_link = Link::Up;
     m_unreported.unite(fetched);
     save();
@@ -318,6 +321,14 @@ void CloudDatastore::save()
     m_savePosted = false;
     if (m_open)
         m_file.save(m_copy, m_revision, m_unreported);
+}
+
+void CloudDatastore::setFailure(RecordServiceFailure failure)
+{
+    if (failure == m_failure)
+        return;
+    m_failure = failure;
+    m_observers.notify();
 }
 
 void CloudDatastore::setStatus(CloudDatastoreStatus status)

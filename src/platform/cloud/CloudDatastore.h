@@ -50,6 +50,9 @@ public:
     bool isOpen() const { return m_open; }
 
     CloudDatastoreStatus status() const { return m_status; }
+    // Why the last sign-in failed, until one succeeds; observers hear of
+    // each change.
+    RecordServiceFailure failure() const { return m_failure; }
     // Sends the waiting changes in one service transaction and applies what
     // other devices changed since the copy's revision. Returns the records
     // other devices changed that no earlier sync returned, by table; absent
@@ -93,6 +96,7 @@ private:
     void saveSoon();
     void save();
     void setStatus(CloudDatastoreStatus status);
+    void setFailure(RecordServiceFailure failure);
 
     RecordServiceConnection::Login m_login;
     PasswordSource m_password;
@@ -107,6 +111,7 @@ private:
     qint64 m_announced = -1; // the latest revision other devices announced
     quint64 m_writes = 0;
     CloudDatastoreStatus m_status;
+    RecordServiceFailure m_failure = RecordServiceFailure::None;
     enum class Link { Down, Connecting, Up };
     Link m_link = Link::Down;
     QEventLoop* m_wait = nullptr;

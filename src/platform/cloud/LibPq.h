@@ -18,6 +18,7 @@ struct LibPq
     decltype(&::PQfinish) finish;
     decltype(&::PQsocket) socket;
     decltype(&::PQsetnonblocking) setnonblocking;
+    decltype(&::PQsetErrorVerbosity) setErrorVerbosity;
     decltype(&::PQsendQueryParams) sendQueryParams;
     decltype(&::PQflush) flush;
     decltype(&::PQisBusy) isBusy;

@@ -105,11 +105,15 @@ bool RecordServiceConnection::open(const Login& login, int timeoutSeconds)
                               "client_encoding", "keepalives_idle", nullptr};
     const char* values[] = {host.constData(), port.constData(), database.constData(), user.constData(),
                             password.constData(), kSessionOptions, "velkin", "UTF8", "30", nullptr};
+    m_lastFailure = RecordServiceFailure::Unreachable;
     if (!LibPq::get(&m_lastError))
         return false;
     const QDeadlineTimer deadline{std::chrono::seconds(qMax(1, timeoutSeconds))};
     PGconn* connection = pq().connectStartParams(keywords, values, 0);
     password.fill('\0');
+    // The service's refusal carries its error code only in the verbose form.
+    if (connection)
+        pq().setErrorVerbosity(connection, PQERRORS_VERBOSE);
     PostgresPollingStatusType polling = PGRES_POLLING_WRITING;
     bool waited = connection && pq().status(connection) != CONNECTION_BAD;
     while (waited && polling != PGRES_POLLING_OK && polling != PGRES_POLLING_FAILED) {
@@ -122,11 +126,15 @@ bool RecordServiceConnection::open(const Login& login, int timeoutSeconds)
             m_lastError = QStringLiteral("out of memory");
         else if (waited)
             m_lastError = QString::fromUtf8(pq().errorMessage(connection)).trimmed();
+        if (waited)
+            m_lastFailure = RecordServiceFailures::fromConnectError(m_lastError);
         pq().finish(connection);
         return false;
     }
+    pq().setErrorVerbosity(connection, PQERRORS_DEFAULT);
     m_connection = connection;
     m_lastError.clear();
+    m_lastFailure = RecordServiceFailure::None;
     m_notifier = new QSocketNotifier(pq().socket(m_connection), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &RecordServiceConnection::readSocket);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cloud/RecordServiceAddress.h"
+#include "platform/cloud/RecordServiceFailure.h"
 
 #include <QByteArray>
 #include <QList>
@@ -53,6 +54,8 @@ public:
 
     // The error text names no password; empty after success.
     bool open(const Login& login, int timeoutSeconds);
+    // Why the last open failed; None after success.
+    RecordServiceFailure lastFailure() const { return m_lastFailure; }
     bool isOpen() const { return m_connection != nullptr; }
     void close();
     QString lastError() const { return m_lastError; }
@@ -90,6 +93,7 @@ private:
     pg_conn* m_connection = nullptr;
     QPointer<QSocketNotifier> m_notifier;
     QString m_lastError;
+    RecordServiceFailure m_lastFailure = RecordServiceFailure::None;
     int m_readTimeoutSeconds = 35;
     int m_wake = -1; // an event counter that interrupt signals
     std::atomic<bool> m_interrupted = false;

@@ -22,11 +22,13 @@ class RecordServiceSession : public QObject
     Q_OBJECT
 
 public:
-    // What a statement answered: its value, or absent with the error.
+    // What a statement answered: its value, or absent with the error (and,
+    // for a sign-in, why it failed).
     struct Reply
     {
         std::optional<QByteArray> value;
         QString error;
+        RecordServiceFailure failure = RecordServiceFailure::None;
     };
 
     explicit RecordServiceSession(int readTimeoutSeconds, QObject* parent = nullptr);

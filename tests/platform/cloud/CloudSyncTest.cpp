@@ -303,10 +303,13 @@ TEST_F(CloudServiceTest, AStoppedServiceLeavesTheCopyAndSyncResumesAfter)
     EXPECT_TRUE(a.datastore->status().outgoing);
     EXPECT_EQ(ids(a.datastore->table(name).query()).size(), 2) << "the copy still answers";
     EXPECT_EQ(record->field("uuid"), platform::CloudValue("during"));
+    EXPECT_TRUE(waitUntil([&] { return a.datastore->failure() == platform::RecordServiceFailure::Unreachable; }))
+        << "the next try to connect finds the service out of reach";
 
     const bool restarted = control("start-server");
     ASSERT_TRUE(restarted);
     ASSERT_TRUE(waitUntil([&] { return a.datastore->status().connected; }, 10000));
+    EXPECT_EQ(a.datastore->failure(), platform::RecordServiceFailure::None);
     ASSERT_TRUE(a.datastore->sync());
     EXPECT_FALSE(a.datastore->status().outgoing);
 

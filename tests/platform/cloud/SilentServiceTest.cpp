@@ -211,7 +211,8 @@ TEST(SilentService, TheLinkPanelWaitsWithTheWindowGoingOn)
             QTest::qWait(50);
         } else {
             ASSERT_TRUE(waitUntil([&] { return !panel->isSigningIn(); }, 10000));
-            EXPECT_TRUE(panel->message().startsWith("The service refused the login: ")) << panel->message().toStdString();
+            EXPECT_EQ(panel->message(), "The record service at " + service.address().toText() + " cannot be reached.")
+                << "a service that never answers is one that cannot be reached";
             EXPECT_TRUE(panel->linkButton()->isEnabled());
         }
         EXPECT_TRUE(delivered.isEmpty());
