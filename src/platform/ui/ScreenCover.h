@@ -36,6 +36,11 @@ public:
     void lift();
     bool isCovering() const { return !m_top.isNull(); }
 
+    // For a view that shows nothing a cover guards (a question about the
+    // app itself): every cover leaves it and what holds it shown, lays them
+    // above the covering view and gives the view the keyboard.
+    static void letStayOver(QWidget* view);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,6 +56,7 @@ private:
     void hideBeside(bool everything);
     void watch(QWidget* view);
     void hideLater();
+    void raiseStaying();
 
     QPointer<QWidget> m_top;
     FocusReturn m_focusBeneath;
