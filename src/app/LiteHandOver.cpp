@@ -126,11 +126,14 @@ void LiteHandOver::showCompleted()
 
 void LiteHandOver::showFailure(const QString& reason)
 {
+    QString sentence = reason.trimmed();
+    if (!sentence.endsWith(QLatin1Char('.')))
+        sentence += QLatin1Char('.');
     showOverLocks(QStringLiteral("Data migration failed"),
-                   QStringLiteral("The data of the lite version could not be imported: %1 "
-                                  "Your current data has not been changed.")
-                       .arg(reason),
-                   QStringLiteral("OK"));
+                  QStringLiteral("The data of the lite version could not be imported: %1 "
+                                 "Your current data has not been changed.")
+                      .arg(sentence),
+                  QStringLiteral("OK"));
 }
 
 // Shows nothing of the data: not registered, so no lock takes it away, and

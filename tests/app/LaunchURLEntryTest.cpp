@@ -190,10 +190,14 @@ TEST_P(URLEntryTest, ABrokenHandOverSaysSoAndChangesNothing)
         ASSERT_NE(failed, nullptr);
         EXPECT_TRUE(failed->message().endsWith("Your current data has not been changed."));
         EXPECT_EQ(AlertTaps::shown("Replace Your Data?"), nullptr);
+        EXPECT_TRUE(failed->message().contains(". Your current data has not been changed.")) << failed->message().toStdString();
         if (atLaunch) {
             expectOverTheLockView(failed);
-            AlertTaps::tap(failed, "OK");
+            // It has the keyboard: Return answers it, not the field beneath.
+            QTest::keyClick(window()->focusWidget(), Qt::Key_Return);
             EXPECT_TRUE(platform::AlertView::visibleAlerts().isEmpty());
+            EXPECT_TRUE(QTest::qWaitFor([this] { return window()->focusWidget() == masterScreen()->enterField(); }))
+                << "the keyboard goes back to the password field";
             enterPassword(QString(password));
             EXPECT_EQ(shown(), "none");
         }

@@ -70,6 +70,7 @@ void ScreenCover::cover(QWidget* top, const FocusReturn& focusBeneath)
 void ScreenCover::lift()
 {
     m_top = nullptr;
+    m_focusInTop = nullptr;
     for (const QPointer<QWidget>& view : std::exchange(m_watched, {})) {
         if (view)
             view->removeEventFilter(this);
@@ -118,13 +119,25 @@ void ScreenCover::raiseStaying()
             break;
     }
     for (const QPointer<QWidget>& staying : stayingViews()) {
-        if (staying->isVisible() && staying->window() == m_top->window())
+        // The window itself may not be shown yet, at launch.
+        if (staying->window() == m_top->window() && staying->isVisibleTo(staying->window()))
             keyboard = staying;
     }
-    if (keyboard) {
-        QWidget* last = keyboard->focusWidget();
-        (last ? last : keyboard)->setFocus(Qt::OtherFocusReason);
-    }
+    if (!keyboard)
+        return;
+    QWidget* had = m_top->window()->focusWidget();
+    if (had && m_top->isAncestorOf(had))
+        m_focusInTop = had;
+    QWidget* last = keyboard->focusWidget();
+    (last ? last : keyboard)->setFocus(Qt::OtherFocusReason);
+    if (m_keyboardTaker == keyboard)
+        return;
+    m_keyboardTaker = keyboard;
+    connect(keyboard, &QObject::destroyed, this, [this] {
+        QWidget* now = m_top ? m_top->window()->focusWidget() : nullptr;
+        if (m_focusInTop && m_focusInTop->isVisible() && (!now || !now->isVisible()))
+            m_focusInTop->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void ScreenCover::watch(QWidget* view)
