@@ -30,6 +30,8 @@ void AppDelegate::beginLaunch(const QVariantMap& launchOptions)
 
     // Lite-edition data the user confirmed goes in before the store opens.
     liteHandOver().swapInConfirmed();
+    // A store that cannot be opened stops the app before any window shows.
+    m_core.store().managedObjectContext();
 
     session.resetForLaunch();
     m_lock.state().resetForLaunch();

@@ -38,6 +38,9 @@ bool DeviceAppDelegate::didFinishLaunchingWithOptions(const QVariantMap& launchO
     } else {
         initData();
         m_window->makeKeyAndVisible();
+        // The lock view took the keyboard as the window showed: a question
+        // that stays over it takes it back.
+        coverBeneathLockView({});
     }
     if (m_window->hasPaintedFirstFrame())
         finishLaunch();

@@ -6,6 +6,7 @@
 #include "platform/ui/SchemeHandlers.h"
 #include "platform/app/UserDefaults.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/ScreenCover.h"
 #include "core/RestoreMark.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,9 @@ void LiteHandOver::askConfirmation()
         QStringLiteral("The lite version has handed over its data. Importing it replaces all of your current "
                        "data in this version."),
         QStringLiteral("Cancel"), {QStringLiteral("Import")});
+    // Over the first launch's wizard: nothing is there to guard yet. A lock
+    // takes it away as a registered alert.
+    platform::ScreenCover::letStayOver(m_confirmation->panel());
     // Taken away unanswered (by a lock): asked again after the next unlock.
     platform::AlertView* asked = m_confirmation;
     connect(m_confirmation, &platform::ButtonPrompt::dismissed, this, [this, asked] {
@@ -106,14 +110,11 @@ void LiteHandOver::askMigrationQuestion()
     if (!platform::SchemeHandlers::canOpenURL(ImportTipURL))
         return;
     m_urlOpen = ImportTipURL;
-    // The one alert a lock leaves up: it is not registered.
-    m_migrationQuestion = new platform::AlertView(
+    m_migrationQuestion = showOverLocks(
         QStringLiteral("Data Migration?"),
         QStringLiteral("Do you want to migrate data from lite version to full version? \n"
                        " NOTE: this will replace all of your current data in this version."),
-        this, QStringLiteral("Cancel"), {QStringLiteral("Yes, please")});
-    m_migrationQuestion->show();
-    m_core.session().setIsPopAlert(1);
+        QStringLiteral("Cancel"), {QStringLiteral("Yes, please")});
 }
 
 void LiteHandOver::showCompleted()
@@ -125,11 +126,26 @@ void LiteHandOver::showCompleted()
 
 void LiteHandOver::showFailure(const QString& reason)
 {
-    showRegistered(QStringLiteral("Data migration failed"),
-                   QStringLiteral("The data of the lite version could not be imported: %1 "
-                                  "Your current data has not been changed.")
-                       .arg(reason),
-                   QStringLiteral("OK"));
+    QString sentence = reason.trimmed();
+    if (!sentence.endsWith(QLatin1Char('.')))
+        sentence += QLatin1Char('.');
+    showOverLocks(QStringLiteral("Data migration failed"),
+                  QStringLiteral("The data of the lite version could not be imported: %1 "
+                                 "Your current data has not been changed.")
+                      .arg(sentence),
+                  QStringLiteral("OK"));
+}
+
+// Shows nothing of the data: not registered, so no lock takes it away, and
+// shown over the lock views until it is answered.
+platform::AlertView* LiteHandOver::showOverLocks(const QString& title, const QString& message,
+                                                 const QString& cancelTitle, const QStringList& others)
+{
+    auto* alert = new platform::AlertView(title, message, this, cancelTitle, others);
+    alert->show();
+    platform::ScreenCover::letStayOver(alert->panel());
+    m_core.session().setIsPopAlert(1);
+    return alert;
 }
 
 platform::AlertView* LiteHandOver::showRegistered(const QString& title, const QString& message,

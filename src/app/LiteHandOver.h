@@ -52,6 +52,8 @@ private:
     void askConfirmation();
     void showCompleted();
     void showFailure(const QString& reason);
+    platform::AlertView* showOverLocks(const QString& title, const QString& message, const QString& cancelTitle,
+                                       const QStringList& others = {});
     platform::AlertView* showRegistered(const QString& title, const QString& message,
                                         const QString& cancelTitle, const QStringList& others = {});
 

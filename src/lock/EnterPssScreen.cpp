@@ -78,6 +78,7 @@ void EnterPssScreen::viewDidLoad()
 {
     m_enterField->setPlaceholder(QStringLiteral("Enter your master password."));
     m_enterField->setPlaceholderColor(platform::Color::grey(79));
+    fitPlaceholder(m_enterField);
     m_enterField->setDelegate(this);
     connect(m_goBtn, &platform::Button::clicked, this, &EnterPssScreen::enterApp);
 }

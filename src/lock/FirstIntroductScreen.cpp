@@ -13,6 +13,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 
+#include <QKeyEvent>
+
 FirstIntroductScreen::FirstIntroductScreen(LockServices& lock, QObject* parent)
     : platform::ViewController(parent)
     , m_lock(lock)
@@ -50,6 +52,10 @@ void FirstIntroductScreen::buildCommon(QWidget* view)
     m_startBtn->setFont(platform::Font::named("HelveticaNeue-Medium", 20));
     m_startBtn->resize(220, 56);
 
+    m_keyboardView = view;
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->installEventFilter(this);
+
     m_scuriteIntrView = new QWidget(view);
     m_scuriteIntrView->setObjectName("scuriteIntrView");
     m_scuriteIntrView->setAutoFillBackground(true);
@@ -77,6 +83,48 @@ void FirstIntroductScreen::viewWillAppear(bool animated)
     initData();
 }
 
+bool FirstIntroductScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_keyboardView && event->type() == QEvent::Show) {
+        QWidget* focus = m_keyboardView->window()->focusWidget();
+        if (focus != m_keyboardView && !m_keyboardView->isAncestorOf(focus))
+            m_keyboardView->setFocus(Qt::OtherFocusReason);
+    } else if (watched == m_keyboardView && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_PageDown:
+            turnPage(1);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_PageUp:
+            turnPage(-1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_pageControl->currentPage() == FirstIntroductLogic::PageCount - 1) {
+                doStartApp();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return platform::ViewController::eventFilter(watched, event);
+}
+
+void FirstIntroductScreen::turnPage(int step)
+{
+    const int page = qBound(0, m_pageControl->currentPage() + step, FirstIntroductLogic::PageCount - 1);
+    if (page == m_pageControl->currentPage())
+        return;
+    // The page left behind gives up the keyboard, so the keys keep turning.
+    m_keyboardView->setFocus(Qt::OtherFocusReason);
+    const int width = m_scrollView->width();
+    m_scrollView->scrollRectToVisible(QRect(width * page, 0, width, m_scrollView->height()), true);
+}
+
 void FirstIntroductScreen::doSrcoll(bool animated)
 {
     const int width = m_scrollView->width();
@@ -99,6 +147,9 @@ void FirstIntroductScreen::scrollViewDidScroll()
         }
         if (oldPage == FirstIntroductLogic::HintPage && page != FirstIntroductLogic::HintPage)
             m_hintContor->hintField()->resignFirstResponder();
+        // The keys turn the pages again.
+        if (m_keyboardView->isVisible() && !m_keyboardView->window()->focusWidget())
+            m_keyboardView->setFocus(Qt::OtherFocusReason);
     }
     m_pageControl->setCurrentPage(page);
 }

@@ -47,6 +47,10 @@ public:
     void doStartApp();
 
 protected:
+    // The keyboard of the strip: Left and Right (or Page Up and Down) turn
+    // the pages, Return on the start page starts. The fields keep their keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     explicit FirstIntroductScreen(LockServices& lock, QObject* parent = nullptr);
 
     // Makes the strip, the page control, the three buttons and the security
@@ -56,7 +60,10 @@ protected:
     void addFormPages(FirstEnterScreen* firstEnter, HintSetScreen* hint);
 
 private:
+    void turnPage(int step);
+
     LockServices& m_lock;
+    QWidget* m_keyboardView = nullptr;
     FirstIntroductLogic m_logic;
     platform::ScrollView* m_scrollView = nullptr;
     platform::PageControl* m_pageControl = nullptr;

@@ -1,5 +1,6 @@
 // The lock cycle of both device delegates, driven through the window and the
 // application's life-cycle events.
+#include "AlertTaps.h"
 #include "LaunchedDevice.h"
 
 #include "shared/BrowserScreen.h"
@@ -181,8 +182,11 @@ TEST_P(LockCycleTest, ATripToTheBackgroundAfterAnIdleLockPutsUpTheLockViewOfTheT
         {"passcode off", false, [] {}, "master"},
         {"passcode on, during a lock-out", true,
          [this] {
-             for (int attempt = 0; attempt < 3; ++attempt)
+             for (int attempt = 0; attempt < 3; ++attempt) {
                  enterPassword("wrong");
+                 if (attempt < 2)
+                     AlertTaps::answer("Notice", "OK");
+             }
              ASSERT_TRUE(masterScreen()->logic()->isLockedOut());
          },
          "master"},

@@ -3,6 +3,8 @@
 #include "AlertTaps.h"
 #include "LaunchedDevice.h"
 #include "LiteHandOverURL.h"
+#include "ScopedEnvironment.h"
+#include "UrlCatcher.h"
 
 #include "app/LiteHandOver.h"
 #include "core/model/Setting.h"
@@ -10,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QProcess>
@@ -45,6 +48,30 @@ protected:
     }
 
     QString documents() const { return platform::Paths::documentsFolder(); }
+
+    // From now on the desktop has the lite edition: a program that takes its
+    // URL scheme.
+    void installLiteEdition()
+    {
+        environment.set("XDG_DATA_HOME", xdg.path().toUtf8());
+        QDir(xdg.path()).mkpath("applications");
+        QFile entry(xdg.filePath("applications/plinvolite.desktop"));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Lite\nExec=true %u\n"
+                    "MimeType=x-scheme-handler/plinvolite;\n");
+    }
+
+    // A person can reach the alert's buttons: it lies over the lock view.
+    static void expectOverTheLockView(platform::AlertView* alert)
+    {
+        ASSERT_NE(alert, nullptr);
+        for (int i = 0; i < alert->numberOfButtons(); ++i)
+            EXPECT_TRUE(WindowTaps::reachable(alert->buttonAt(i)))
+                << alert->buttonTitleAtIndex(i).toStdString() << " cannot be tapped";
+    }
+
+    QTemporaryDir xdg;
+    ScopedEnvironment environment;
 };
 
 TEST_P(URLEntryTest, HandedOverDataWaitsForAnUnlockAndTheUsersYes)
@@ -141,17 +168,44 @@ TEST_P(URLEntryTest, ASecondHandOverDuringTheQuestionWaitsForItsAnswer)
     }
 }
 
+// Sent to the unlocked app, or at launch, where it shows over the lock and
+// stays until it is read.
 TEST_P(URLEntryTest, ABrokenHandOverSaysSoAndChangesNothing)
 {
-    launchWithSettings();
-    enterPassword(QString(password));
-    const auto before = snapshot(documents());
-    application->deliverURL(liteHandOverURL(data->path(), {}, "not a store"));
-    platform::AlertView* failed = AlertTaps::shown("Data migration failed");
-    ASSERT_NE(failed, nullptr);
-    EXPECT_TRUE(failed->message().endsWith("Your current data has not been changed."));
-    EXPECT_EQ(AlertTaps::shown("Replace Your Data?"), nullptr);
-    EXPECT_EQ(snapshot(documents()), before);
+    for (const bool atLaunch : {false, true}) {
+        SCOPED_TRACE(atLaunch ? "at launch" : "sent to the unlocked app");
+        freshDataFolder();
+        launchWithSettings();
+        const QUrl broken = liteHandOverURL(data->path(), {}, "not a store");
+        if (atLaunch) {
+            launch(broken);
+            ASSERT_EQ(shown(), "master");
+        } else {
+            enterPassword(QString(password));
+            const auto before = snapshot(documents());
+            application->deliverURL(broken);
+            EXPECT_EQ(snapshot(documents()), before);
+        }
+        platform::AlertView* failed = AlertTaps::shown("Data migration failed");
+        ASSERT_NE(failed, nullptr);
+        EXPECT_TRUE(failed->message().endsWith("Your current data has not been changed."));
+        EXPECT_EQ(AlertTaps::shown("Replace Your Data?"), nullptr);
+        EXPECT_TRUE(failed->message().contains(". Your current data has not been changed.")) << failed->message().toStdString();
+        if (atLaunch) {
+            expectOverTheLockView(failed);
+            // It has the keyboard: Return answers it, not the field beneath.
+            QTest::keyClick(window()->focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(platform::AlertView::visibleAlerts().isEmpty());
+            EXPECT_TRUE(QTest::qWaitFor([this] { return window()->focusWidget() == masterScreen()->enterField(); }))
+                << "the keyboard goes back to the password field";
+            enterPassword(QString(password));
+            EXPECT_EQ(shown(), "none");
+        }
+        launch();
+        EXPECT_EQ(storedHint(), "the hint");
+        quit();
+        closeAlerts();
+    }
 }
 
 TEST_P(URLEntryTest, BeforeAnyDataExistsTheHandOverIsAskedOverTheWizard)
@@ -177,19 +231,12 @@ TEST_P(URLEntryTest, AnImportURLAtLaunchIsNotTheMigrationQuestion)
 
 TEST_P(URLEntryTest, TheMigrationQuestionComesOnceWhileTheLiteEditionIsInstalled)
 {
-    QTemporaryDir xdg;
-    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", xdg.path().toUtf8());
+    environment.set("XDG_DATA_HOME", xdg.path().toUtf8());
     launch();
     EXPECT_EQ(AlertTaps::shown("Data Migration?"), nullptr) << "no lite edition installed";
     quit();
 
-    QDir(xdg.path()).mkpath("applications");
-    QFile entry(xdg.filePath("applications/plinvolite.desktop"));
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Lite\nExec=true %u\nMimeType=x-scheme-handler/plinvolite;\n");
-    entry.close();
-
+    installLiteEdition();
     launch();
     platform::AlertView* question = AlertTaps::shown("Data Migration?");
     ASSERT_NE(question, nullptr);
@@ -198,16 +245,38 @@ TEST_P(URLEntryTest, TheMigrationQuestionComesOnceWhileTheLiteEditionIsInstalled
     EXPECT_NE(delegate->alerts().close_PopView(), question) << "a lock leaves this one alone";
     EXPECT_EQ(delegate->core().session().isPopAlert(), 1);
     EXPECT_EQ(delegate->liteHandOver().urlOpen(), LiteHandOver::ImportTipURL);
+    expectOverTheLockView(question);
     AlertTaps::tap(question, "Cancel");
     EXPECT_EQ(delegate->core().defaults().integerForKey("haveCheckLite"), 1);
     quit();
 
     launch();
     EXPECT_EQ(AlertTaps::shown("Data Migration?"), nullptr);
-    if (savedDataHome.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", savedDataHome);
+}
+
+// With a master password set, the question shows over the lock view, a lock
+// leaves it there, and "Yes, please" hands over to the lite edition.
+TEST_P(URLEntryTest, YesPleaseOverTheLockOpensTheLiteEdition)
+{
+    launchWithSettings();
+    quit();
+    installLiteEdition();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("plinvolite", &catcher, "open");
+    launch();
+    ASSERT_EQ(shown(), "master");
+    platform::AlertView* question = AlertTaps::shown("Data Migration?");
+    expectOverTheLockView(question);
+
+    application->enterBackground();
+    application->enterForeground();
+    ASSERT_EQ(AlertTaps::shown("Data Migration?"), question) << "a lock leaves it up";
+    expectOverTheLockView(question);
+    AlertTaps::tap(question, "Yes, please");
+    QDesktopServices::unsetUrlHandler("plinvolite");
+    EXPECT_EQ(catcher.opened, QList<QUrl>{LiteHandOver::ImportTipURL});
+    EXPECT_EQ(delegate->core().defaults().integerForKey("haveCheckLite"), 1);
+    EXPECT_EQ(shown(), "master") << "the lock stays until the lite edition hands its data back";
 }
 
 TEST_P(URLEntryTest, ASecondProcessHandsItsURLToTheRunningApp)

@@ -4,7 +4,11 @@
 #include "LaunchedDevice.h"
 #include "StoreFaults.h"
 
+#include "AlertTaps.h"
+
 #include "core/Sarvex.h"
+#include "platform/app/Bundle.h"
+#include "platform/app/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Pasteboard.h"
 
@@ -295,6 +299,30 @@ TEST_P(UnlockScreen, AnEntryWhoseCountCannotBeWrittenIsRefusedAcrossARelaunch)
     EXPECT_EQ(alertMessages(), QStringList{"There have 2 times after data erase"});
     EXPECT_EQ(storedSetting()->string2(), "8");
     EXPECT_EQ(storedSetting()->usedAttempt(), 1);
+}
+
+// The sixth counted use of the version: the unlock asks for a rating over
+// the screen it opens, and the answer ends the prompts.
+TEST_P(UnlockScreen, TheRatingPromptComesAtTheUnlockWhenItIsDue)
+{
+    launchWithSettings([](AppDelegate& app) {
+        platform::UserDefaults& defaults = app.core().defaults();
+        defaults.setObject(platform::Bundle::version(), Quorbel::CurrentVersionKey);
+        defaults.setInteger(5, Quorbel::UseCountKey);
+        defaults.synchronize();
+    });
+    Quorbel::setNetworkCheck([] { return true; });
+    EXPECT_TRUE(platform::AlertView::visibleAlerts().isEmpty()) << "nothing is asked over the lock";
+
+    enterPassword(password);
+    ASSERT_EQ(shown(), "none");
+    ASSERT_TRUE(QTest::qWaitFor([] { return AlertTaps::shown("Rate Velkin") != nullptr; }, 5000));
+    platform::AlertView* prompt = AlertTaps::shown("Rate Velkin");
+    EXPECT_EQ(delegate->alerts().close_PopView(), prompt) << "a lock can take it away";
+    AlertTaps::tap(prompt, "No, Thanks");
+    EXPECT_TRUE(platform::AlertView::visibleAlerts().isEmpty());
+    EXPECT_TRUE(delegate->core().defaults().objectForKey(Quorbel::DeclinedToRateKey).toBool());
+    EXPECT_EQ(delegate->core().defaults().integerForKey(Quorbel::UseCountKey), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, UnlockScreen, ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);

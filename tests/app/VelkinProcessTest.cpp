@@ -5,6 +5,7 @@
 #include "StoreFaults.h"
 #include "StoreFixture.h"
 
+#include "core/StoreStopNotice.h"
 #include "core/model/Logitem.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/ui/Pasteboard.h"
@@ -201,6 +202,34 @@ TEST(VelkinProcess, AStoreItCannotUseStopsItWithTheTrueReason)
         EXPECT_EQ(StoreFaults::fileHash(documents + "/Tarnel.sqlite"), before);
     }
 }
+
+// A store that cannot be opened stops the app before its window shows, on
+// the tablet too, where the window shows before the lock is chosen.
+class StoreStopAtLaunch : public LaunchedDevice
+{
+};
+
+TEST_P(StoreStopAtLaunch, ComesBeforeTheWindowShows)
+{
+    QDir().mkpath(platform::Paths::documentsFolder());
+    QFile store(QDir(platform::Paths::documentsFolder()).filePath("Tarnel.sqlite"));
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+    store.write(QByteArray(8192, 'x'));
+    store.close();
+    enum : int { WindowHidden = 10, WindowShown = 11 };
+    const int exitCode = StoreFaults::inChild([] {}, [this] {
+        prepare = [this](AppDelegate&) {
+            StoreStopNotice::set([this](const QString&) { ::_exit(window()->isVisible() ? WindowShown : WindowHidden); });
+        };
+        startLaunch();
+        return 0;
+    });
+    EXPECT_EQ(exitCode, WindowHidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, StoreStopAtLaunch,
+                         ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet),
+                         deviceName);
 
 // The same quit, seen from inside: a value copied with clearing on is taken
 // off the clipboard when SIGTERM arrives while the app runs its loop, the

@@ -95,6 +95,39 @@ TEST_P(Wizard, CompletesIntoTheUnlockScreenWhereTheNewPasswordUnlocks)
     EXPECT_EQ(delegate->core().session().Tarnel(), password);
 }
 
+// Keys go where the window's keyboard is, as a person's do.
+TEST_P(Wizard, TheKeyboardAloneWalksThroughToTheUnlockScreen)
+{
+    auto press = [this](Qt::Key key) {
+        QWidget* focus = window()->focusWidget();
+        ASSERT_TRUE(focus) << "nothing has the keyboard";
+        QTest::keyClick(focus, key);
+        advance(1);
+    };
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    EXPECT_EQ(page(), 2);
+    press(Qt::Key_Left);
+    EXPECT_EQ(page(), 1);
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    ASSERT_EQ(page(), 3);
+    ASSERT_EQ(window()->focusWidget(), passwordPage()->firstField());
+    QTest::keyClicks(window()->focusWidget(), password);
+    press(Qt::Key_Tab);
+    QTest::keyClicks(window()->focusWidget(), password);
+    press(Qt::Key_Return);
+    ASSERT_EQ(page(), 4);
+    QTest::keyClicks(window()->focusWidget(), hint);
+    press(Qt::Key_Return);
+    ASSERT_EQ(page(), 5);
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(isUp(masterScreen()));
+    ASSERT_TRUE(storedSetting());
+    EXPECT_EQ(storedSetting()->hint(), hint);
+}
+
 // A first run the store refuses (a full disk) is not taken for done: the
 // wizard stays, the person is told once, and no password is kept.
 TEST_P(Wizard, AFirstRunTheStoreRefusesLeavesTheWizardUpAndSaysSo)

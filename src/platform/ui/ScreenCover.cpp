@@ -10,6 +10,32 @@
 
 namespace platform {
 
+namespace {
+
+QList<QPointer<QWidget>>& stayingViews()
+{
+    static QList<QPointer<QWidget>> views;
+    views.removeAll(nullptr);
+    return views;
+}
+
+bool holdsStayingView(const QWidget* view)
+{
+    for (const QPointer<QWidget>& staying : stayingViews()) {
+        if (staying == view || view->isAncestorOf(staying))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void ScreenCover::letStayOver(QWidget* view)
+{
+    if (view && !stayingViews().contains(view))
+        stayingViews().append(view);
+}
+
 ScreenCover::ScreenCover(QObject* parent)
     : QObject(parent)
 {
@@ -30,6 +56,7 @@ void ScreenCover::cover(QWidget* top, const FocusReturn& focusBeneath)
         m_focusBeneath = focusBeneath;
     m_top = top;
     hideBeside(first);
+    raiseStaying();
     // Text selected beneath would stay readable as the X selection.
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection() && clipboard->ownsSelection())
@@ -43,6 +70,7 @@ void ScreenCover::cover(QWidget* top, const FocusReturn& focusBeneath)
 void ScreenCover::lift()
 {
     m_top = nullptr;
+    m_focusInTop = nullptr;
     for (const QPointer<QWidget>& view : std::exchange(m_watched, {})) {
         if (view)
             view->removeEventFilter(this);
@@ -66,7 +94,7 @@ void ScreenCover::hideBeside(bool everything)
             if (!view || view == path || view->isWindow())
                 continue;
             watch(view);
-            if (view->isHidden() || (!everything && i > pathIndex))
+            if (view->isHidden() || (!everything && i > pathIndex) || holdsStayingView(view))
                 continue;
             view->hide();
             m_hidden.append(Hidden{view, level});
@@ -74,6 +102,42 @@ void ScreenCover::hideBeside(bool everything)
         if (level->isWindow())
             break;
     }
+}
+
+void ScreenCover::raiseStaying()
+{
+    QWidget* keyboard = nullptr;
+    QWidget* path = m_top;
+    for (QWidget* level = path->parentWidget(); level; path = level, level = level->parentWidget()) {
+        const QObjectList children = level->children();
+        for (QObject* child : children) {
+            auto* view = qobject_cast<QWidget*>(child);
+            if (view && view != path && !view->isWindow() && !view->isHidden() && holdsStayingView(view))
+                view->raise();
+        }
+        if (level->isWindow())
+            break;
+    }
+    for (const QPointer<QWidget>& staying : stayingViews()) {
+        // The window itself may not be shown yet, at launch.
+        if (staying->window() == m_top->window() && staying->isVisibleTo(staying->window()))
+            keyboard = staying;
+    }
+    if (!keyboard)
+        return;
+    QWidget* had = m_top->window()->focusWidget();
+    if (had && m_top->isAncestorOf(had))
+        m_focusInTop = had;
+    QWidget* last = keyboard->focusWidget();
+    (last ? last : keyboard)->setFocus(Qt::OtherFocusReason);
+    if (m_keyboardTaker == keyboard)
+        return;
+    m_keyboardTaker = keyboard;
+    connect(keyboard, &QObject::destroyed, this, [this] {
+        QWidget* now = m_top ? m_top->window()->focusWidget() : nullptr;
+        if (m_focusInTop && m_focusInTop->isVisible() && (!now || !now->isVisible()))
+            m_focusInTop->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void ScreenCover::watch(QWidget* view)

@@ -36,6 +36,12 @@ public:
     void lift();
     bool isCovering() const { return !m_top.isNull(); }
 
+    // For a view that shows nothing a cover guards (a question about the
+    // app itself): every cover leaves it and what holds it shown, lays them
+    // above the covering view and gives the view the keyboard, which goes
+    // back to the covering view when the staying view goes.
+    static void letStayOver(QWidget* view);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,8 +57,12 @@ private:
     void hideBeside(bool everything);
     void watch(QWidget* view);
     void hideLater();
+    void raiseStaying();
 
     QPointer<QWidget> m_top;
+    // Where the keyboard was in the covering view before a staying view took it.
+    QPointer<QWidget> m_focusInTop;
+    QPointer<QWidget> m_keyboardTaker;
     FocusReturn m_focusBeneath;
     QList<Hidden> m_hidden;
     QList<QPointer<QWidget>> m_watched;
