@@ -9,10 +9,10 @@
 #include "app/LiteHandOver.h"
 #include "core/model/Setting.h"
 #include "platform/app/UserDefaults.h"
+#include "platform/ui/SchemeHandlers.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDesktopServices>
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QProcess>
@@ -262,7 +262,7 @@ TEST_P(URLEntryTest, YesPleaseOverTheLockOpensTheLiteEdition)
     quit();
     installLiteEdition();
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("plinvolite", &catcher, "open");
+    platform::SchemeHandlers::setUrlHandler("plinvolite", &catcher, "open");
     launch();
     ASSERT_EQ(shown(), "master");
     platform::AlertView* question = AlertTaps::shown("Data Migration?");
@@ -273,7 +273,7 @@ TEST_P(URLEntryTest, YesPleaseOverTheLockOpensTheLiteEdition)
     ASSERT_EQ(AlertTaps::shown("Data Migration?"), question) << "a lock leaves it up";
     expectOverTheLockView(question);
     AlertTaps::tap(question, "Yes, please");
-    QDesktopServices::unsetUrlHandler("plinvolite");
+    platform::SchemeHandlers::unsetUrlHandler("plinvolite");
     EXPECT_EQ(catcher.opened, QList<QUrl>{LiteHandOver::ImportTipURL});
     EXPECT_EQ(delegate->core().defaults().integerForKey("haveCheckLite"), 1);
     EXPECT_EQ(shown(), "master") << "the lock stays until the lite edition hands its data back";

@@ -185,6 +185,14 @@ void Button::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_backgroundColor.isValid() && m_backgroundColor.alpha() > 0)
         painter.fillRect(rect(), m_backgroundColor);
+    // The keyboard's choice: a soft plate in the title's colour.
+    if (hasFocus()) {
+        QColor plate = currentTitleColor();
+        plate.setAlpha(48);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(plate);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 6, 6);
+    }
 
     const State s = state();
     const bool ownLook = m_looks.contains(int(s)) && s != State::Normal;

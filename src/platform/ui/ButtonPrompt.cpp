@@ -62,6 +62,8 @@ QAbstractButton* ButtonPrompt::makeButton(int index, QWidget* parent)
     auto* button = new Button(m_buttonTitles.value(index), parent);
     button->setObjectName(QStringLiteral("promptButton%1").arg(index));
     button->setTag(index);
+    // Tab reaches a prompt's buttons; a tap gives them no focus mark.
+    button->setFocusPolicy(Qt::TabFocus);
     m_buttons.insert(index, button);
     connect(button, &Button::clicked, this, [this, index] { buttonTapped(index); });
     return button;

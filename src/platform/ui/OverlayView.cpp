@@ -2,10 +2,13 @@
 
 #include "platform/ui/Window.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -66,17 +69,22 @@ bool OverlayView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// The first field takes the keys; with none the overlay itself does, so no
+// button looks chosen before Tab chooses one.
 void OverlayView::holdKeyboard()
 {
     m_holdsKeyboard = true;
     setFocusPolicy(Qt::StrongFocus);
-    const QList<QWidget*> stops = keyboardStops();
-    if (stops.isEmpty())
-        setFocus(Qt::OtherFocusReason);
-    else
-        stops.first()->setFocus(Qt::OtherFocusReason);
+    for (QWidget* stop : keyboardStops()) {
+        if (!qobject_cast<QAbstractButton*>(stop)) {
+            stop->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
 }
 
+// The fields and buttons Tab goes round, top to bottom and left to right.
 QList<QWidget*> OverlayView::keyboardStops() const
 {
     QList<QWidget*> stops;
@@ -84,6 +92,11 @@ QList<QWidget*> OverlayView::keyboardStops() const
         if ((child->focusPolicy() & Qt::TabFocus) && child->isVisibleTo(this) && child->isEnabled())
             stops << child;
     }
+    std::stable_sort(stops.begin(), stops.end(), [this](const QWidget* a, const QWidget* b) {
+        const QPoint pa = a->mapTo(this, QPoint(0, 0));
+        const QPoint pb = b->mapTo(this, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
     return stops;
 }
 
@@ -110,7 +123,11 @@ void OverlayView::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* chosen = qobject_cast<QAbstractButton*>(focusWidget());
+    if (isReturn && chosen && isAncestorOf(chosen))
+        chosen->click();
+    else if (isReturn)
         emit returnPressed();
     else if (event->key() == Qt::Key_Escape)
         emit escapePressed();

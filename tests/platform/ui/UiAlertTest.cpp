@@ -180,7 +180,8 @@ TEST_F(UiAlertTest, SecureTextInputAlertHandsOverTheTypedText)
 
 // Keys pressed while an alert shows go to the alert, never to the field
 // beneath: Return taps the cancel button (or, with input, the first other),
-// Escape the cancel button, Tab stays in the alert; the focus comes back.
+// or the button that Tab went to; Escape the cancel button; Tab goes round
+// the alert's fields and buttons and stays in it; the focus comes back.
 TEST_F(UiAlertTest, TheKeyboardStaysWithTheAlertAndComesBackAfterIt)
 {
     struct Case
@@ -189,16 +190,22 @@ TEST_F(UiAlertTest, TheKeyboardStaysWithTheAlertAndComesBackAfterIt)
         QString cancel;
         QStringList others;
         AlertView::Style style;
+        int tabs;
         Qt::Key key;
         QString expectedLog; // empty: the alert stays
     };
     const Case cases[] = {
-        {"return taps cancel", "Cancel", {"Erase"}, AlertView::Style::Default, Qt::Key_Return, "clicked:0"},
-        {"return taps the only button", QString(), {"OK"}, AlertView::Style::Default, Qt::Key_Enter, "clicked:0"},
-        {"escape taps cancel", "Cancel", {"Erase"}, AlertView::Style::Default, Qt::Key_Escape, "clicked:0"},
-        {"escape without cancel", QString(), {"OK"}, AlertView::Style::Default, Qt::Key_Escape, ""},
-        {"return takes the input", "Cancel", {"OK"}, AlertView::Style::SecureTextInput, Qt::Key_Return, "clicked:1"},
-        {"a letter", "Cancel", {"OK"}, AlertView::Style::Default, Qt::Key_Z, ""},
+        {"return taps cancel", "Cancel", {"Erase"}, AlertView::Style::Default, 0, Qt::Key_Return, "clicked:0"},
+        {"return taps the button tab went to", "Cancel", {"Import"}, AlertView::Style::Default, 2, Qt::Key_Return,
+         "clicked:1"},
+        {"tab goes round the buttons", "Cancel", {"Erase"}, AlertView::Style::Default, 5, Qt::Key_Return, "clicked:0"},
+        {"return taps the only button", QString(), {"OK"}, AlertView::Style::Default, 0, Qt::Key_Enter, "clicked:0"},
+        {"escape taps cancel", "Cancel", {"Erase"}, AlertView::Style::Default, 2, Qt::Key_Escape, "clicked:0"},
+        {"escape without cancel", QString(), {"OK"}, AlertView::Style::Default, 0, Qt::Key_Escape, ""},
+        {"return takes the input", "Cancel", {"OK"}, AlertView::Style::SecureTextInput, 0, Qt::Key_Return, "clicked:1"},
+        {"tab leaves the input for the buttons", "Cancel", {"OK"}, AlertView::Style::SecureTextInput, 1,
+         Qt::Key_Return, "clicked:0"},
+        {"a letter", "Cancel", {"OK"}, AlertView::Style::Default, 1, Qt::Key_Z, ""},
     };
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -214,7 +221,7 @@ TEST_F(UiAlertTest, TheKeyboardStaysWithTheAlertAndComesBackAfterIt)
         alert->setAlertViewStyle(c.style);
         QPointer<AlertView> shown(alert);
         alert->show();
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < c.tabs; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ASSERT_TRUE(QApplication::focusWidget());
             EXPECT_TRUE(alert->panel()->parentWidget()->isAncestorOf(QApplication::focusWidget())
