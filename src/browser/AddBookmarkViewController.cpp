@@ -137,3 +137,8 @@ platform::TableViewCell* AddBookmarkViewController::tableView_cellForRowAtIndexP
 {
     return BookmarkForm::rowFor(tableView, indexPath.row, m_nameCell, m_urlCell);
 }
+
+int AddBookmarkViewController::tableView_heightForFooterInSection(TableView*, int)
+{
+    return 0;
+}

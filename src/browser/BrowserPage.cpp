@@ -17,6 +17,7 @@
 #include "platform/web/WebView.h"
 #include "shared/AlertRegistry.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 platform::Button* BrowserControls::barButton(const QString& image, const QString& name, QWidget* parent)
@@ -47,7 +48,8 @@ BrowserPage::BrowserPage(BrowserContext& context, BrowserPresenter& presenter, p
     stopReload->setImage(platform::Image::named(QStringLiteral("reload.png")));
     stopReload->setImage(platform::Image::named(QStringLiteral("reload.png")), platform::Button::State::Highlighted);
 
-    showAddressEditing(false);
+    showAddressEditing();
+    address->installEventFilter(this);
 
     connect(stopReload, &platform::Button::clicked, this, &BrowserPage::reloadOrStop);
     connect(m_controls.back, &platform::Button::clicked, this, &BrowserPage::goBack);
@@ -273,11 +275,13 @@ void BrowserPage::showAlert(const QString& title, const QString& message)
     m_context.screens.alerts.setClose_PopView(alert);
 }
 
-void BrowserPage::showAddressEditing(bool editing)
+void BrowserPage::showAddressEditing()
 {
     // While the address is edited its clear button takes the place of the
-    // reload-or-stop button.
+    // reload-or-stop button. A field focused by the click that activates
+    // the window is typed into as well.
     platform::TextField* address = m_controls.address;
+    const bool editing = address->isFirstResponder() || address->hasFocus();
     address->setClearButtonEnabled(editing);
     m_controls.stopReload->setVisible(!editing);
     address->setTextMargins(0, 0, editing ? 0 : m_controls.stopReload->width(), 0);
@@ -285,12 +289,19 @@ void BrowserPage::showAddressEditing(bool editing)
 
 void BrowserPage::textFieldDidBeginEditing(platform::TextField*)
 {
-    showAddressEditing(true);
+    showAddressEditing();
 }
 
 void BrowserPage::textFieldDidEndEditing(platform::TextField*)
 {
-    showAddressEditing(false);
+    showAddressEditing();
+}
+
+bool BrowserPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_controls.address && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        showAddressEditing();
+    return QObject::eventFilter(watched, event);
 }
 
 bool BrowserPage::textFieldShouldReturn(platform::TextField* textField)

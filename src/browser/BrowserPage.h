@@ -143,6 +143,9 @@ public:
     void dismissAddBookmMarkViewController(AddBookmarkViewController* controller) override;
     void saveFillLogItem_indexMode(const std::shared_ptr<Logitem>& item, qint64 indexMode) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The page has run a fill (of a pick or of a finished load).
     void pageFilled();
@@ -151,7 +154,7 @@ private:
     enum class Sheet { Action, LongPress };
 
     void scheduleRefresh();
-    void showAddressEditing(bool editing);
+    void showAddressEditing();
     void scheduleLocationRefresh();
     void showAlert(const QString& title, const QString& message);
     void buildActionSheet();

@@ -19,6 +19,7 @@
 #include "TableTaps.h"
 
 #include <QLabel>
+#include <QScrollBar>
 
 namespace {
 
@@ -228,6 +229,7 @@ TEST_P(BookmarksTest, TheAddFormShrinksALongAddressToShowItWhole)
     EXPECT_EQ(address->text(), server.url(path).toString()) << "shown whole";
     EXPECT_LT(address->font().pixelSize(), 17);
     EXPECT_LE(QFontMetrics(address->font()).horizontalAdvance(address->text()), address->contentsRect().width());
+    EXPECT_EQ(add->table()->verticalScrollBar()->maximum(), 0) << "both rows in sight, nothing to scroll";
 }
 
 TEST_P(BookmarksTest, EditedReorderedAndDeletedAtOnceAndKeptAfterARestart)
