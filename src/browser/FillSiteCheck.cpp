@@ -19,19 +19,6 @@ QString siteOfText(const QString& text)
     return site;
 }
 
-QString kindOf(FillMode mode)
-{
-    switch (mode) {
-    case FillMode::Login:
-        return QStringLiteral("login");
-    case FillMode::Card:
-        return QStringLiteral("card");
-    case FillMode::Contact:
-        break;
-    }
-    return QStringLiteral("contact");
-}
-
 } // namespace
 
 namespace FillSiteCheck {
@@ -61,7 +48,7 @@ std::optional<QString> question(FillMode mode, const QStringList& itemSites, con
 {
     if (itemSites.isEmpty() || itemSites.contains(SiteDomain::of(page)))
         return std::nullopt;
-    return QStringLiteral("Fill the %1 for %2 into %3?").arg(kindOf(mode), itemSites.first(), pageSite(page));
+    return QStringLiteral("Fill the %1 for %2 into %3?").arg(fillModeName(mode), itemSites.first(), pageSite(page));
 }
 
 } // namespace FillSiteCheck
