@@ -2,6 +2,7 @@
 
 #include "browser/AddBookmarkDelegate.h"
 #include "browser/BookmarkForm.h"
+#include "browser/FitWidthLabel.h"
 #include "core/AppCore.h"
 #include "platform/app/Device.h"
 #include "platform/ui/BarButtonItem.h"
@@ -13,7 +14,6 @@
 #include "shared/ScreenContext.h"
 #include "shared/Theme.h"
 
-#include <QLabel>
 
 using platform::IndexPath;
 using platform::TableView;
@@ -38,9 +38,8 @@ void AddBookmarkViewController::loadView()
     m_nameTextField = BookmarkForm::makeField(theme);
     m_nameTextField->setDelegate(this);
     m_nameCell = BookmarkForm::makeRow(theme, "textFieldCell", m_nameTextField);
-    auto* address = new QLabel;
+    auto* address = new FitWidthLabel(theme.m_LightFont());
     address->setObjectName(QStringLiteral("urlLabel"));
-    address->setFont(theme.m_LightFont());
     address->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     m_urlCell = BookmarkForm::makeRow(theme, "urlCell", address);
     BookmarkForm::keepRows(root, m_nameCell, m_urlCell);
@@ -66,8 +65,8 @@ void AddBookmarkViewController::viewDidLoad()
 {
     m_bookmarksArray = m_store.read();
     m_nameTextField->setText(m_bookmark.name);
-    auto* address = m_urlCell->findChild<QLabel*>(QStringLiteral("urlLabel"));
-    address->setText(m_bookmark.url.toString(QUrl::FullyEncoded));
+    auto* address = m_urlCell->findChild<FitWidthLabel*>(QStringLiteral("urlLabel"));
+    address->setFullText(m_bookmark.url.toString(QUrl::FullyEncoded));
     navigationItem()->setTitle(QStringLiteral("Add Bookmark"));
     if (platform::Device::isPhone()) {
         navigationItem()->setLeftBarButtonItem(
@@ -80,9 +79,14 @@ void AddBookmarkViewController::viewDidLoad()
 
 void AddBookmarkViewController::viewDidAppear(bool)
 {
-    m_table->setGeometry(view()->rect());
     m_table->reloadData();
     m_nameTextField->becomeFirstResponder();
+}
+
+void AddBookmarkViewController::viewDidLayoutSubviews()
+{
+    // The table fills the screen at every size it is given.
+    m_table->setGeometry(view()->rect());
 }
 
 void AddBookmarkViewController::cancelAction()
@@ -132,4 +136,9 @@ platform::TableViewCell* AddBookmarkViewController::tableView_cellForRowAtIndexP
                                                                                    const IndexPath& indexPath)
 {
     return BookmarkForm::rowFor(tableView, indexPath.row, m_nameCell, m_urlCell);
+}
+
+int AddBookmarkViewController::tableView_heightForFooterInSection(TableView*, int)
+{
+    return 0;
 }

@@ -44,10 +44,13 @@ public:
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
     int tableView_numberOfRowsInSection(platform::TableView* tableView, int section) override;
     platform::TableViewCell* tableView_cellForRowAtIndexPath(platform::TableView* tableView,
                                                              const platform::IndexPath& indexPath) override;
+    // No space below the two rows, so they fit the tablet's popover whole.
+    int tableView_heightForFooterInSection(platform::TableView* tableView, int section) override;
     bool textFieldShouldReturn(platform::TextField* textField) override;
 
 protected:

@@ -1,15 +1,13 @@
 #include "browser/BookmarkForm.h"
 
 #include "platform/ui/Color.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
+#include "shared/FieldClearButton.h"
 #include "shared/Theme.h"
 
-#include <QAction>
 #include <QHBoxLayout>
-#include <QIcon>
 
 namespace BookmarkForm {
 
@@ -28,13 +26,15 @@ platform::TextField* makeField(const Theme& theme)
 {
     auto* field = new platform::TextField;
     field->setFont(theme.m_LightFont());
-    field->setTextColor(platform::Color::white());
+    // White type straight on the row's dark colour.
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, platform::Color::clear());
+    palette.setColor(QPalette::Text, platform::Color::white());
+    field->setPalette(palette);
     field->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     field->setFrame(false);
-    field->setClearButtonEnabled(true);
-    if (auto* clear = field->findChild<QAction*>())
-        clear->setIcon(QIcon(platform::Image::named(QStringLiteral("field_delete.png")).pixmap()));
+    FieldClearButton::show(field);
     return field;
 }
 

@@ -3,6 +3,8 @@
 #include "shared/BrowserContext.h"
 #include "browser/BrowserRules.h"
 #include "browser/FillLogItemController.h"
+#include "browser/FillSiteCheck.h"
+#include "browser/SiteDomain.h"
 #include "browser/LinkHitTest.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
@@ -15,6 +17,7 @@
 #include "platform/web/WebView.h"
 #include "shared/AlertRegistry.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 platform::Button* BrowserControls::barButton(const QString& image, const QString& name, QWidget* parent)
@@ -38,13 +41,15 @@ BrowserPage::BrowserPage(BrowserContext& context, BrowserPresenter& presenter, p
     platform::TextField* address = m_controls.address;
     address->setDelegate(this);
     address->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoPredictiveText);
-    address->setClearButtonEnabled(true);
     address->setText(QString());
 
     platform::Button* stopReload = m_controls.stopReload;
     stopReload->resize(26, 30);
     stopReload->setImage(platform::Image::named(QStringLiteral("reload.png")));
     stopReload->setImage(platform::Image::named(QStringLiteral("reload.png")), platform::Button::State::Highlighted);
+
+    showAddressEditing();
+    address->installEventFilter(this);
 
     connect(stopReload, &platform::Button::clicked, this, &BrowserPage::reloadOrStop);
     connect(m_controls.back, &platform::Button::clicked, this, &BrowserPage::goBack);
@@ -151,10 +156,47 @@ void BrowserPage::fillLogitemBtn()
 
 void BrowserPage::saveFillLogItem_indexMode(const std::shared_ptr<Logitem>& item, qint64 indexMode)
 {
-    m_selectMode = indexMode;
-    fill(item, m_selectMode, true);
-    m_fills.picked(item, m_selectMode, webView()->url());
     m_presenter.closePanel(BrowserPresenter::Panel::Fill);
+    fillPickedItem(item, indexMode);
+}
+
+void BrowserPage::fillPickedItem(const std::shared_ptr<Logitem>& item, qint64 mode)
+{
+    if (!item)
+        return;
+    const QUrl page = webView()->url();
+    const auto fields = m_context.screens.core.items().doGetLogPropertyByLogItem(item, false);
+    const QStringList sites = FillSiteCheck::itemSites(fields, m_context.screens.core.session().Tarnel());
+    const auto question = FillSiteCheck::question(fillModeOf(mode), sites, page);
+    if (!question) {
+        fillPick(item, mode, page);
+        return;
+    }
+    // The person's yes is for the site named; a page that has moved on to
+    // another site meanwhile is asked about anew.
+    auto* alert = new platform::AlertView(*question, QString(), nullptr, QStringLiteral("Cancel"),
+                                          {QStringLiteral("Fill")});
+    const int fillIndex = alert->firstOtherButtonIndex();
+    const QString askedSite = SiteDomain::of(page);
+    QPointer<BrowserPage> self(this);
+    connect(alert, &platform::AlertView::dismissed, this, [self, item, mode, fillIndex, askedSite](int index) {
+        if (!self || index != fillIndex)
+            return;
+        const QUrl now = self->webView()->url();
+        if (SiteDomain::of(now) == askedSite)
+            self->fillPick(item, mode, now);
+        else
+            self->fillPickedItem(item, mode);
+    });
+    alert->show();
+    m_context.screens.alerts.setClose_PopView(alert);
+}
+
+void BrowserPage::fillPick(const std::shared_ptr<Logitem>& item, qint64 mode, const QUrl& page)
+{
+    m_selectMode = mode;
+    fill(item, m_selectMode, true);
+    m_fills.picked(item, m_selectMode, page);
 }
 
 void BrowserPage::fill(const std::shared_ptr<Logitem>& item, qint64 mode, bool isSubmit)
@@ -231,6 +273,35 @@ void BrowserPage::showAlert(const QString& title, const QString& message)
     auto* alert = new platform::AlertView(title, message, nullptr, QStringLiteral("OK"));
     alert->show();
     m_context.screens.alerts.setClose_PopView(alert);
+}
+
+void BrowserPage::showAddressEditing()
+{
+    // While the address is edited its clear button takes the place of the
+    // reload-or-stop button. A field focused by the click that activates
+    // the window is typed into as well.
+    platform::TextField* address = m_controls.address;
+    const bool editing = address->isFirstResponder() || address->hasFocus();
+    address->setClearButtonEnabled(editing);
+    m_controls.stopReload->setVisible(!editing);
+    address->setTextMargins(0, 0, editing ? 0 : m_controls.stopReload->width(), 0);
+}
+
+void BrowserPage::textFieldDidBeginEditing(platform::TextField*)
+{
+    showAddressEditing();
+}
+
+void BrowserPage::textFieldDidEndEditing(platform::TextField*)
+{
+    showAddressEditing();
+}
+
+bool BrowserPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_controls.address && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        showAddressEditing();
+    return QObject::eventFilter(watched, event);
 }
 
 bool BrowserPage::textFieldShouldReturn(platform::TextField* textField)

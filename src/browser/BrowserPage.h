@@ -123,6 +123,8 @@ public:
     void webView_didFailLoadWithError(platform::WebView* webView, const platform::URLError& error) override;
 
     // platform::TextFieldDelegate
+    void textFieldDidBeginEditing(platform::TextField* textField) override;
+    void textFieldDidEndEditing(platform::TextField* textField) override;
     bool textFieldShouldReturn(platform::TextField* textField) override;
 
     // platform::ActionSheetDelegate
@@ -141,6 +143,9 @@ public:
     void dismissAddBookmMarkViewController(AddBookmarkViewController* controller) override;
     void saveFillLogItem_indexMode(const std::shared_ptr<Logitem>& item, qint64 indexMode) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The page has run a fill (of a pick or of a finished load).
     void pageFilled();
@@ -149,6 +154,7 @@ private:
     enum class Sheet { Action, LongPress };
 
     void scheduleRefresh();
+    void showAddressEditing();
     void scheduleLocationRefresh();
     void showAlert(const QString& title, const QString& message);
     void buildActionSheet();
@@ -160,6 +166,12 @@ private:
     void printPage(const QString& title);
     void addBookmark(const QString& title);
     void fill(const std::shared_ptr<Logitem>& item, qint64 mode, bool isSubmit);
+    // A pick fills a page of the item's own site at once, and another
+    // site's page only on the person's yes.
+    void fillPickedItem(const std::shared_ptr<Logitem>& item, qint64 mode);
+    // Fills the pick into page, submitting a login, and keeps it for the
+    // page's second step.
+    void fillPick(const std::shared_ptr<Logitem>& item, qint64 mode, const QUrl& page);
 
     BrowserContext& m_context;
     BrowserPresenter& m_presenter;

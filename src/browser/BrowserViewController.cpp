@@ -81,7 +81,6 @@ void BrowserViewController::layOut()
     closeBtn->setGeometry(0, 0, kPhoneBarHeight, kPhoneBarHeight);
     goField->setGeometry(kPhoneBarHeight, (kPhoneBarHeight - kPhoneFieldHeight) / 2, size.width() - kPhoneBarHeight - 8, kPhoneFieldHeight);
     stopReloadButton->move(goField->width() - stopReloadButton->width(), 0);
-    goField->setTextMargins(0, 0, stopReloadButton->width(), 0);
     m_webHolder->setGeometry(0, kPhoneBarHeight, size.width(), size.height() - 2 * kPhoneBarHeight);
     m_toolbar->setGeometry(0, size.height() - kPhoneBarHeight, size.width(), kPhoneBarHeight);
     const QList<platform::Button*> tools{backWebBtn, forwardWebBtn, bookmarkBtn, editFillBtn, actionBtn};

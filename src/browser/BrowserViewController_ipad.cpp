@@ -115,7 +115,6 @@ void BrowserViewController_ipad::adjustView_dirt(bool landscape)
     webTextFiled->setGeometry(layout.fieldX, kFieldTop, layout.fieldWidth, kTabletFieldHeight);
     stopReloadButton->resize(26, 30);
     stopReloadButton->move(webTextFiled->width() - stopReloadButton->width(), 0);
-    webTextFiled->setTextMargins(0, 0, stopReloadButton->width(), 0);
     if (const auto shown = firstVisiblePanel())
         present(*shown);
 }

@@ -72,8 +72,13 @@ void EditBookmarkViewController::viewDidLoad()
 
 void EditBookmarkViewController::viewDidAppear(bool)
 {
-    m_table->setGeometry(view()->rect());
     m_table->reloadData();
+}
+
+void EditBookmarkViewController::viewDidLayoutSubviews()
+{
+    // The table fills the screen at every size it is given.
+    m_table->setGeometry(view()->rect());
 }
 
 void EditBookmarkViewController::save()

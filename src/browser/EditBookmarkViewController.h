@@ -40,6 +40,7 @@ public:
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
     int tableView_numberOfRowsInSection(platform::TableView* tableView, int section) override;
     platform::TableViewCell* tableView_cellForRowAtIndexPath(platform::TableView* tableView,

@@ -72,9 +72,14 @@ void FillLogItemController::viewDidLoad()
 
 void FillLogItemController::viewWillAppear(bool)
 {
-    m_myTableView->setGeometry(view()->rect());
     initData();
     m_context.screens.notifications.addObserver(this, syncNotificationName(), [this](const QVariant&) { initData(); });
+}
+
+void FillLogItemController::viewDidLayoutSubviews()
+{
+    // The table fills the screen at every size it is given.
+    m_myTableView->setGeometry(view()->rect());
 }
 
 void FillLogItemController::viewDidDisappear(bool)

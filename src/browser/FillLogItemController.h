@@ -42,6 +42,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
     void viewDidDisappear(bool animated) override;
 
     int numberOfSectionsInTableView(platform::TableView* tableView) override;

@@ -55,6 +55,19 @@ FillMode fillModeOf(qint64 mode)
     return FillMode::Contact;
 }
 
+QString fillModeName(FillMode mode)
+{
+    switch (mode) {
+    case FillMode::Login:
+        return QStringLiteral("login");
+    case FillMode::Card:
+        return QStringLiteral("card");
+    case FillMode::Contact:
+        break;
+    }
+    return QStringLiteral("contact");
+}
+
 std::optional<FillSlots> FillValues::login(const LogpropertyList& fields, const QString& password)
 {
     const FieldValues values(fields, password);

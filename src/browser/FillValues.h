@@ -13,6 +13,8 @@ enum class FillMode : qint64 { Login = 0, Card = 1, Contact = 2 };
 
 // Any number that is not a login or a card fills as a contact.
 FillMode fillModeOf(qint64 mode);
+// "login", "card" or "contact".
+QString fillModeName(FillMode mode);
 
 // The named values one fill carries into the page, in the order the page
 // script expects them.

@@ -18,19 +18,6 @@ QString scriptFile()
     return text;
 }
 
-QString modeName(FillMode mode)
-{
-    switch (mode) {
-    case FillMode::Login:
-        return QStringLiteral("login");
-    case FillMode::Card:
-        return QStringLiteral("card");
-    case FillMode::Contact:
-        break;
-    }
-    return QStringLiteral("contact");
-}
-
 } // namespace
 
 FormFill::FormFill(AppCore& core)
@@ -57,7 +44,7 @@ QString FormFill::fillScript(FillMode mode, const FillSlots& fillSlots, bool isS
     for (const auto& [name, value] : fillSlots)
         members << changeStr(name) + QLatin1Char(':') + changeStr(value);
     return scriptFile() + QStringLiteral("(%1, {%2}, %3);")
-                              .arg(changeStr(modeName(mode)), members.join(QLatin1Char(',')),
+                              .arg(changeStr(fillModeName(mode)), members.join(QLatin1Char(',')),
                                    isSubmit ? QStringLiteral("true") : QStringLiteral("false"));
 }
 

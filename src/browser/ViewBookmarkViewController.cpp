@@ -77,8 +77,13 @@ void ViewBookmarkViewController::showEditButton()
 
 void ViewBookmarkViewController::viewWillAppear(bool)
 {
-    m_table->setGeometry(view()->rect());
     m_table->reloadData();
+}
+
+void ViewBookmarkViewController::viewDidLayoutSubviews()
+{
+    // The table fills the screen at every size it is given.
+    m_table->setGeometry(view()->rect());
 }
 
 void ViewBookmarkViewController::doneButtonAction()

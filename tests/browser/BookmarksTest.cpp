@@ -1,18 +1,25 @@
 // Bookmarks: added from the page, listed, opened, edited, reordered and
-// deleted, and still there after a restart.
+// deleted through the window, legible, and still there after a restart.
 #include "BrowserScreenFixture.h"
 
 #include "browser/AddBookmarkViewController.h"
 #include "browser/BookmarkCell.h"
 #include "browser/BookmarkStore.h"
 #include "browser/EditBookmarkViewController.h"
+#include "browser/FitWidthLabel.h"
 #include "browser/ViewBookmarkViewController.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TableView.h"
 
+#include "PixelChecks.h"
+#include "TableTaps.h"
+
 #include <QLabel>
+#include <QScrollBar>
 
 namespace {
 
@@ -45,6 +52,11 @@ protected:
         return found;
     }
 
+    static platform::NavigationBar* barOf(platform::ViewController* screen)
+    {
+        return screen->navigationController()->navigationBar();
+    }
+
     QStringList rowNames(ViewBookmarkViewController* list)
     {
         QStringList names;
@@ -54,16 +66,97 @@ protected:
         return names;
     }
 
+    // Taps into the field and types text over what it holds.
+    static void typeInto(platform::TextField* field, const QString& text)
+    {
+        WindowTaps::tap(field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, text);
+    }
+
     void addThisPage(const QString& name)
     {
         pressAction("Add Bookmark");
         auto* form = shown<AddBookmarkViewController>();
         ASSERT_TRUE(form);
-        form->nameTextField()->setText(name);
+        typeInto(form->nameTextField(), name);
         QTest::keyClick(form->nameTextField(), Qt::Key_Return);
         processEvents();
     }
+
+    ViewBookmarkViewController* openList()
+    {
+        tap(page->controls().bookmarks);
+        return shown<ViewBookmarkViewController>();
+    }
+
+    BookmarkCell* rowCell(ViewBookmarkViewController* list, int row)
+    {
+        return static_cast<BookmarkCell*>(list->table()->cellForRowAtIndexPath({0, row}));
+    }
+
+    // Drags a row by its reorder grip onto the place of another row.
+    void drag(ViewBookmarkViewController* list, int from, int to)
+    {
+        platform::ImageView* grip = rowCell(list, from)->reorderControl();
+        ASSERT_TRUE(WindowTaps::reachable(grip)) << WindowTaps::whyUnreachable(grip, grip->rect().center());
+        QWindow* handle = window->windowHandle();
+        const QPoint start = grip->mapTo(window.get(), grip->rect().center());
+        BookmarkCell* target = rowCell(list, to);
+        const QPoint end(start.x(), target->mapTo(window.get(), target->rect().center()).y() + (to > from ? 4 : -4));
+        QTest::mousePress(handle, Qt::LeftButton, {}, start);
+        QTest::mouseMove(handle, (start + end) / 2);
+        QTest::mouseMove(handle, end);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
+        processEvents();
+    }
+
+    // The row's red minus, then the Delete it brings up.
+    void deleteRow(ViewBookmarkViewController* list, int row)
+    {
+        BookmarkCell* cell = rowCell(list, row);
+        ASSERT_TRUE(cell);
+        WindowTaps::tap(cell->editingControl());
+        processEvents();
+        ASSERT_TRUE(WindowTaps::reachable(cell->deleteConfirmationButton()))
+            << WindowTaps::whyUnreachable(cell->deleteConfirmationButton(),
+                                          cell->deleteConfirmationButton()->rect().center());
+        WindowTaps::tap(cell->deleteConfirmationButton());
+        processEvents();
+    }
 };
+
+// Whether a field's or label's text stands out from a dark field: the
+// commonest colour of its area is dark, and the text's pixels differ from
+// it clearly.
+::testing::AssertionResult legibleOnDark(QWidget* widget)
+{
+    const QImage image = PixelChecks::grabOver(widget);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    int contrast = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            contrast = std::max({contrast, std::abs(qRed(p) - qRed(background)), std::abs(qGreen(p) - qGreen(background)),
+                                 std::abs(qBlue(p) - qBlue(background))});
+        }
+    }
+    if (qGray(background) > 90)
+        return ::testing::AssertionFailure() << "the field is light: " << QColor(background).name().toStdString();
+    if (contrast < 150)
+        return ::testing::AssertionFailure() << "the text hardly differs from its field: " << contrast;
+    return ::testing::AssertionSuccess();
+}
 
 TEST_P(BookmarksTest, APageWithoutTitleHasNothingToOffer)
 {
@@ -87,60 +180,117 @@ TEST_P(BookmarksTest, AddedOnceEvenWhenAddedTwiceAndOpenedFromTheList)
     addThisPage("");
     EXPECT_EQ(storedAfterRestart(), (QList<BookmarkObject>{{"Mine A", server.url("/a")}, {"", server.url("/b")}}));
 
-    tap(page->controls().bookmarks);
-    auto* list = shown<ViewBookmarkViewController>();
+    auto* list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(rowNames(list), (QStringList{"Mine A", ""}));
-    list->tableView_didSelectRowAtIndexPath(list->table(), {0, 0});
+    tapRow(list->table(), 0, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->pageTitle() == "Page A"; }, kPageTimeout));
     EXPECT_EQ(shown<ViewBookmarkViewController>(), nullptr);
+}
+
+TEST_P(BookmarksTest, TheFormsShowNameAndAddressLegiblyOnTheirDarkRows)
+{
+    server.setPage("/a", html("Page A", ""));
+    page->initWeb();
+    ASSERT_TRUE(open(server.url("/a")));
+    pressAction("Add Bookmark");
+    auto* add = shown<AddBookmarkViewController>();
+    ASSERT_TRUE(add);
+    typeInto(add->nameTextField(), "Typed name");
+    processEvents();
+    EXPECT_TRUE(legibleOnDark(add->nameTextField())) << "typed name";
+    EXPECT_TRUE(legibleOnDark(add->view()->findChild<QLabel*>("urlLabel"))) << "address";
+    QTest::keyClick(add->nameTextField(), Qt::Key_Return);
+    processEvents();
+
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    WindowTaps::tap(barOf(list)->rightButton()); // Edit
+    tapRow(list->table(), 0, 0);
+    auto* edit = shown<EditBookmarkViewController>();
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(legibleOnDark(edit->nameTextField())) << "name shown";
+    typeInto(edit->urlTextField(), "http://typed.example/");
+    processEvents();
+    EXPECT_TRUE(legibleOnDark(edit->urlTextField())) << "typed address";
+}
+
+TEST_P(BookmarksTest, TheAddFormShrinksALongAddressToShowItWhole)
+{
+    const QString path = "/a-rather-long-address/of-one-page/";
+    server.setPage(path, html("Long", ""));
+    page->initWeb();
+    ASSERT_TRUE(open(server.url(path)));
+    pressAction("Add Bookmark");
+    auto* add = shown<AddBookmarkViewController>();
+    ASSERT_TRUE(add);
+    auto* address = add->view()->findChild<FitWidthLabel*>("urlLabel");
+    ASSERT_TRUE(address);
+    EXPECT_EQ(address->text(), server.url(path).toString()) << "shown whole";
+    EXPECT_LT(address->font().pixelSize(), 17);
+    EXPECT_LE(QFontMetrics(address->font()).horizontalAdvance(address->text()), address->contentsRect().width());
+    EXPECT_EQ(add->table()->verticalScrollBar()->maximum(), 0) << "both rows in sight, nothing to scroll";
 }
 
 TEST_P(BookmarksTest, EditedReorderedAndDeletedAtOnceAndKeptAfterARestart)
 {
     BookmarkStore(store->defaults()).write({{"One", QUrl("http://127.0.0.1/1")}, {"Two", QUrl("http://127.0.0.1/2")},
                                             {"Three", QUrl("http://127.0.0.1/3")}});
-    tap(page->controls().bookmarks);
-    auto* list = shown<ViewBookmarkViewController>();
+    auto* list = openList();
     ASSERT_TRUE(list);
     platform::TableView* table = list->table();
 
-    list->editButtonAction();
+    WindowTaps::tap(barOf(list)->rightButton());
     EXPECT_TRUE(table->isEditing());
     EXPECT_EQ(list->navigationItem()->rightBarButtonItem()->title(), "Done");
-    list->tableView_didSelectRowAtIndexPath(table, {0, 1});
+    tapRow(table, 0, 1);
     auto* form = shown<EditBookmarkViewController>();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->urlTextField()->text(), "http://127.0.0.1/2");
-    form->nameTextField()->setText("Second");
-    form->urlTextField()->setText("::not an address");
-    form->save();
+    typeInto(form->nameTextField(), "Second");
+    typeInto(form->urlTextField(), "::not an address");
+    WindowTaps::tap(barOf(form)->rightButton()); // Save
+    processEvents();
+    ASSERT_EQ(shown<ViewBookmarkViewController>(), list);
+    EXPECT_EQ(rowNames(list), (QStringList{"One", "Second", "Three"}));
 
-    list->tableView_moveRowAtIndexPath_toIndexPath(table, {0, 2}, {0, 0});
-    list->tableView_commitEditingStyle_forRowAtIndexPath(table, platform::EditingStyle::Delete, {0, 2});
+    drag(list, 2, 0);
+    EXPECT_EQ(rowNames(list), (QStringList{"Three", "One", "Second"}));
+    deleteRow(list, 2);
     const QList<BookmarkObject> expected{{"Three", QUrl("http://127.0.0.1/3")}, {"One", QUrl("http://127.0.0.1/1")}};
     EXPECT_EQ(storedAfterRestart(), expected) << "written at once, without Done";
 
-    list->tableView_commitEditingStyle_forRowAtIndexPath(table, platform::EditingStyle::Delete, {0, 0});
-    list->tableView_commitEditingStyle_forRowAtIndexPath(table, platform::EditingStyle::Delete, {0, 0});
+    deleteRow(list, 0);
+    deleteRow(list, 0);
     EXPECT_FALSE(table->isEditing()) << "the last delete leaves edit mode";
     EXPECT_EQ(list->navigationItem()->rightBarButtonItem()->isEnabled(), !isTablet());
-
     EXPECT_TRUE(storedAfterRestart().isEmpty());
+}
+
+// A list just opened: the first thing done in edit mode is a delete.
+TEST_P(BookmarksTest, TheMinusOfAFreshlyOpenedListBringsUpDelete)
+{
+    BookmarkStore(store->defaults()).write({{"One", QUrl("http://127.0.0.1/1")}, {"Two", QUrl("http://127.0.0.1/2")}});
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    WindowTaps::tap(barOf(list)->rightButton());
+    deleteRow(list, 0);
+    EXPECT_EQ(rowNames(list), QStringList{"Two"});
+    EXPECT_EQ(storedAfterRestart(), (QList<BookmarkObject>{{"Two", QUrl("http://127.0.0.1/2")}}));
 }
 
 TEST_P(BookmarksTest, AnEditedAddressThatDoesNotParseLeavesTheBookmarkWithoutOne)
 {
     BookmarkStore(store->defaults()).write({{"One", QUrl("http://127.0.0.1/1")}});
-    tap(page->controls().bookmarks);
-    auto* list = shown<ViewBookmarkViewController>();
+    auto* list = openList();
     ASSERT_TRUE(list);
-    list->editButtonAction();
-    list->tableView_didSelectRowAtIndexPath(list->table(), {0, 0});
+    WindowTaps::tap(barOf(list)->rightButton());
+    tapRow(list->table(), 0, 0);
     auto* form = shown<EditBookmarkViewController>();
     ASSERT_TRUE(form);
-    form->urlTextField()->setText("http://exa mple.org");
-    form->save();
+    typeInto(form->urlTextField(), "http://exa mple.org");
+    QTest::keyClick(form->urlTextField(), Qt::Key_Return);
+    processEvents();
 
     const QList<BookmarkObject> after = storedAfterRestart();
     ASSERT_EQ(after.size(), 1);

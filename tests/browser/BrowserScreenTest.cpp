@@ -5,9 +5,15 @@
 #include "browser/FillLogItemController.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/Pasteboard.h"
 #include "shared/ShowItemCell.h"
 
+#include "AlertTaps.h"
+#include "TableTaps.h"
+#include "UrlCatcher.h"
+
 #include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -40,7 +46,7 @@ TEST_P(BrowserScreenTest, TypedAddressLoadsWithHttpAndTheFieldFollowsThePage)
     EXPECT_TRUE(field->isFirstResponder()) << "an empty browser asks for an address";
 
     const QString typed = server.url("/a").toString().mid(QStringLiteral("http://").size());
-    field->setText(typed);
+    QTest::keyClicks(field, typed);
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->pageTitle() == "Page A"; }, kPageTimeout));
     EXPECT_EQ(page->webView()->url(), server.url("/a"));
@@ -105,7 +111,7 @@ TEST_P(BrowserScreenTest, FillPickerListsThreeSectionsWithoutSecretsAndAPickFill
     }
     EXPECT_EQ(rows, (QStringList{"Zeta:zed", "alpha:al", "Visa:Ann"})) << "plain text order; secrets never shown";
 
-    picker->tableView_didSelectRowAtIndexPath(table, {0, 0});
+    tapRow(table, 0, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits("/done") == 1; }, kPageTimeout));
     EXPECT_EQ(server.lastBody("/done"), "user=zed&password=zpw");
     processEvents();
@@ -113,6 +119,76 @@ TEST_P(BrowserScreenTest, FillPickerListsThreeSectionsWithoutSecretsAndAPickFill
         EXPECT_FALSE(tablet->itemFillPopoverController()->isPopoverVisible());
     else
         EXPECT_EQ(phone->presentedViewController(), nullptr);
+}
+
+TEST_P(BrowserScreenTest, TheReloadButtonGivesWayToTheClearButtonWhileTheAddressIsEdited)
+{
+    server.setPage("/a", html("Page A", ""));
+    page->initWeb();
+    ASSERT_TRUE(open(server.url("/a")));
+    platform::TextField* field = page->controls().address;
+    WindowTaps::tap(page->webView()); // the empty browser's field gives way to the page
+    processEvents();
+    platform::Button* reload = page->controls().stopReload;
+    const auto clearButton = [&] {
+        for (QToolButton* button : field->findChildren<QToolButton*>())
+            if (button->isVisible())
+                return button;
+        return static_cast<QToolButton*>(nullptr);
+    };
+    EXPECT_TRUE(WindowTaps::reachable(reload)) << WindowTaps::whyUnreachable(reload, reload->rect().center());
+    EXPECT_EQ(clearButton(), nullptr);
+
+    WindowTaps::tapAt(field, QPoint(10, field->height() / 2));
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, "x");
+    processEvents();
+    EXPECT_FALSE(WindowTaps::reachable(reload)) << "hidden while the address is edited";
+    ASSERT_TRUE(clearButton());
+    EXPECT_TRUE(WindowTaps::reachable(clearButton()));
+
+    field->setText(server.url("/a").toString());
+    QTest::keyClick(field, Qt::Key_Return);
+    processEvents();
+    EXPECT_TRUE(WindowTaps::reachable(reload));
+    EXPECT_EQ(clearButton(), nullptr);
+
+    // The click that activates an inactive window focuses the field for
+    // typing as well.
+    field->setFocus(Qt::ActiveWindowFocusReason);
+    processEvents();
+    EXPECT_FALSE(WindowTaps::reachable(reload));
+    EXPECT_TRUE(clearButton());
+}
+
+// The action sheet's buttons that hand the page's address on.
+class BrowserActionSheetTest : public BrowserScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        BrowserScreenTest::SetUp();
+        server.setPage("/a", html("Page A", ""));
+        page->initWeb();
+        ASSERT_TRUE(open(server.url("/a")));
+        platform::Clock::advance(BrowserPage::refreshDelay);
+        tap(page->controls().action);
+        processEvents();
+    }
+};
+
+TEST_P(BrowserActionSheetTest, CopyThisLinkCopiesTheAddressShown)
+{
+    platform::Pasteboard::setString("before");
+    pressSheetButton(page->actionActionSheet(), "Copy This Link");
+    EXPECT_EQ(platform::Pasteboard::string(), server.url("/a").toString());
+}
+
+TEST_P(BrowserActionSheetTest, OpenInSafariHandsThePageToTheDesktopsBrowser)
+{
+    UrlCatcher catcher;
+    pressSheetButton(page->actionActionSheet(), "Open in Safari");
+    EXPECT_EQ(catcher.opened, QList<QUrl>{server.url("/a")});
 }
 
 TEST_P(BrowserScreenTest, TwoStepLoginFillsTheSecondPageWithoutSubmitting)
@@ -190,6 +266,70 @@ TEST_P(BrowserHandOverTest, ARedirectFillsOnAnotherHostOfTheSameSiteButNotOnAnot
     EXPECT_EQ(server.hits("/done"), 1) << "nothing was submitted to the other site";
 }
 
+// A pick from the fill picker, made as a person makes it.
+class BrowserPickTest : public BrowserHandOverTest
+{
+protected:
+    QUrl at(const QString& host, const QString& path)
+    {
+        QUrl url = server.url(path);
+        url.setHost(host);
+        return url;
+    }
+
+    // Opens the fill picker and taps the item of that title.
+    void pick(const QString& title)
+    {
+        tap(page->controls().fill);
+        processEvents();
+        auto* picker = window->findChild<FillLogItemController*>();
+        ASSERT_TRUE(picker);
+        const auto row = rowNamed<ShowItemCell>(picker->myTableView(), title);
+        ASSERT_TRUE(row) << "no item " << title.toStdString();
+        tapRow(picker->myTableView(), row->section, row->row);
+        processEvents();
+    }
+};
+
+TEST_P(BrowserPickTest, APickOnAnotherSitesPageAsksFirstAndFillsOnlyOnYes)
+{
+    addItem(website, "Bank site", {{"Login", "ann"}, {"Password", "pw"},
+                                   {"website", at("www.bank.localhost", "/login").toString(), 2}});
+    page->initWeb();
+    ASSERT_TRUE(open(at("other.localhost", "/login")));
+
+    const QString question = "Fill the login for bank.localhost into other.localhost?";
+    pick("Bank site");
+    ASSERT_TRUE(AlertTaps::shown(question)) << alertMessages().join(", ").toStdString();
+    AlertTaps::answer(question, "Cancel");
+    QTest::qWait(300);
+    EXPECT_EQ(fieldValue("u"), "");
+    EXPECT_EQ(fieldValue("p"), "");
+    EXPECT_EQ(page->tempLogItem(), nullptr);
+
+    pick("Bank site");
+    AlertTaps::answer(question, "Fill");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits("/done") == 1; }, kPageTimeout));
+    EXPECT_EQ(server.lastBody("/done"), "user=ann&password=pw");
+}
+
+TEST_P(BrowserPickTest, APickOnItsOwnSiteOrOfAnItemWithoutAddressFillsAtOnce)
+{
+    addItem(website, "Bank site", {{"Login", "ann"}, {"Password", "pw"}, {"website", "bank.localhost", 2}});
+    addItem(contact, "Ann", {{"Default Login", "ann.c"}});
+    page->initWeb();
+    ASSERT_TRUE(open(at("login.bank.localhost", "/login")));
+    pick("Bank site");
+    EXPECT_EQ(alertMessages(), QStringList());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits("/done") == 1; }, kPageTimeout));
+    EXPECT_EQ(server.lastBody("/done"), "user=ann&password=pw");
+
+    ASSERT_TRUE(open(at("other.localhost", "/login")));
+    pick("Ann");
+    EXPECT_EQ(alertMessages(), QStringList());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fieldValue("u") == "ann.c"; }, kPageTimeout));
+}
+
 TEST_P(BrowserHandOverTest, ClosingTheBrowserDropsEveryPendingFill)
 {
     handOver(server.url("/login"), bank, 0);
@@ -224,6 +364,10 @@ TEST_P(BrowserHandOverTest, AHandOverKeepsTheModeItCameWithWhenAPickComesBetween
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, BrowserScreenTest,
+                         ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);
+INSTANTIATE_TEST_SUITE_P(Devices, BrowserActionSheetTest,
+                         ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);
+INSTANTIATE_TEST_SUITE_P(Devices, BrowserPickTest,
                          ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);
 INSTANTIATE_TEST_SUITE_P(Devices, BrowserHandOverTest,
                          ::testing::Values(platform::DeviceFamily::Phone, platform::DeviceFamily::Tablet), deviceName);

@@ -28,15 +28,19 @@ protected:
         ASSERT_TRUE(open(server.url("/links")));
     }
 
-    // Holds the pointer on the page at point (the web view's coordinates).
+    // Holds the pointer on the page at point (the web view's coordinates),
+    // through the window.
     void holdAt(QPoint point, int ms)
     {
         QWidget* input = page->webView()->engineView()->focusProxy();
         ASSERT_NE(input, nullptr);
         const QPoint local = input->mapFrom(page->webView(), point);
-        QTest::mousePress(input, Qt::LeftButton, {}, local);
+        ASSERT_TRUE(WindowTaps::reachable(input, local)) << WindowTaps::whyUnreachable(input, local);
+        QWindow* handle = window->windowHandle();
+        const QPoint at = input->mapTo(window.get(), local);
+        QTest::mousePress(handle, Qt::LeftButton, {}, at);
         QTest::qWait(ms);
-        QTest::mouseRelease(input, Qt::LeftButton, {}, local);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
     }
 
     // The title of the link menu a press at point brings up, or none.

@@ -1,4 +1,6 @@
-// Which addresses the fills take for one site, by the public-suffix list.
+// Which addresses the fills take for one site, by the public-suffix list,
+// and when a pick asks before it fills.
+#include "browser/FillSiteCheck.h"
 #include "browser/SiteDomain.h"
 
 #include <QUrl>
@@ -42,4 +44,28 @@ TEST(SiteDomain, AnAddressWithoutAHostBelongsToNoSite)
 {
     for (const char* address : {"about:blank", "file:///tmp/page.html", "data:text/html,x", ""})
         EXPECT_TRUE(SiteDomain::of(QUrl(QString::fromLatin1(address))).isEmpty()) << address;
+}
+
+TEST(FillSiteCheck, APickAsksOnlyWhenThePageIsOfNoSiteOfTheItem)
+{
+    struct Case
+    {
+        FillMode mode;
+        QStringList itemSites;
+        const char* page;
+        std::optional<QString> question;
+    };
+    const Case cases[] = {
+        {FillMode::Login, {"bank.example"}, "https://www.bank.example/in", std::nullopt},
+        {FillMode::Login, {"old.example", "bank.example"}, "https://bank.example/", std::nullopt},
+        {FillMode::Card, {}, "https://other.example/", std::nullopt}, // an item without an address
+        {FillMode::Login, {"bank.example"}, "https://login.other.example/",
+         "Fill the login for bank.example into other.example?"},
+        {FillMode::Card, {"shop.example"}, "http://10.0.0.1/pay", "Fill the card for shop.example into 10.0.0.1?"},
+        {FillMode::Login, {"bank.example"}, "file:///tmp/bank.html",
+         "Fill the login for bank.example into file:///tmp/bank.html?"},
+        {FillMode::Login, {"bank.example"}, "", "Fill the login for bank.example into this page?"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FillSiteCheck::question(c.mode, c.itemSites, QUrl(QString::fromLatin1(c.page))), c.question) << c.page;
 }

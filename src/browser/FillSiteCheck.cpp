@@ -1,0 +1,54 @@
+#include "browser/FillSiteCheck.h"
+
+#include "browser/BrowserRules.h"
+#include "browser/SiteDomain.h"
+#include "core/Sarvex.h"
+#include "core/model/Logproperty.h"
+
+namespace {
+
+constexpr qint64 kUrlField = 2;
+
+QString siteOfText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    QString site = SiteDomain::of(BrowserRules::addressFromText(trimmed).value_or(QUrl()));
+    // "bank.example:8080/login" reads with "bank.example" as its scheme.
+    if (site.isEmpty() && !trimmed.contains(QStringLiteral("://")))
+        site = SiteDomain::of(QUrl(QStringLiteral("http://") + trimmed));
+    return site;
+}
+
+} // namespace
+
+namespace FillSiteCheck {
+
+QStringList itemSites(const LogpropertyList& fields, const QString& password)
+{
+    QStringList sites;
+    for (const auto& field : fields) {
+        if (field->fieldType() != kUrlField)
+            continue;
+        const QString site = siteOfText(Sarvex::decrypt(field->propertyValue(), password).value_or(QString()));
+        if (!site.isEmpty() && !sites.contains(site))
+            sites << site;
+    }
+    return sites;
+}
+
+QString pageSite(const QUrl& page)
+{
+    const QString site = SiteDomain::of(page);
+    if (!site.isEmpty())
+        return site;
+    return page.isEmpty() ? QStringLiteral("this page") : page.toString();
+}
+
+std::optional<QString> question(FillMode mode, const QStringList& itemSites, const QUrl& page)
+{
+    if (itemSites.isEmpty() || itemSites.contains(SiteDomain::of(page)))
+        return std::nullopt;
+    return QStringLiteral("Fill the %1 for %2 into %3?").arg(fillModeName(mode), itemSites.first(), pageSite(page));
+}
+
+} // namespace FillSiteCheck
