@@ -49,7 +49,6 @@ BrowserPage::BrowserPage(BrowserContext& context, BrowserPresenter& presenter, p
     stopReload->setImage(platform::Image::named(QStringLiteral("reload.png")), platform::Button::State::Highlighted);
 
     showAddressEditing();
-    address->installEventFilter(this);
 
     connect(stopReload, &platform::Button::clicked, this, &BrowserPage::reloadOrStop);
     connect(m_controls.back, &platform::Button::clicked, this, &BrowserPage::goBack);
@@ -278,10 +277,9 @@ void BrowserPage::showAlert(const QString& title, const QString& message)
 void BrowserPage::showAddressEditing()
 {
     // While the address is edited its clear button takes the place of the
-    // reload-or-stop button. A field focused by the click that activates
-    // the window is typed into as well.
+    // reload-or-stop button.
     platform::TextField* address = m_controls.address;
-    const bool editing = address->isFirstResponder() || address->hasFocus();
+    const bool editing = address->isFirstResponder();
     address->setClearButtonEnabled(editing);
     m_controls.stopReload->setVisible(!editing);
     address->setTextMargins(0, 0, editing ? 0 : m_controls.stopReload->width(), 0);
@@ -295,13 +293,6 @@ void BrowserPage::textFieldDidBeginEditing(platform::TextField*)
 void BrowserPage::textFieldDidEndEditing(platform::TextField*)
 {
     showAddressEditing();
-}
-
-bool BrowserPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_controls.address && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        showAddressEditing();
-    return QObject::eventFilter(watched, event);
 }
 
 bool BrowserPage::textFieldShouldReturn(platform::TextField* textField)

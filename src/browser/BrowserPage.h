@@ -143,9 +143,6 @@ public:
     void dismissAddBookmMarkViewController(AddBookmarkViewController* controller) override;
     void saveFillLogItem_indexMode(const std::shared_ptr<Logitem>& item, qint64 indexMode) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 signals:
     // The page has run a fill (of a pick or of a finished load).
     void pageFilled();

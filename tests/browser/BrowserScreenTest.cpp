@@ -152,13 +152,6 @@ TEST_P(BrowserScreenTest, TheReloadButtonGivesWayToTheClearButtonWhileTheAddress
     processEvents();
     EXPECT_TRUE(WindowTaps::reachable(reload));
     EXPECT_EQ(clearButton(), nullptr);
-
-    // The click that activates an inactive window focuses the field for
-    // typing as well.
-    field->setFocus(Qt::ActiveWindowFocusReason);
-    processEvents();
-    EXPECT_FALSE(WindowTaps::reachable(reload));
-    EXPECT_TRUE(clearButton());
 }
 
 // The action sheet's buttons that hand the page's address on.

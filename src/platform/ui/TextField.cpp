@@ -43,7 +43,9 @@ bool TextField::becomeFirstResponder()
 
 void TextField::resignFirstResponder()
 {
-    if (hasFocus())
+    // Also while the window is not active: it would hand the focus back on
+    // activation.
+    if (hasFocus() || window()->focusWidget() == this)
         clearFocus();
     endedEditing();
 }
@@ -68,11 +70,18 @@ void TextField::endedEditing()
         m_delegate->textFieldDidEndEditing(this);
 }
 
+// The window's activation hands its focus to a field nobody asked for (the
+// first in the chain, or one focused while it was inactive): that field
+// takes no keys, as nothing does until asked or tapped. A field being edited
+// keeps its focus across a switch of windows.
 void TextField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason)
-        beganEditing();
+    if (event->reason() == Qt::ActiveWindowFocusReason && !m_firstResponder) {
+        clearFocus();
+        return;
+    }
+    beganEditing();
 }
 
 void TextField::focusOutEvent(QFocusEvent* event)

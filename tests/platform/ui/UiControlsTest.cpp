@@ -217,3 +217,25 @@ TEST(UiImageViewTest, HighlightedPictureWhileHighlighted)
     view.setHighlighted(false);
     EXPECT_EQ(view.currentImage().pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
 }
+
+// The window's activation focuses a field nobody asked for: it takes no keys.
+// A field being edited keeps its focus across a switch of windows.
+TEST(UiTextFieldTest, OnlyAFieldBeingEditedKeepsTheFocusAWindowsActivationGives)
+{
+    Window window;
+    auto* idle = new TextField(&window);
+    auto* edited = new TextField(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    idle->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_FALSE(idle->hasFocus());
+    EXPECT_FALSE(idle->isFirstResponder());
+
+    ASSERT_TRUE(edited->becomeFirstResponder());
+    edited->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_TRUE(edited->hasFocus());
+    EXPECT_TRUE(edited->isFirstResponder());
+    QTest::keyClicks(edited, "abc");
+    EXPECT_EQ(edited->text(), "abc");
+}
