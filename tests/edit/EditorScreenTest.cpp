@@ -172,10 +172,12 @@ TEST_P(ItemEditor, TheGroupPickerAnswerIsStoredBySave)
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->selStly, 1);
     EXPECT_EQ(picker->backStly, tablet() ? 1 : 0);
-    picker->delegate->doSaveGroupDelegate(store.group, 2);
+    picker->answer(store.group, 2);
     EXPECT_EQ(editor->groupLbel()->text(), "G-1");
     EXPECT_EQ(store.item->group(), nullptr) << "nothing is stored before save";
-    picker->delegate->doSaveGroupDelegate(nullptr, 0);
+    tapRow(1, 0);
+    ASSERT_TRUE(picker);
+    picker->answer(nullptr, 0);
     EXPECT_EQ(editor->groupLbel()->text(), "G-1") << "kind 0 changes nothing";
     tap(editor->rightBtn());
     EXPECT_EQ(store.item->group(), store.group);
@@ -203,10 +205,11 @@ TEST_P(ItemEditor, AnItemDeletedMeanwhileClosesWithoutComingBack)
     tap(editor->rightBtn());
     valueField(0)->setText("bob");
     store->items().doDeleteLogitem(store.item);
+    QPointer<EditLogItemControllerBase> pane = editor;
     tap(editor->rightBtn());
     EXPECT_EQ(store.item->status(), 1);
     if (tablet())
-        EXPECT_FALSE(editor->view()->parentWidget());
+        EXPECT_TRUE(!pane || !pane->view()->parentWidget()) << "the pane is taken out";
     else
         EXPECT_EQ(nav->topViewController(), nav->viewControllers().first());
 }
@@ -256,6 +259,7 @@ TEST_P(ItemEditor, TheGeneratorWritesEachNewPasswordToItsFieldUntilTheFieldGoes)
     auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
     ASSERT_TRUE(cell && cell->tipBtn()->isVisible());
     tap(cell->tipBtn());
+    platform::Clock::advance(0.5);
     PasswordPanel* panel = editor->passwordView();
     EXPECT_EQ(editor->m_isExpandPassCell(), 1);
     EXPECT_EQ(panel->passShowLbel()->text(), "old");

@@ -96,6 +96,7 @@ TEST_P(EditorTyping, AnEmptyDateGetsTodayAsThePanelOpens)
     ASSERT_TRUE(cell);
     tap(cell->cellBtn());
     EXPECT_EQ(valueField(3)->text(), MediumDate::text(QDate(2025, 3, 9)));
+    platform::Clock::advance(1);
     tap(editor->datePopView()->doneBtn());
     tap(editor->rightBtn());
     EXPECT_EQ(store.storedEntries().last(), "F-expiry:3:" + MediumDate::text(QDate(2025, 3, 9)));
