@@ -50,6 +50,7 @@ protected:
     int textWidth(bool editing, qint64 fieldType) const override;
     void styleRow(platform::TableViewCell* cell, EditLogItemLogic::Row kind, bool noteFollows) override;
     void openBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, int selectMode) override;
+    QWidget* fadedContent() override { return view(); }
     int keyboardInset() const override { return 246; }
     const QFont& editValueFont(bool password) const override { return password ? m_nameFont2 : m_nameFont; }
     int headerHeight(int section) const override { return section == 0 ? 40 : 0; }

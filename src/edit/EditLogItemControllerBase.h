@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <functional>
+
 class DatePanel;
 class ItemEditCell;
 class PasswordPanel;
@@ -197,7 +199,8 @@ protected:
 
     // Shared pieces for the twins.
     void reloadRows();
-    void fadeContent(QWidget* content);
+    // What fades around a bar button's step: phones the whole view, tablets the rows.
+    virtual QWidget* fadedContent();
     void showAlert(const QString& title, const QString& message);
     void takeTheFirstKeyboard();
     platform::TableViewCell* staticCell(platform::TableView* tableView, const QString& identifier);
@@ -228,6 +231,8 @@ protected:
 
 private:
     void handleStep(EditLogItemLogic::Step step, bool wasNew);
+    void fadeOutThen(const std::function<void()>& step);
+    void fadeIn();
     void commitPendingEdit();
     void releaseTyping();
     void commitField(platform::TextField* field);
@@ -249,6 +254,8 @@ private:
     std::weak_ptr<SyncRecord> m_editingEntry;
     std::weak_ptr<SyncRecord> m_panelEntry;
     int m_openPanel = 0;
+    // A bar button's step is between its fades.
+    bool m_stepRunning = false;
     int m_selType = 0;
     QPointer<QLabel> m_actionLbel;
     QPointer<PhotoViewer> m_photoViewer;

@@ -173,6 +173,14 @@ protected:
         settle();
     }
 
+    // "Edit", "Done", "Save" and "Cancel" run their step between two fades;
+    // a person waits for them.
+    static void tapBar(QWidget* button)
+    {
+        tap(button);
+        platform::Clock::advance(2 * EditLogItemControllerBase::fadeSeconds + 0.05);
+    }
+
     platform::TextField* valueField(int row)
     {
         auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, row + offset()));

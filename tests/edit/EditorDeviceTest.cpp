@@ -45,7 +45,7 @@ TEST_P(EditorDevice, TheCameraIsAlwaysListedAndAMissingOneIsSaid)
 {
     ASSERT_TRUE(QMediaDevices::videoInputs().isEmpty()) << "this test wants a machine without a camera";
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     platform::ActionSheet* menu = pictureSourceMenu();
     ASSERT_TRUE(menu);
     QStringList buttons;
@@ -67,7 +67,7 @@ TEST_P(EditorDevice, AChosenPictureIsStoredAsItsCentreSquare)
     ImagePickerController chooser;
     edit.m_pickerController = [&] { return &chooser; };
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     for (const QSize size : {QSize(40, 20), QSize(12, 30)}) {
         platform::ActionSheet* menu = pictureSourceMenu();
         ASSERT_TRUE(menu);
@@ -78,7 +78,7 @@ TEST_P(EditorDevice, AChosenPictureIsStoredAsItsCentreSquare)
         chooser.pickPicture(picture);
         settle();
     }
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     QList<QSize> stored;
     for (const auto& image : store.context().fetch<Logimage>()) {
         if (image->parentUuid() != "I-1" || image->uuid() == "P-1")
@@ -125,7 +125,7 @@ TEST_P(EditorDevice, ValueFieldsHaveTheDevicesFontsAndOurClearButton)
     secret->setFieldType(4);
     open(store.item);
     EXPECT_FALSE(editor->headField()->isClearButtonEnabled()) << "nothing to clear in view mode";
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     const int size = tablet() ? 17 : 13;
     EXPECT_TRUE(valueField(0)->font() == platform::Font::named("HelveticaNeue-Light", size));
     EXPECT_TRUE(valueField(3)->font() == platform::Font::named("Courier", size)) << "a password";
@@ -148,7 +148,7 @@ TEST_P(EditorDevice, ValueFieldsHaveTheDevicesFontsAndOurClearButton)
 TEST_P(EditorDevice, AFieldShowsTheStartOfItsValueWhenLeft)
 {
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     platform::TextField* login = valueField(0);
     login->becomeFirstResponder();
     QTest::keyClicks(login, "://127.0.0.1/a/rather/long/path/that/does/not/fit/the/row");
@@ -163,7 +163,7 @@ TEST_P(EditorDevice, ACancelledTabletPaneIsFreed)
         GTEST_SKIP() << "phones pop the editor off their stack";
     open(nullptr, store.category);
     QPointer<EditLogItemControllerBase> pane = editor;
-    tap(editor->leftBtn());
+    tapBar(editor->leftBtn());
     dropDeleted();
     EXPECT_TRUE(pane.isNull());
     EXPECT_EQ(addPane, nullptr);

@@ -45,7 +45,7 @@ TEST_P(EditorPanels, TheWrittenRowStandsAboveThePanelAtEveryPosition)
 {
     addManyFields();
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     for (int i = 0; i < kFields; ++i) {
         const int row = 3 + i + offset();
         auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, row));
@@ -70,7 +70,7 @@ TEST_P(EditorPanels, ScrollingTheRowsClosesThePanelsAndTheKeyboard)
 {
     addManyFields();
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
     ASSERT_TRUE(cell);
     tap(cell->tipBtn());
@@ -88,7 +88,7 @@ TEST_P(EditorPanels, ScrollingTheRowsClosesThePanelsAndTheKeyboard)
     EXPECT_GT(table()->bottomContentInset(), 0) << "room for the keyboard";
     wheelOverRows();
     EXPECT_FALSE(login->isFirstResponder());
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(store.storedEntries().first(), "F-login:0:annax") << "what was typed is kept";
 }
 
