@@ -208,18 +208,13 @@ QRect EditLogItemController::photoFrame(const QImage&, const QSize&)
     return QRect(0, 0, view()->width(), view()->width());
 }
 
-int EditLogItemController::textWidth(bool editing, qint64 fieldType) const
+int EditLogItemController::editTextWidth(qint64 fieldType) const
 {
-    if (!editing)
-        return 259;
     return fieldType == 4 ? 200 : 226;
 }
 
-void EditLogItemController::styleRow(platform::TableViewCell* cell, EditLogItemLogic::Row kind, bool)
+void EditLogItemController::styleRow(platform::TableViewCell* cell, EditLogItemLogic::Row, bool)
 {
-    // Picture rows keep their own look.
-    if (kind == EditLogItemLogic::Row::Entry && qobject_cast<ItemImageCell*>(cell))
-        return;
     cell->setBackgroundColor(Qt::transparent);
     auto* selected = new QWidget;
     selected->setStyleSheet(

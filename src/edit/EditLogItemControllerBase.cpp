@@ -7,6 +7,7 @@
 #include "core/model/Logitem.h"
 #include "edit/CustomDatePicker.h"
 #include "edit/DatePanel.h"
+#include "edit/EditorRootView.h"
 #include "edit/ItemEditCell.h"
 #include "edit/ItemNameRules.h"
 #include "edit/PasswordPanel.h"
@@ -51,7 +52,8 @@ EditLogItemControllerBase::~EditLogItemControllerBase()
 
 void EditLogItemControllerBase::loadView()
 {
-    auto* root = new QWidget;
+    auto* root = new EditorRootView;
+    root->moveFocus = [this](bool next) { return focusNextField(next); };
     root->resize(320, 568);
     root->setAutoFillBackground(true);
     QPalette palette = root->palette();

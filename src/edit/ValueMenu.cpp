@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -78,11 +79,15 @@ ValueMenu* ValueMenu::showFor(QLabel* label, const QStringList& items, QWidget* 
     auto* menu = new ValueMenu(items, backdrop);
     backdrop->tapped = [menu] { menu->close(); };
     const QRect target(label->mapTo(host, QPoint(0, 0)), label->size());
-    // Above the value when the bubble fits there, else below it.
-    const bool above = target.top() - menu->height() >= 0;
+    // Above the value when the bubble fits there, else below it. From above
+    // the pointer reaches down to the top of the value's letters, so that
+    // the body covers what stands right above the value, the field's name.
+    const QFontMetrics metrics(label->font());
+    const int letterTop = std::max(0, metrics.ascent() - metrics.capHeight() - 1);
+    const bool above = target.top() + letterTop - menu->height() >= 0;
     menu->setPointsDown(above);
     const int x = std::clamp(target.center().x() - menu->width() / 2, 0, std::max(0, host->width() - menu->width()));
-    const int y = above ? target.top() - menu->height() : target.bottom() + 1;
+    const int y = above ? target.top() + letterTop - menu->height() : target.bottom() + 1;
     menu->move(x, y);
     menu->m_pointerX = std::clamp(target.center().x() - x, kRadius + kPointerHalfWidth,
                                   std::max(kRadius + kPointerHalfWidth, menu->width() - kRadius - kPointerHalfWidth));

@@ -107,8 +107,8 @@ TEST_P(ItemActions, TheMenuIsABubbleAtTheValueHidingTheNameBeneath)
 
     QLabel* name = row->nameLbel();
     const QRect nameArea(name->mapTo(window, QPoint(0, 0)), name->size());
-    // Inside the body's rounded edge.
-    const QRect covered = body.adjusted(8, 2, -8, -2) & nameArea;
+    // The name's whole height, between the body's rounded edges.
+    const QRect covered = QRect(body.left() + 8, nameArea.top(), body.width() - 16, nameArea.height()) & nameArea;
     ASSERT_FALSE(covered.isEmpty()) << "the name lies beneath the bubble";
     EXPECT_TRUE(PixelChecks::hidesChangesBeneath(window, covered, [&] { name->setText("WWWWWWWWWWWWWWWWWWWWWW"); }));
     EXPECT_TRUE(WindowTaps::reachable(menu->button(0)));

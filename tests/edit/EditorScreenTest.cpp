@@ -6,14 +6,19 @@
 #include "core/DeletionRule.h"
 #include "edit/CustomDatePicker.h"
 #include "edit/DatePanel.h"
+#include "edit/NoteViewController.h"
+#include "edit/NoteViewController_ipad.h"
 #include "edit/MediumDate.h"
 #include "edit/PasswordPanel.h"
 #include "edit/PickerWheel.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/ViewAnimation.h"
 
 #include "WindowTaps.h"
 
+#include <QApplication>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSlider>
 
@@ -248,13 +253,35 @@ TEST_P(ItemEditor, AnItemDeletedMeanwhileClosesWithoutComingBack)
         EXPECT_EQ(nav->topViewController(), nav->viewControllers().first());
 }
 
-TEST_P(ItemEditor, TheNoteEditorHandsItsTextBack)
+// The note row opens the note editor with the keyboard in the note; Cancel
+// leaves the note as it was, Done hands the text back, and save stores it.
+TEST_P(ItemEditor, TheNoteEditorHandsItsTextBackOnDoneOnly)
 {
     open(store.item);
     tapBar(editor->rightBtn());
-    editor->doSaveNoteDelegate("");
-    EXPECT_EQ(editor->noteLbel()->text(), "");
-    EXPECT_EQ(EditStore::plain(store.item->itemNote()), "the note");
+    for (const bool done : {false, true}) {
+        tapRow(1, 1);
+        platform::Clock::advance(1);
+        auto* noteView = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(noteView) << "the note takes the keyboard";
+        EXPECT_EQ(noteView->toPlainText(), "the note");
+        QTest::keyClick(noteView, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(noteView, Qt::Key_Delete);
+        QWidget* button = nullptr;
+        if (tablet()) {
+            auto* screen = qobject_cast<NoteViewController_ipad*>(popover->contentViewController());
+            ASSERT_TRUE(screen);
+            button = done ? screen->doneBtn() : screen->cancelBtn();
+        } else {
+            ASSERT_TRUE(qobject_cast<NoteViewController*>(nav->topViewController()));
+            button = done ? nav->navigationBar()->rightButton() : nav->navigationBar()->leftButton();
+        }
+        tap(button);
+        platform::Clock::advance(1);
+        EXPECT_EQ(editor->noteLbel()->text(), done ? "" : "the note");
+        EXPECT_TRUE(WindowTaps::reachable(editor->rightBtn())) << "the editor is back on top";
+    }
+    EXPECT_EQ(EditStore::plain(store.item->itemNote()), "the note") << "nothing is stored before save";
     tapBar(editor->rightBtn());
     EXPECT_EQ(EditStore::plain(store.item->itemNote()), "");
     EXPECT_EQ(rows().last(), "groupCell") << "no note row for an empty note";
@@ -365,9 +392,10 @@ TEST_P(ItemEditor, ValuesKeepTheirKeyboardAndCapitalisation)
     number->setFieldType(3);
     open(store.item);
     tapBar(editor->rightBtn());
-    QTest::keyClicks(valueField(3), "anna maria");
-    QTest::keyClicks(valueField(4), "blue. green");
-    QTest::keyClicks(valueField(0), "x y");
+    for (const auto& [row, text] : {std::pair{3, "anna maria"}, {4, "blue. green"}, {0, "x y"}}) {
+        valueField(row)->becomeFirstResponder();
+        QTest::keyClicks(valueField(row), text);
+    }
     EXPECT_EQ(valueField(3)->text(), "Anna Maria");
     EXPECT_EQ(valueField(4)->text(), "Blue. Green");
     EXPECT_EQ(valueField(0)->text(), "annax y");

@@ -6,6 +6,8 @@
 #include "edit/DatePanel.h"
 #include "edit/MediumDate.h"
 
+#include <QApplication>
+
 class EditorTyping : public EditScreenFixture
 {
 protected:
@@ -100,6 +102,30 @@ TEST_P(EditorTyping, AnEmptyDateGetsTodayAsThePanelOpens)
     tap(editor->datePopView()->doneBtn());
     tapBar(editor->rightBtn());
     EXPECT_EQ(store.storedEntries().last(), "F-expiry:3:" + MediumDate::text(QDate(2025, 3, 9)));
+}
+
+// Tab goes from the name through the typed values in row order and round
+// again, past pictures and dates; Shift+Tab goes back.
+TEST_P(EditorTyping, TabGoesFromFieldToFieldInRowOrder)
+{
+    store.field("expiry", "", 3, false)->setFieldType(6);
+    store.field("extra", "", 4, false);
+    open(store.item);
+    tapBar(editor->rightBtn());
+    editor->headField()->becomeFirstResponder();
+    const auto press = [](Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        settle();
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(press(Qt::NoModifier), valueField(0));
+    EXPECT_EQ(press(Qt::NoModifier), valueField(2));
+    EXPECT_EQ(press(Qt::NoModifier), valueField(4)) << "past the date";
+    EXPECT_EQ(press(Qt::NoModifier), editor->headField());
+    EXPECT_EQ(press(Qt::ShiftModifier), valueField(4));
+    QTest::keyClicks(QApplication::focusWidget(), "typed");
+    tapBar(editor->rightBtn());
+    EXPECT_EQ(store.storedEntries().last(), "F-extra:4:typed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, EditorTyping, ::testing::Bool(), deviceOf);
