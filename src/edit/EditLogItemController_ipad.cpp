@@ -3,7 +3,6 @@
 #include "core/model/Category_Plinvo.h"
 #include "shared/Theme.h"
 #include "core/model/Logitem.h"
-#include "edit/ItemImageCell.h"
 #include "edit/NoteViewController_ipad.h"
 #include "edit/PhotoViewer.h"
 #include "platform/ui/ActionSheet.h"
