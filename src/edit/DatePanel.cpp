@@ -17,3 +17,11 @@ DatePanel::DatePanel(QWidget* parent)
     m_doneBtn->setGeometry(250, 5, 60, 30);
     connect(m_doneBtn, &platform::Button::clicked, this, &DatePanel::done);
 }
+
+// The wheels stay centred and Done at the right in a panel wider than they are.
+void DatePanel::resizeEvent(QResizeEvent* event)
+{
+    BlurView::resizeEvent(event);
+    m_picker->move((width() - m_picker->width()) / 2, m_picker->y());
+    m_doneBtn->move(width() - m_doneBtn->width() - 10, m_doneBtn->y());
+}

@@ -22,6 +22,9 @@ public:
 signals:
     void done();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     CustomDatePicker* m_picker;
     platform::Button* m_doneBtn;

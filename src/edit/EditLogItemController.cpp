@@ -2,7 +2,6 @@
 
 #include "core/model/Category_Plinvo.h"
 #include "shared/Theme.h"
-#include "edit/ItemImageCell.h"
 #include "edit/NoteViewController.h"
 #include "platform/ui/BlurView.h"
 #include "platform/ui/Button.h"
@@ -70,7 +69,9 @@ void EditLogItemController::layoutViews(QWidget* root)
     m_leftBtn->raise();
     m_rightBtn->raise();
     m_leftBtn->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_leftBtn->setFont(platform::Font::named(QStringLiteral("HelveticaNeue-Light"), 17));
+    // Both bar buttons read alike: "Cancel" or the back title, and "Edit", "Done" or "Save".
+    for (platform::Button* button : {m_leftBtn, m_rightBtn})
+        button->setFont(platform::Font::named(QStringLiteral("HelveticaNeue-Light"), 17));
     m_headLbel->hide();
     viewDidLayoutSubviews();
 }
@@ -208,18 +209,13 @@ QRect EditLogItemController::photoFrame(const QImage&, const QSize&)
     return QRect(0, 0, view()->width(), view()->width());
 }
 
-int EditLogItemController::textWidth(bool editing, qint64 fieldType) const
+int EditLogItemController::editTextWidth(qint64 fieldType) const
 {
-    if (!editing)
-        return 259;
     return fieldType == 4 ? 200 : 226;
 }
 
-void EditLogItemController::styleRow(platform::TableViewCell* cell, EditLogItemLogic::Row kind, bool)
+void EditLogItemController::styleRow(platform::TableViewCell* cell, EditLogItemLogic::Row, bool)
 {
-    // Picture rows keep their own look.
-    if (kind == EditLogItemLogic::Row::Entry && qobject_cast<ItemImageCell*>(cell))
-        return;
     cell->setBackgroundColor(Qt::transparent);
     auto* selected = new QWidget;
     selected->setStyleSheet(

@@ -47,9 +47,13 @@ protected:
     void beforeCancelClose(bool cancelledAdd) override;
     QWidget* photoHost() override;
     QRect photoFrame(const QImage& picture, const QSize& host) override;
-    int textWidth(bool editing, qint64 fieldType) const override;
+    int viewTextLeft(bool name) const override { return name ? 30 : 46; }
+    int viewTextWidth(bool name) const override { return name ? 275 : 259; }
+    int editTextWidth(qint64 fieldType) const override;
+    int editLabelWidth() const override { return 226; }
     void styleRow(platform::TableViewCell* cell, EditLogItemLogic::Row kind, bool noteFollows) override;
     void openBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, int selectMode) override;
+    QWidget* fadedContent() override { return view(); }
     int keyboardInset() const override { return 246; }
     const QFont& editValueFont(bool password) const override { return password ? m_nameFont2 : m_nameFont; }
     int headerHeight(int section) const override { return section == 0 ? 40 : 0; }

@@ -7,6 +7,7 @@
 #include "core/model/Logitem.h"
 #include "edit/CustomDatePicker.h"
 #include "edit/DatePanel.h"
+#include "edit/EditorRootView.h"
 #include "edit/ItemEditCell.h"
 #include "edit/ItemNameRules.h"
 #include "edit/PasswordPanel.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/ViewAnimation.h"
 
 #include <QLabel>
+#include <QPointer>
 
 using platform::ViewAnimation;
 
@@ -50,7 +52,8 @@ EditLogItemControllerBase::~EditLogItemControllerBase()
 
 void EditLogItemControllerBase::loadView()
 {
-    auto* root = new QWidget;
+    auto* root = new EditorRootView;
+    root->moveFocus = [this](bool next) { return focusNextField(next); };
     root->resize(320, 568);
     root->setAutoFillBackground(true);
     QPalette palette = root->palette();
@@ -189,11 +192,41 @@ void EditLogItemControllerBase::reloadRows()
     m_tableView->reloadData();
 }
 
-void EditLogItemControllerBase::fadeContent(QWidget* content)
+QWidget* EditLogItemControllerBase::fadedContent()
 {
-    ViewAnimation::setAlpha(content, kFadedAlpha);
-    ViewAnimation::animate(fadeSeconds, [content] { ViewAnimation::setAlpha(content, 1.0); }, {},
-                           ViewAnimation::Curve::Linear);
+    return m_tableView;
+}
+
+// The bar buttons' steps run between a fade out and a fade in; the faded
+// content takes no taps meanwhile.
+void EditLogItemControllerBase::fadeOutThen(const std::function<void()>& step)
+{
+    QWidget* content = fadedContent();
+    m_stepRunning = true;
+    content->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    QPointer<EditLogItemControllerBase> self(this);
+    ViewAnimation::animate(
+        fadeSeconds, [content] { ViewAnimation::setAlpha(content, kFadedAlpha); },
+        [self, step](bool) {
+            if (self)
+                step();
+        },
+        ViewAnimation::Curve::Linear);
+}
+
+void EditLogItemControllerBase::fadeIn()
+{
+    QPointer<QWidget> content = fadedContent();
+    QPointer<EditLogItemControllerBase> self(this);
+    ViewAnimation::animate(
+        fadeSeconds, [content] { ViewAnimation::setAlpha(content, 1.0); },
+        [self, content](bool) {
+            if (content)
+                content->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+            if (self)
+                self->m_stepRunning = false;
+        },
+        ViewAnimation::Curve::Linear);
 }
 
 void EditLogItemControllerBase::showAlert(const QString& title, const QString& message)
@@ -205,20 +238,35 @@ void EditLogItemControllerBase::showAlert(const QString& title, const QString& m
 
 void EditLogItemControllerBase::editOrDone()
 {
+    if (m_stepRunning)
+        return;
     commitPendingEdit();
     m_logic.name = nameText();
     m_logic.note = m_noteLbel->text();
     const bool wasNew = m_logic.isAddMode();
-    handleStep(m_logic.editOrDone(), wasNew);
+    // An item or category removed meanwhile closes the screen at once.
+    if (m_logic.isRemoved()) {
+        handleStep(m_logic.editOrDone(), wasNew);
+        return;
+    }
+    fadeOutThen([this, wasNew] { handleStep(m_logic.editOrDone(), wasNew); });
 }
 
 void EditLogItemControllerBase::cancel()
 {
+    if (m_stepRunning)
+        return;
     // What is being typed is dropped with the rest of the edit, so that the
     // next edit's typing starts afresh.
     releaseTyping();
     const bool cancelledAdd = m_logic.isAddMode();
-    handleStep(m_logic.cancel(), cancelledAdd);
+    const EditLogItemLogic::Step step = m_logic.cancel();
+    if (step != EditLogItemLogic::Step::BackToView) {
+        handleStep(step, cancelledAdd);
+        return;
+    }
+    downAllPopUI2();
+    fadeOutThen([this, step, cancelledAdd] { handleStep(step, cancelledAdd); });
 }
 
 void EditLogItemControllerBase::handleStep(EditLogItemLogic::Step step, bool wasNew)
@@ -232,32 +280,32 @@ void EditLogItemControllerBase::handleStep(EditLogItemLogic::Step step, bool was
     case Step::BackToView:
         initData(true);
         downAllPopUI2();
-        fadeContent(m_tableView);
-        return;
+        break;
     case Step::Saved:
         downAllPopUI2();
         if (afterSave(wasNew))
-            return;
+            break;
         initData(true);
         downAllPopUI2();
-        fadeContent(m_tableView);
-        return;
+        break;
     case Step::Close:
         downAllPopUI2();
         beforeCancelClose(wasNew);
         cancelStly();
-        return;
+        break;
     case Step::NameRequired:
         showAlert(QStringLiteral("Notice"), QStringLiteral("Item Name is required."));
-        return;
+        break;
     case Step::GroupGone:
         m_groupLbel->setText(m_logic.groupText());
         showAlert(QStringLiteral("Notice"), QStringLiteral("This group does not exist."));
-        return;
+        break;
     case Step::Failed:
         // Undone and told by the store; the edit stays open.
-        return;
+        break;
     }
+    if (m_stepRunning)
+        fadeIn();
 }
 
 void EditLogItemControllerBase::doBottomBtn(platform::Button* sender)

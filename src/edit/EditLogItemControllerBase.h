@@ -19,12 +19,15 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <functional>
+
 class DatePanel;
 class ItemEditCell;
 class PasswordPanel;
 class PhotoViewer;
 
 namespace platform {
+class ActionSheet;
 class Button;
 class TableView;
 class TableViewCell;
@@ -164,6 +167,8 @@ protected:
     virtual void showMode() = 0;
     virtual void cancelStly() = 0;
     virtual void presentModal(platform::ViewController* screen) = 0;
+    // The field-type and picture-source menus: phones over the screen.
+    virtual void showMenu(platform::ActionSheet* sheet);
     virtual void showGroupPicker(platform::ViewController* picker, platform::TableViewCell* groupCell) = 0;
     virtual void showNoteEditor(platform::TableViewCell* noteCell) = 0;
     // After a save; wasNew after a new item's first save. True when the
@@ -183,8 +188,14 @@ protected:
     virtual QRect photoFrame(const QImage& picture, const QSize& host) = 0;
     // The font of a value being edited.
     virtual const QFont& editValueFont(bool password) const = 0;
-    // The width of a field's name and value texts.
-    virtual int textWidth(bool editing, qint64 fieldType) const = 0;
+    // Where a shown field's name (or value) stands and how wide it is, in
+    // view mode; the group and note rows follow the same columns.
+    virtual int viewTextLeft(bool name) const = 0;
+    virtual int viewTextWidth(bool name) const = 0;
+    // The width of an edited field's name and value, and of the group and
+    // note labels in edit mode.
+    virtual int editTextWidth(qint64 fieldType) const = 0;
+    virtual int editLabelWidth() const = 0;
     virtual void styleRow(platform::TableViewCell* cell, EditLogItemLogic::Row kind, bool noteFollows) = 0;
     // "Open": the device's way to the built-in browser.
     virtual void openBrowser(const QUrl& url, const std::shared_ptr<Logitem>& item, int selectMode);
@@ -197,7 +208,8 @@ protected:
 
     // Shared pieces for the twins.
     void reloadRows();
-    void fadeContent(QWidget* content);
+    // What fades around a bar button's step: phones the whole view, tablets the rows.
+    virtual QWidget* fadedContent();
     void showAlert(const QString& title, const QString& message);
     void takeTheFirstKeyboard();
     platform::TableViewCell* staticCell(platform::TableView* tableView, const QString& identifier);
@@ -228,7 +240,11 @@ protected:
 
 private:
     void handleStep(EditLogItemLogic::Step step, bool wasNew);
+    void fadeOutThen(const std::function<void()>& step);
+    void fadeIn();
     void commitPendingEdit();
+    // Tab: the name, then each typed value in row order, round again.
+    bool focusNextField(bool next);
     void releaseTyping();
     void commitField(platform::TextField* field);
     void popEditField(const ItemEntry& added);
@@ -249,6 +265,8 @@ private:
     std::weak_ptr<SyncRecord> m_editingEntry;
     std::weak_ptr<SyncRecord> m_panelEntry;
     int m_openPanel = 0;
+    // A bar button's step is between its fades.
+    bool m_stepRunning = false;
     int m_selType = 0;
     QPointer<QLabel> m_actionLbel;
     QPointer<PhotoViewer> m_photoViewer;

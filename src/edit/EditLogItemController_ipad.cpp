@@ -3,9 +3,9 @@
 #include "core/model/Category_Plinvo.h"
 #include "shared/Theme.h"
 #include "core/model/Logitem.h"
-#include "edit/ItemImageCell.h"
 #include "edit/NoteViewController_ipad.h"
 #include "edit/PhotoViewer.h"
+#include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Popover.h"
@@ -117,10 +117,8 @@ int EditLogItemController_ipad::nameRowHeight()
     return std::max(kMinNameHeight, bounds.height()) + 17;
 }
 
-int EditLogItemController_ipad::textWidth(bool editing, qint64 fieldType) const
+int EditLogItemController_ipad::editTextWidth(qint64 fieldType) const
 {
-    if (!editing)
-        return paneWidth() - 30;
     return paneWidth() - 94 - (fieldType == 4 ? 26 : 0);
 }
 
@@ -128,33 +126,20 @@ void EditLogItemController_ipad::styleRow(platform::TableViewCell* cell, EditLog
 {
     using Row = EditLogItemLogic::Row;
     cell->setBackgroundColor(Qt::transparent);
+    if (kind == Row::Name)
+        return;
     const bool view = m_logic.isViewMode();
     QString background = QStringLiteral("cell_show1_320_50.png");
-    bool selectable = view;
-    switch (kind) {
-    case Row::Name:
-        return;
-    case Row::Entry:
-        break;
-    case Row::Add:
+    if (kind == Row::Add || kind == Row::Note)
         background = QStringLiteral("cell_show2_320_50.png");
-        selectable = true;
-        break;
-    case Row::Group:
-        background = view ? (noteFollows ? QStringLiteral("cell_show1_320_50.png") : QStringLiteral("cell_show2_320_50.png"))
-                          : QStringLiteral("cell_show1_320_44.png");
-        selectable = true;
-        break;
-    case Row::Note:
+    else if (kind == Row::Group && !view)
+        background = QStringLiteral("cell_show1_320_44.png");
+    else if (kind == Row::Group && !noteFollows)
         background = QStringLiteral("cell_show2_320_50.png");
-        selectable = true;
-        break;
-    case Row::None:
-        break;
-    }
     cell->setBackgroundImage(rowImage(background));
-    if (selectable || qobject_cast<ItemImageCell*>(cell))
-        cell->setSelectedBackgroundImage(rowImage(QStringLiteral("cell_show_320_50_sel.png")));
+    // Every row, a field row being typed in too, lights up in the dark
+    // selected look, on which white text stays readable.
+    cell->setSelectedBackgroundImage(rowImage(QStringLiteral("cell_show_320_50_sel.png")));
 }
 
 void EditLogItemController_ipad::cancelStly()
@@ -209,6 +194,18 @@ void EditLogItemController_ipad::presentModal(platform::ViewController* screen)
     (main ? main : this)->presentViewController(screen, true);
 }
 
+// Tablets show the menus from the add row.
+void EditLogItemController_ipad::showMenu(platform::ActionSheet* sheet)
+{
+    const platform::IndexPath addRow{0, m_logic.numberOfRows(0) - 1};
+    platform::TableViewCell* cell = m_tableView->cellForRowAtIndexPath(addRow);
+    if (!cell) {
+        EditLogItemControllerBase::showMenu(sheet);
+        return;
+    }
+    sheet->showFromRect(cell->rect(), cell, true);
+}
+
 void EditLogItemController_ipad::showInPopover(platform::ViewController* content, const QSize& size,
                                                const QColor& background, platform::TableViewCell* cell)
 {
@@ -251,7 +248,9 @@ QWidget* EditLogItemController_ipad::photoHost()
     return m_edit.root.allUI_View ? m_edit.root.allUI_View() : view()->window();
 }
 
-QRect EditLogItemController_ipad::photoFrame(const QImage& picture, const QSize&)
+// The picture as large as the main screen holds it, whatever its own size.
+QRect EditLogItemController_ipad::photoFrame(const QImage& picture, const QSize& host)
 {
-    return QRect(0, 0, std::max(1, picture.width() / 4), std::max(1, picture.height() / 4));
+    const QSize fitted = picture.size().scaled(host, Qt::KeepAspectRatio);
+    return QRect(QPoint(0, 0), fitted.expandedTo(QSize(1, 1)));
 }

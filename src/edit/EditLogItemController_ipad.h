@@ -29,6 +29,7 @@ protected:
     void showMode() override;
     void cancelStly() override;
     void presentModal(platform::ViewController* screen) override;
+    void showMenu(platform::ActionSheet* sheet) override;
     void showGroupPicker(platform::ViewController* picker, platform::TableViewCell* groupCell) override;
     void showNoteEditor(platform::TableViewCell* noteCell) override;
     bool afterSave(bool wasNew) override;
@@ -40,7 +41,10 @@ protected:
     void keepPhotoViewer(PhotoViewer* viewer) override;
     QWidget* photoHost() override;
     QRect photoFrame(const QImage& picture, const QSize& host) override;
-    int textWidth(bool editing, qint64 fieldType) const override;
+    int viewTextLeft(bool) const override { return 15; }
+    int viewTextWidth(bool) const override { return paneWidth() - 30; }
+    int editTextWidth(qint64 fieldType) const override;
+    int editLabelWidth() const override { return viewTextWidth(false) - 30; }
     void styleRow(platform::TableViewCell* cell, EditLogItemLogic::Row kind, bool noteFollows) override;
     int keyboardInset() const override;
     const QFont& editValueFont(bool password) const override { return password ? m_valueFont2 : m_valueFont; }

@@ -14,6 +14,8 @@
 #include "platform/ui/TextField.h"
 #include "edit/ItemFieldTypes.h"
 
+#include <QApplication>
+
 using platform::IndexPath;
 using platform::TableView;
 using Row = EditLogItemLogic::Row;
@@ -36,8 +38,13 @@ void EditLogItemControllerBase::addPropertyAction()
     downAllPopUI();
     auto* sheet = new platform::ActionSheet(QString(), this, QStringLiteral("Cancel"), QString(), kFieldTypes);
     sheet->setProperty("tag", kFieldTypeSheet);
-    sheet->showInView(view());
+    showMenu(sheet);
     m_edit.screens.alerts.setClose_PopView(sheet);
+}
+
+void EditLogItemControllerBase::showMenu(platform::ActionSheet* sheet)
+{
+    sheet->showInView(view());
 }
 
 void EditLogItemControllerBase::showPictureSourceMenu()
@@ -46,7 +53,7 @@ void EditLogItemControllerBase::showPictureSourceMenu()
     auto* sheet = new platform::ActionSheet(QString(), this, QStringLiteral("Cancel"), QString(),
                                             {QStringLiteral("From Library"), QStringLiteral("From Camera")});
     sheet->setProperty("tag", kPictureSourceSheet);
-    sheet->showInView(view());
+    showMenu(sheet);
     m_edit.screens.alerts.setClose_PopView(sheet);
 }
 
@@ -223,6 +230,10 @@ void EditLogItemControllerBase::tableView_moveRowAtIndexPath_toIndexPath(TableVi
 
 void EditLogItemControllerBase::textFieldDidBeginEditing(platform::TextField* textField)
 {
+    // A field left showing the start of its value takes the keyboard with the
+    // caret at the end; a tap or a selection then puts it where it belongs.
+    if (!textField->hasSelectedText())
+        textField->setCursorPosition(int(textField->text().size()));
     doDonePickerView();
     doDonePasswordView();
     m_currentField = textField;
@@ -240,6 +251,42 @@ void EditLogItemControllerBase::textFieldDidEndEditing(platform::TextField* text
 {
     if (textField == m_currentField)
         commitField(textField);
+}
+
+bool EditLogItemControllerBase::focusNextField(bool next)
+{
+    if (m_logic.isViewMode())
+        return false;
+    // Row -1 stands for the name; dates are set by their panel, not typed.
+    std::vector<int> stops{-1};
+    for (const ItemEntry& entry : m_logic.shownEntries()) {
+        auto field = ItemWorkingCopy::asField(entry);
+        if (field && field->fieldType() != kDateField)
+            stops.push_back(m_logic.rowOfEntry(entry));
+    }
+    QWidget* focused = QApplication::focusWidget();
+    int at = -2;
+    if (focused == m_headField)
+        at = -1;
+    else if (ItemEditCell* cell = ItemEditCell::ofField(qobject_cast<platform::TextField*>(focused)))
+        at = m_logic.rowOfEntry(cell->entry());
+    const auto current = std::find(stops.begin(), stops.end(), at);
+    if (current == stops.end())
+        return false;
+    const qsizetype index = current - stops.begin();
+    const qsizetype count = qsizetype(stops.size());
+    const int row = stops[size_t((index + (next ? 1 : count - 1)) % count)];
+    if (row < 0) {
+        if (m_logic.rowOffset())
+            m_tableView->scrollToRowAtIndexPath({0, 0}, TableView::ScrollPosition::None, false);
+        m_headField->becomeFirstResponder();
+        return true;
+    }
+    const IndexPath path{0, row};
+    m_tableView->scrollToRowAtIndexPath(path, TableView::ScrollPosition::None, false);
+    if (auto* cell = qobject_cast<ItemEditCell*>(m_tableView->cellForRowAtIndexPath(path)))
+        cell->valueField()->becomeFirstResponder();
+    return true;
 }
 
 bool EditLogItemControllerBase::textFieldShouldReturn(platform::TextField* textField)

@@ -61,15 +61,18 @@ void EditLogItemControllerBase::closePanel(QWidget* panel, int which)
         return;
     m_openPanel = 0;
     m_panelEntry.reset();
-    QPointer<QWidget> guard(panel);
+    QPointer<EditLogItemControllerBase> self(this);
     const int height = view()->height();
     ViewAnimation::animate(
         panelSeconds, [panel, height] { ViewAnimation::setOrigin(panel, QPoint(0, height)); },
-        [this, guard, which](bool) {
-            if (guard && m_openPanel != which)
-                guard->hide();
-            if (m_openPanel == 0)
-                m_tableView->setBottomContentInset(0);
+        [self, panel, which](bool) {
+            // The screen may have gone while the panel slid away.
+            if (!self)
+                return;
+            if (self->m_openPanel != which)
+                panel->hide();
+            if (self->m_openPanel == 0)
+                self->m_tableView->setBottomContentInset(0);
         });
 }
 

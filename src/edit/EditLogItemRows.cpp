@@ -9,6 +9,7 @@
 #include "edit/ItemNameRules.h"
 #include "core/AppCore.h"
 #include "shared/AutoCapitalization.h"
+#include "shared/FieldClearButton.h"
 #include "shared/ItemShowCell.h"
 #include "shared/Theme.h"
 #include "platform/ui/Button.h"
@@ -77,10 +78,9 @@ int EditLogItemControllerBase::entryHeight(const ItemEntry& entry)
     auto field = ItemWorkingCopy::asField(entry);
     if (!field)
         return kEditRowHeight;
-    const int width = textWidth(false, field->fieldType());
     const QString value = m_logic.workingCopy().plainValue(entry).value_or(QString());
-    return labelHeight(field->propertyName(), m_nameFont, width) +
-           labelHeight(value, field->fieldType() == kPasswordField ? m_valueFont2 : m_valueFont, width) + 8;
+    return labelHeight(field->propertyName(), m_nameFont, viewTextWidth(true)) +
+           labelHeight(value, field->fieldType() == kPasswordField ? m_valueFont2 : m_valueFont, viewTextWidth(false)) + 8;
 }
 
 int EditLogItemControllerBase::tableView_heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
@@ -93,7 +93,7 @@ int EditLogItemControllerBase::tableView_heightForRowAtIndexPath(TableView*, con
     if (!m_logic.isViewMode())
         return kEditRowHeight;
     QLabel* label = kind == Row::Group ? m_groupLbel : m_noteLbel;
-    return std::max(kMinLabelHeight, labelHeight(label->text(), m_valueFont, textWidth(false, 0))) + kMinLabelHeight;
+    return std::max(kMinLabelHeight, labelHeight(label->text(), m_valueFont, viewTextWidth(false))) + kMinLabelHeight;
 }
 
 int EditLogItemControllerBase::tableView_heightForHeaderInSection(TableView*, int section)
@@ -136,6 +136,9 @@ void EditLogItemControllerBase::fillEditRow(ItemEditCell* cell, const ItemEntry&
     value->setDelegate(this);
     value->setProperty("tag", row);
     value->setText(m_logic.workingCopy().plainValue(entry).value_or(QString()));
+    // A field not being typed in shows the start of its value.
+    if (!value->isFirstResponder())
+        value->setCursorPosition(0);
     value->setTextColor(field->fieldType() == kUrlField && m_logic.rowOffset() ? kNameColour : QColor(Qt::white));
     value->setFont(editValueFont(field->fieldType() == kPasswordField));
     value->setInputMethodHints(hintsForKeyboard(ItemNameRules::m_getLogpropertyKeyType(field->fieldType())));
@@ -146,6 +149,8 @@ void EditLogItemControllerBase::fillEditRow(ItemEditCell* cell, const ItemEntry&
     cell->tipBtn()->setEnabled(isPassword);
     cell->cellBtn()->setVisible(isDate);
     cell->cellBtn()->setEnabled(isDate);
+    // A date is changed by its panel, not cleared: the date button covers the field.
+    FieldClearButton::show(value, !isDate);
     cell->tipBtn()->disconnect(this);
     cell->cellBtn()->disconnect(this);
     const std::weak_ptr<SyncRecord> bound = entry;
@@ -157,7 +162,7 @@ void EditLogItemControllerBase::fillEditRow(ItemEditCell* cell, const ItemEntry&
         if (auto target = bound.lock())
             doDatePickerAction(target);
     });
-    cell->setTextWidth(textWidth(true, field->fieldType()));
+    cell->setTextWidth(editTextWidth(field->fieldType()));
 }
 
 platform::TableViewCell* EditLogItemControllerBase::entryCell(TableView* tableView, const ItemEntry& entry, int row)
@@ -166,7 +171,9 @@ platform::TableViewCell* EditLogItemControllerBase::entryCell(TableView* tableVi
         ItemImageCell* cell = ItemImageCell::dequeueOrMake(tableView);
         cell->setEntry(entry);
         cell->setDataImage(m_logic.workingCopy().picture(entry));
-        cell->showImagV()->move(m_logic.isViewMode() ? 45 - 30 * m_logic.rowOffset() : 5, cell->showImagV()->y());
+        // In edit mode the picture stands beside the row's field icon.
+        cell->showImagV()->move(m_logic.isViewMode() ? 45 - 30 * m_logic.rowOffset() : ItemImageCell::editingPictureLeft,
+                                cell->showImagV()->y());
         cell->cellBtn()->setGeometry(cell->showImagV()->geometry());
         cell->cellBtn()->disconnect(this);
         const std::weak_ptr<SyncRecord> bound = entry;
@@ -179,7 +186,6 @@ platform::TableViewCell* EditLogItemControllerBase::entryCell(TableView* tableVi
     auto field = ItemWorkingCopy::asField(entry);
     if (m_logic.isViewMode()) {
         ItemShowCell* cell = ItemShowCell::dequeueOrMake(tableView);
-        const int width = textWidth(false, field->fieldType());
         const QString value = m_logic.workingCopy().plainValue(entry).value_or(QString());
         const QFont& valueFont = field->fieldType() == kPasswordField ? m_valueFont2 : m_valueFont;
         cell->nameLbel()->setText(field->propertyName());
@@ -193,10 +199,10 @@ platform::TableViewCell* EditLogItemControllerBase::entryCell(TableView* tableVi
             QStringLiteral("color: %1;").arg(field->fieldType() == kUrlField && m_logic.rowOffset() ? kNameColour.name()
                                                                                                     : QStringLiteral("white")));
         cell->valueLbel()->setProperty("tag", row - m_logic.rowOffset());
-        const int nameHeight = labelHeight(field->propertyName(), m_nameFont, width);
-        cell->nameLbel()->setGeometry(cell->nameLbel()->x(), 4, width, nameHeight);
-        cell->valueLbel()->setGeometry(cell->valueLbel()->x(), 4 + nameHeight + 1, width,
-                                       labelHeight(value, valueFont, width));
+        const int nameHeight = labelHeight(field->propertyName(), m_nameFont, viewTextWidth(true));
+        cell->nameLbel()->setGeometry(viewTextLeft(true), 4, viewTextWidth(true), nameHeight);
+        cell->valueLbel()->setGeometry(viewTextLeft(false), 4 + nameHeight + 1, viewTextWidth(false),
+                                       labelHeight(value, valueFont, viewTextWidth(false)));
         return cell;
     }
     ItemEditCell* cell = ItemEditCell::dequeueOrMake(tableView);
@@ -244,14 +250,16 @@ platform::TableViewCell* EditLogItemControllerBase::tableView_cellForRowAtIndexP
         label->setParent(cell->contentView());
         label->show();
         const bool view = m_logic.isViewMode();
-        const int width = view ? textWidth(false, 0) : textWidth(true, 0) - 30 * m_logic.rowOffset();
-        const int x = view ? 15 + 15 * (1 - m_logic.rowOffset()) : 42;
         head->setFont(view ? m_nameFont : m_valueFont);
-        head->setGeometry(view ? 15 : 42, 4, width, 18);
         label->setFont(view ? m_valueFont : m_nameFont);
-        label->setGeometry(x, 23, width,
-                           view ? std::max(kMinLabelHeight, labelHeight(label->text(), m_valueFont, width))
-                                : kMinLabelHeight);
+        if (view) {
+            head->setGeometry(viewTextLeft(true), 4, viewTextWidth(true), 18);
+            label->setGeometry(viewTextLeft(false), 23, viewTextWidth(false),
+                               std::max(kMinLabelHeight, labelHeight(label->text(), m_valueFont, viewTextWidth(false))));
+        } else {
+            head->setGeometry(42, 4, editLabelWidth(), 18);
+            label->setGeometry(42, 23, editLabelWidth(), kMinLabelHeight);
+        }
         label->setProperty("tag", indexPath.row - m_logic.rowOffset());
         cell->setAccessoryView(view ? nullptr : new platform::ImageView(m_edit.screens.theme.cellTipImge()));
         break;

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 ItemEditCell* ItemEditCell::dequeueOrMake(platform::TableView* tableView)
 {
     if (auto* cell = qobject_cast<ItemEditCell*>(tableView->dequeueReusableCellWithIdentifier(reuseIdentifier())))
@@ -50,12 +52,34 @@ ItemEditCell::ItemEditCell(QWidget* parent)
     m_headImageV->setGeometry(8, 11, 30, 30);
 }
 
+namespace {
+constexpr int kTipGap = 3;
+}
+
 void ItemEditCell::setTextWidth(int width)
 {
+    m_textWidth = width;
+    layoutTexts();
+}
+
+void ItemEditCell::layoutSubviews()
+{
+    TableViewCell::layoutSubviews();
+    layoutTexts();
+}
+
+// The generator button stands 3 points right of the texts, inside the row
+// between the delete control and the reorder control.
+void ItemEditCell::layoutTexts()
+{
+    const int left = m_nameLbel->x();
+    const int tip = m_tipBtn->isHidden() ? 0 : m_tipBtn->width();
+    const int room = contentView()->width() - left - kTipGap - tip;
+    const int width = std::max(0, std::min(m_textWidth, room));
     m_nameLbel->resize(width, m_nameLbel->height());
     m_valueField->resize(width, m_valueField->height());
     m_cellBtn->resize(width, m_cellBtn->height());
-    m_tipBtn->move(m_nameLbel->x() + width + 3, m_tipBtn->y());
+    m_tipBtn->move(left + width + kTipGap, m_tipBtn->y());
 }
 
 void ItemEditCell::setEditing(bool editing, bool animated)

@@ -36,16 +36,21 @@ public:
 
     ItemEntry entry() const { return m_entry.lock(); }
     void setEntry(const ItemEntry& entry) { m_entry = entry; }
-    // The width of the name and value texts.
+    // The width of the name and value texts; a row narrower than the texts
+    // and the generator button shortens the texts.
     void setTextWidth(int width);
 
     void setEditing(bool editing, bool animated) override;
+    void layoutSubviews() override;
 
 private:
+    void layoutTexts();
+
     QLabel* m_nameLbel;
     platform::TextField* m_valueField;
     platform::Button* m_tipBtn;
     platform::Button* m_cellBtn;
     platform::ImageView* m_headImageV;
     std::weak_ptr<SyncRecord> m_entry;
+    int m_textWidth = 226;
 };

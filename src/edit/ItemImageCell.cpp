@@ -16,7 +16,7 @@ ItemImageCell::ItemImageCell(QWidget* parent)
     : TableViewCell(Style::Default, reuseIdentifier(), parent)
     , m_showImagV(new platform::ImageView(contentView()))
     , m_cellBtn(new platform::Button(contentView()))
-    , m_headImageV(new platform::ImageView(platform::Image::named(QStringLiteral("cell_field.png")), this))
+    , m_headImageV(new platform::ImageView(platform::Image::named(QStringLiteral("cell_field.png")), contentView()))
 {
     resize(320, 50);
     m_showImagV->setObjectName(QStringLiteral("showImagV"));
@@ -24,7 +24,8 @@ ItemImageCell::ItemImageCell(QWidget* parent)
     m_showImagV->setGeometry(45, 5, 40, 40);
     m_showImagV->setContentMode(platform::ImageView::ContentMode::AspectFill);
     m_cellBtn->setGeometry(45, 5, 40, 40);
-    m_headImageV->setGeometry(-30, 11, 30, 30);
+    m_headImageV->setGeometry(8, 11, 30, 30);
+    m_headImageV->hide();
 }
 
 void ItemImageCell::setDataImage(const QImage& image)
@@ -36,5 +37,7 @@ void ItemImageCell::setDataImage(const QImage& image)
 void ItemImageCell::setEditing(bool editing, bool animated)
 {
     TableViewCell::setEditing(editing, animated);
-    EditingHandle::slide(this, m_headImageV, editing);
+    m_headImageV->setVisible(editing);
+    if (editing)
+        EditingHandle::setReorderPicture(this);
 }

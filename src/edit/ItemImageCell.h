@@ -21,6 +21,10 @@ public:
     static QString reuseIdentifier() { return QStringLiteral("ItemImageCell"); }
     static ItemImageCell* dequeueOrMake(platform::TableView* tableView);
 
+    // In editing the field icon leads the row beside the delete control,
+    // and the picture follows it, as on the field rows.
+    static constexpr int editingPictureLeft = 42;
+
     explicit ItemImageCell(QWidget* parent = nullptr);
 
     platform::ImageView* showImagV() const { return m_showImagV; }

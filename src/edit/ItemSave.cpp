@@ -67,13 +67,13 @@ ItemSave::Outcome ItemSave::save(AppCore& core, ItemWorkingCopy& workingCopy, st
 {
     if (isRemoved(item) || isRemoved(category) || (!item && !category))
         return Outcome::ItemGone;
-    if (isRemoved(values.group))
-        return Outcome::GroupGone;
     QString name = values.name;
     if (name.isEmpty())
         name = ItemNameRules::m_getHeadFieldStr(core, category, workingCopy);
     if (name.isEmpty())
         return Outcome::NameRequired;
+    if (isRemoved(values.group))
+        return Outcome::GroupGone;
 
     platform::ManagedObjectContext& context = *core.store().managedObjectContext();
     const QString password = core.session().Tarnel();

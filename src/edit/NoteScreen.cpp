@@ -1,8 +1,10 @@
 #include "edit/NoteScreen.h"
 
+#include "platform/app/Timer.h"
 #include "platform/ui/Font.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
 
 NoteScreen::NoteScreen(QObject* parent)
     : ViewController(parent)
@@ -27,7 +29,14 @@ void NoteScreen::loadView()
 void NoteScreen::viewDidLoad()
 {
     m_noteView->setPlainText(m_noteStr);
-    m_noteView->setFocus();
+    // The text takes the keyboard once the editor stands on screen.
+    QPointer<QPlainTextEdit> note = m_noteView;
+    platform::Timer::performAfterDelay(0, this, [note] {
+        if (!note)
+            return;
+        note->moveCursor(QTextCursor::End);
+        note->setFocus(Qt::OtherFocusReason);
+    });
     viewDidLayoutSubviews();
 }
 

@@ -10,15 +10,20 @@
 
 namespace {
 constexpr int kSteps = 1000;
+constexpr int kContentWidth = 320;
+constexpr int kHeight = 216;
+constexpr int kDoneWidth = 60;
 }
 
 PasswordPanel::PasswordPanel(QWidget* parent)
     : BlurView(parent)
-    , m_passShowLbel(new QLabel(this))
-    , m_slider(new QSlider(Qt::Horizontal, this))
-    , m_bubble(new QLabel(this))
+    , m_content(new QWidget(this))
+    , m_passShowLbel(new QLabel(m_content))
+    , m_slider(new QSlider(Qt::Horizontal, m_content))
+    , m_bubble(new QLabel(m_content))
 {
-    resize(320, 216);
+    m_content->resize(kContentWidth, kHeight);
+    resize(kContentWidth, kHeight);
     setBlurRadius(20);
     m_passShowLbel->setObjectName(QStringLiteral("passShowLbel"));
     m_passShowLbel->setGeometry(15, 44, 290, 30);
@@ -47,17 +52,24 @@ PasswordPanel::PasswordPanel(QWidget* parent)
     m_doneBtn = new platform::Button(QStringLiteral("Done"), this);
     m_doneBtn->setObjectName(QStringLiteral("doneBtn"));
     m_doneBtn->setTitleColor(Qt::white);
-    m_doneBtn->setGeometry(250, 5, 60, 30);
+    m_doneBtn->resize(kDoneWidth, 30);
     connect(m_doneBtn, &platform::Button::clicked, this, &PasswordPanel::done);
     resetControls();
 }
 
+void PasswordPanel::resizeEvent(QResizeEvent* event)
+{
+    BlurView::resizeEvent(event);
+    m_content->move((width() - kContentWidth) / 2, 0);
+    m_doneBtn->move(width() - kDoneWidth - 10, 5);
+}
+
 platform::Switch* PasswordPanel::addSwitch(const QString& caption, int x, int y)
 {
-    auto* label = new QLabel(caption, this);
+    auto* label = new QLabel(caption, m_content);
     label->setStyleSheet(QStringLiteral("color: white;"));
     label->setGeometry(x, y, 70, 30);
-    auto* toggle = new platform::Switch(this);
+    auto* toggle = new platform::Switch(m_content);
     toggle->setGeometry(x + 75, y, 51, 31);
     connect(toggle, &platform::Switch::valueChanged, this, &PasswordPanel::controlChanged);
     return toggle;

@@ -37,6 +37,9 @@ public:
     // Slider at 0.5, every switch on.
     void resetControls();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     // The user moved the slider or turned a switch.
     void controlChanged();
@@ -46,6 +49,8 @@ private:
     platform::Switch* addSwitch(const QString& caption, int x, int y);
     void placeBubble();
 
+    // The controls, centred in a panel wider than they are.
+    QWidget* m_content;
     QLabel* m_passShowLbel;
     QSlider* m_slider;
     QLabel* m_bubble;

@@ -19,22 +19,26 @@ constexpr double kWheelStep = 1.1;
 
 PhotoViewer::PhotoViewer(QWidget* parent)
     : QWidget(parent)
+    , m_backdrop(new QWidget(this))
     , m_imageV(new platform::ImageView(this))
 {
     setObjectName(QStringLiteral("m_showImagView"));
-    setAutoFillBackground(true);
+    m_backdrop->setObjectName(QStringLiteral("photoBackdrop"));
+    m_backdrop->setAutoFillBackground(true);
+    QPalette palette = m_backdrop->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    m_backdrop->setPalette(palette);
+    m_backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ViewAnimation::setAlpha(m_backdrop, 0);
     m_imageV->setObjectName(QStringLiteral("m_ImageV"));
     m_imageV->setContentMode(platform::ImageView::ContentMode::AspectFit);
     m_imageV->setUserInteractionEnabled(false);
-    setBackground(Qt::transparent);
     hide();
 }
 
-void PhotoViewer::setBackground(const QColor& colour)
+void PhotoViewer::resizeEvent(QResizeEvent*)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colour);
-    setPalette(palette);
+    m_backdrop->setGeometry(rect());
 }
 
 void PhotoViewer::open(QWidget* host, const QImage& picture, const QRect& pictureFrame)
@@ -48,10 +52,13 @@ void PhotoViewer::open(QWidget* host, const QImage& picture, const QRect& pictur
     centred.moveCenter(frame.center());
     ViewAnimation::setFrame(m_imageV, centred);
     ViewAnimation::setFrame(this, frame.translated(0, frame.height()));
+    ViewAnimation::setAlpha(m_backdrop, 0);
     show();
     raise();
-    ViewAnimation::animate(slideSeconds, [this, frame] { ViewAnimation::setFrame(this, frame); });
-    setBackground(Qt::black);
+    ViewAnimation::animate(slideSeconds, [this, frame] {
+        ViewAnimation::setFrame(this, frame);
+        ViewAnimation::setAlpha(m_backdrop, 1);
+    });
 }
 
 void PhotoViewer::takeOut()
@@ -83,13 +90,13 @@ void PhotoViewer::showPhoto_tap()
         slideSeconds,
         [this, frame] {
             ViewAnimation::setFrame(this, frame.translated(0, frame.height()));
+            ViewAnimation::setAlpha(m_backdrop, 0);
             zoomTo(1, true);
         },
         [self](bool) {
             if (self)
                 self->takeOut();
         });
-    setBackground(Qt::transparent);
 }
 
 void PhotoViewer::zoomTo(double zoom, bool toCentre)

@@ -11,7 +11,8 @@ namespace platform {
 class ImageView;
 }
 
-// The full-screen picture of an item: it slides up over a black background,
+// The full-screen picture of an item: it slides up while its background
+// turns black,
 // zooms with a pinch (the mouse wheel) or a double tap and moves with one
 // finger (a drag); on letting go a moved or zoomed picture springs back so
 // it never shows a gap on one side while it hangs over the other. A single
@@ -52,11 +53,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void zoomTo(double zoom, bool toCentre);
-    void setBackground(const QColor& colour);
 
+    // The black behind the picture; its alpha fades in and out with the slides.
+    QWidget* m_backdrop;
     platform::ImageView* m_imageV;
     double m_widthOrigin = 1;
     QPointF m_showCenterPoint;

@@ -155,8 +155,10 @@ TEST_P(ItemEditorHandOver, AnItemEditedAndSavedShowsInItsListAndSearch)
                    : static_cast<EditLogItemControllerBase*>(list->navigationController()->topViewController());
     ASSERT_TRUE(editor);
     tap(editor->rightBtn());
+    advance(1);
     editor->headField()->setText("Checking");
     tap(editor->rightBtn());
+    advance(1);
     EXPECT_EQ(*Sarvex::decrypt(item->itemValue(), password), "Checking");
     if (!isTablet()) {
         tap(editor->leftBtn());

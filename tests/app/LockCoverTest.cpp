@@ -77,6 +77,7 @@ protected:
                                   iphone->rootController()->cateshowContor()->navigationController()->topViewController());
         ASSERT_TRUE(editor);
         tap(editor->rightBtn());
+        advance(1);
         ASSERT_TRUE(editor->m_isEdit());
         type(editor->headField(), " Plus");
         ASSERT_EQ(editor->headField()->text(), QString(kItemName) + " Plus");

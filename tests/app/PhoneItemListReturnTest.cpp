@@ -63,6 +63,7 @@ protected:
     {
         if (how != Leaving::Back) {
             tap(editor->rightBtn());
+            advance(1);
             ASSERT_EQ(editor->leftBtn()->title(), "Cancel");
             if (how == Leaving::EditThenDone) {
                 itemName = "MyBank";

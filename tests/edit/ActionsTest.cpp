@@ -2,6 +2,7 @@
 // system browser, the e-mail read back with GMime, and the photo viewer.
 #include "EditScreenFixture.h"
 #include "ParsedMail.h"
+#include "PixelChecks.h"
 #include "UrlCatcher.h"
 
 #include "core/DeletionRule.h"
@@ -59,10 +60,38 @@ TEST_P(ItemActions, CopyPutsTheValueOnThePasteboardAndClearsItAfterThePeriod)
     EXPECT_NE(platform::Pasteboard::string(), "1234");
 }
 
+// The menu is a dark bubble above the value, its pointer at the value; its
+// body hides the field's name beneath.
+TEST_P(ItemActions, TheMenuIsABubbleAtTheValueHidingTheNameBeneath)
+{
+    open(store.item);
+    ValueMenu* menu = menuOn(2);
+    ASSERT_TRUE(menu);
+    auto* row = qobject_cast<ItemShowCell*>(table()->cellForRowAtIndexPath({0, 2 + offset()}));
+    ASSERT_TRUE(row);
+    QWidget* window = editor->view()->window();
+    const QRect body(menu->mapTo(window, menu->bodyRect().topLeft()), menu->bodyRect().size());
+    EXPECT_GT(PixelChecks::shareOf(PixelChecks::grab(window, body), Qt::black), 0.6) << "a dark bubble is drawn";
+
+    QLabel* value = row->valueLbel();
+    ASSERT_TRUE(menu->pointsDown());
+    const QPoint valueTop = value->mapTo(window, QPoint(value->width() / 2, 0));
+    const QImage pointer = PixelChecks::grab(window, QRect(valueTop - QPoint(4, 7), QSize(9, 5)));
+    EXPECT_GT(PixelChecks::shareOf(pointer, Qt::black), 0.25) << "the pointer reaches down to the value";
+
+    QLabel* name = row->nameLbel();
+    const QRect nameArea(name->mapTo(window, QPoint(0, 0)), name->size());
+    // The name's whole height, between the body's rounded edges.
+    const QRect covered = QRect(body.left() + 8, nameArea.top(), body.width() - 16, nameArea.height()) & nameArea;
+    ASSERT_FALSE(covered.isEmpty()) << "the name lies beneath the bubble";
+    EXPECT_TRUE(PixelChecks::hidesChangesBeneath(window, covered, [&] { name->setText("WWWWWWWWWWWWWWWWWWWWWW"); }));
+    EXPECT_TRUE(WindowTaps::reachable(menu->button(0)));
+}
+
 TEST_P(ItemActions, NoMenuIsOfferedInEditMode)
 {
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     tapRow(0, offset());
     EXPECT_EQ(ValueMenu::shownIn(editor->view()), nullptr);
 }

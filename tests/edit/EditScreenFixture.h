@@ -16,6 +16,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Popover.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
@@ -27,7 +28,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// The group manager as the editor opens it, reduced to its answer.
+// The group manager as the editor opens it, reduced to its answer: it
+// hands the choice back and goes, as the manager does.
 class StandInGroupPicker : public platform::ViewController
 {
     Q_OBJECT
@@ -37,6 +39,19 @@ public:
     std::shared_ptr<Group> group;
     qint64 selStly = 0;
     qint64 backStly = 0;
+    std::function<platform::Popover*()> popover;
+
+    void answer(const std::shared_ptr<Group>& chosen, qint64 kind)
+    {
+        delegate->doSaveGroupDelegate(chosen, kind);
+        if (backStly == 1) {
+            if (platform::Popover* shown = popover ? popover() : nullptr)
+                shown->dismissPopoverAnimated(false);
+        } else if (platform::NavigationController* navigation = navigationController()) {
+            navigation->popViewController(false);
+        }
+        platform::Clock::advance(1);
+    }
 };
 
 class EditScreenFixture : public ::testing::TestWithParam<bool>
@@ -55,6 +70,8 @@ protected:
         edit.root.setM_editLogItemContor = [this](EditLogItemScreen_ipad* editor) { editPane = editor; };
         edit.root.setM_addLogItemContor = [this](EditLogItemScreen_ipad* editor) { addPane = editor; };
         edit.root.flashData = [this] { ++flashes; };
+        edit.root.setPopoverController = [this](platform::Popover* shown) { popover = shown; };
+        edit.root.popoverController = [this] { return popover.data(); };
         edit.groupPicker = [this](getGroupDelegate* delegate, const std::shared_ptr<Group>& group, qint64 selStly,
                                   qint64 backStly) {
             picker = new StandInGroupPicker;
@@ -62,6 +79,7 @@ protected:
             picker->group = group;
             picker->selStly = selStly;
             picker->backStly = backStly;
+            picker->popover = edit.root.popoverController;
             return picker.data();
         };
         edit.copyToClipboard = [this](const QString& text) { clipboard.copyToClipboard(text); };
@@ -155,6 +173,14 @@ protected:
         settle();
     }
 
+    // "Edit", "Done", "Save" and "Cancel" run their step between two fades;
+    // a person waits for them.
+    static void tapBar(QWidget* button)
+    {
+        tap(button);
+        platform::Clock::advance(2 * EditLogItemControllerBase::fadeSeconds + 0.05);
+    }
+
     platform::TextField* valueField(int row)
     {
         auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, row + offset()));
@@ -204,6 +230,7 @@ protected:
     platform::NavigationController* nav = nullptr;
     EditLogItemControllerBase* editor = nullptr;
     QPointer<StandInGroupPicker> picker;
+    QPointer<platform::Popover> popover;
     QList<bool> fullHeight;
     bool keptFull = false;
     EditLogItemScreen_ipad* editPane = nullptr;

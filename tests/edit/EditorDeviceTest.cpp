@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 
+#include "PixelChecks.h"
 #include "WindowTaps.h"
 
 #include <QAction>
@@ -45,7 +46,7 @@ TEST_P(EditorDevice, TheCameraIsAlwaysListedAndAMissingOneIsSaid)
 {
     ASSERT_TRUE(QMediaDevices::videoInputs().isEmpty()) << "this test wants a machine without a camera";
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     platform::ActionSheet* menu = pictureSourceMenu();
     ASSERT_TRUE(menu);
     QStringList buttons;
@@ -67,7 +68,7 @@ TEST_P(EditorDevice, AChosenPictureIsStoredAsItsCentreSquare)
     ImagePickerController chooser;
     edit.m_pickerController = [&] { return &chooser; };
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     for (const QSize size : {QSize(40, 20), QSize(12, 30)}) {
         platform::ActionSheet* menu = pictureSourceMenu();
         ASSERT_TRUE(menu);
@@ -78,7 +79,7 @@ TEST_P(EditorDevice, AChosenPictureIsStoredAsItsCentreSquare)
         chooser.pickPicture(picture);
         settle();
     }
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     QList<QSize> stored;
     for (const auto& image : store.context().fetch<Logimage>()) {
         if (image->parentUuid() != "I-1" || image->uuid() == "P-1")
@@ -125,7 +126,7 @@ TEST_P(EditorDevice, ValueFieldsHaveTheDevicesFontsAndOurClearButton)
     secret->setFieldType(4);
     open(store.item);
     EXPECT_FALSE(editor->headField()->isClearButtonEnabled()) << "nothing to clear in view mode";
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     const int size = tablet() ? 17 : 13;
     EXPECT_TRUE(valueField(0)->font() == platform::Font::named("HelveticaNeue-Light", size));
     EXPECT_TRUE(valueField(3)->font() == platform::Font::named("Courier", size)) << "a password";
@@ -135,20 +136,155 @@ TEST_P(EditorDevice, ValueFieldsHaveTheDevicesFontsAndOurClearButton)
     EXPECT_TRUE(editor->headField()->isClearButtonEnabled());
     EXPECT_EQ(clearPicture(editor->headField()), ours);
 
-    // The field-type icon stands beside the delete control, not over it.
-    auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, offset()));
-    ASSERT_TRUE(cell);
-    const QRect control = cell->editingControl()->geometry();
-    const QRect icon(cell->headImageV()->mapTo(cell, QPoint(0, 0)), cell->headImageV()->size());
-    EXPECT_TRUE(control.isValid() && cell->editingControl()->isVisible());
-    EXPECT_FALSE(icon.intersects(control));
-    EXPECT_TRUE(cell->headImageV()->isVisible());
+}
+
+// A field row, a picture row and a password row: the delete control, the
+// field icon beside it, the generator button and the reorder grip can each
+// be seen and reached.
+TEST_P(EditorDevice, EveryControlOfAnEditedRowIsInReach)
+{
+    auto secret = store.field("password", "pw", 3, false);
+    secret->setFieldType(4);
+    open(store.item);
+    tapBar(editor->rightBtn());
+    for (const int entry : {0, 1, 3}) {
+        platform::TableViewCell* cell = cellAt(0, entry + offset());
+        ASSERT_TRUE(cell) << "entry " << entry;
+        auto* field = qobject_cast<ItemEditCell*>(cell);
+        auto* picture = qobject_cast<ItemImageCell*>(cell);
+        QWidget* icon = field ? static_cast<QWidget*>(field->headImageV()) : picture ? picture->headImageV() : nullptr;
+        ASSERT_TRUE(icon && icon->isVisible()) << "entry " << entry;
+        const QRect iconArea(icon->mapTo(cell, QPoint(0, 0)), icon->size());
+        EXPECT_FALSE(iconArea.intersects(cell->editingControl()->geometry())) << "entry " << entry;
+        EXPECT_TRUE(WindowTaps::reachable(cell->editingControl())) << "entry " << entry;
+        EXPECT_TRUE(WindowTaps::reachable(cell->reorderControl())) << "entry " << entry;
+        if (picture) {
+            EXPECT_FALSE(QRect(picture->showImagV()->mapTo(cell, QPoint(0, 0)), picture->showImagV()->size())
+                             .intersects(iconArea));
+        }
+    }
+    auto* password = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
+    ASSERT_TRUE(password);
+    EXPECT_TRUE(WindowTaps::reachable(password->tipBtn()));
+    EXPECT_TRUE(WindowTaps::reachable(password->valueField()));
+}
+
+// The picture row keeps the dark rows' look, and a row being typed in is
+// lit in a dark colour under its white text.
+TEST_P(EditorDevice, RowsStayDarkShownAndTypedIn)
+{
+    open(store.item);
+    QWidget* window = editor->view()->window();
+    platform::TableViewCell* pictureRow = cellAt(0, 1 + offset());
+    ASSERT_TRUE(pictureRow);
+    const QImage shown = PixelChecks::grabOver(pictureRow);
+    EXPECT_LT(PixelChecks::shareOf(shown, Qt::white, 60), 0.05) << "no light band behind the picture";
+
+    tapBar(editor->rightBtn());
+    WindowTaps::tap(valueField(0));
+    settle();
+    ASSERT_TRUE(valueField(0)->isFirstResponder());
+    platform::TableViewCell* typed = cellAt(0, offset());
+    ASSERT_TRUE(typed->isSelected());
+    // A strip across the row above its texts.
+    const QRect strip(typed->mapTo(window, QPoint(60, 1)), QSize(typed->width() - 120, 2));
+    const QImage lit = PixelChecks::grab(window, strip);
+    long brightness = 0;
+    for (int y = 0; y < lit.height(); ++y)
+        for (int x = 0; x < lit.width(); ++x)
+            brightness += qGray(lit.pixel(x, y));
+    EXPECT_LT(brightness / (lit.width() * lit.height()), 90) << "white text stays readable";
+}
+
+// Phone rows show names at x 30 (275 wide) and values at x 46 (259 wide),
+// the group row too; tablets at x 15, the pane's width less 30.
+TEST_P(EditorDevice, ShownRowsStandInTheirColumns)
+{
+    open(store.item);
+    const int nameLeft = tablet() ? 15 : 30;
+    const int valueLeft = tablet() ? 15 : 46;
+    const int nameWidth = tablet() ? 704 - 30 : 275;
+    const int valueWidth = tablet() ? 704 - 30 : 259;
+    auto* row = qobject_cast<ItemShowCell*>(cellAt(0, offset()));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->nameLbel()->mapTo(row, QPoint(0, 0)).x(), nameLeft);
+    EXPECT_EQ(row->nameLbel()->width(), nameWidth);
+    EXPECT_EQ(row->valueLbel()->mapTo(row, QPoint(0, 0)).x(), valueLeft);
+    EXPECT_EQ(row->valueLbel()->width(), valueWidth);
+    platform::TableViewCell* groupRow = cellAt(0, 3 + offset());
+    ASSERT_TRUE(groupRow);
+    auto* head = groupRow->findChild<QLabel*>("head");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->mapTo(groupRow, QPoint(0, 0)).x(), nameLeft);
+    EXPECT_EQ(head->width(), nameWidth);
+    EXPECT_EQ(editor->groupLbel()->mapTo(groupRow, QPoint(0, 0)).x(), valueLeft);
+    EXPECT_EQ(editor->groupLbel()->width(), valueWidth);
+}
+
+// Tablets show the field-type and picture-source menus from the add row,
+// phones at the bottom of the screen.
+TEST_P(EditorDevice, TheAddMenusComeFromTheAddRowOnTablets)
+{
+    open(store.item);
+    tapBar(editor->rightBtn());
+    platform::TableViewCell* addRow = cellAt(0, table()->numberOfRowsInSection(0) - 1);
+    QWidget* window = editor->view()->window();
+    const QRect addArea(addRow->mapTo(window, QPoint(0, 0)), addRow->size());
+    platform::ActionSheet* types = nullptr;
+    for (int menu = 0; menu < 2; ++menu) {
+        platform::ActionSheet* sheet = menu == 0 ? (tapRow(0, table()->numberOfRowsInSection(0) - 1), shownSheet())
+                                                 : (WindowTaps::tap(types->buttonAt(7)), settle(), shownSheet());
+        ASSERT_TRUE(sheet && sheet->panel());
+        types = sheet;
+        const QRect panel(sheet->panel()->mapTo(window, QPoint(0, 0)), sheet->panel()->size());
+        if (tablet()) {
+            EXPECT_LE(std::abs(panel.center().x() - addArea.center().x()), 1) << "menu " << menu;
+        } else {
+            EXPECT_EQ(panel.bottom() + 1 + 8, window->height()) << "menu " << menu;
+        }
+    }
+}
+
+// The picture slides up while the background turns black, and fills the
+// screen's width on phones and the main screen on tablets; it slides away
+// while the background clears.
+TEST_P(EditorDevice, ThePhotoViewerDarkensAsItSlidesAndShowsThePictureLarge)
+{
+    // The tablet's main screen: the whole window.
+    edit.root.allUI_View = [this] { return static_cast<QWidget*>(window.get()); };
+    open(store.item);
+    auto* row = qobject_cast<ItemImageCell*>(cellAt(0, 1 + offset()));
+    ASSERT_TRUE(row);
+    QWidget* screen = editor->view()->window();
+    tap(row->cellBtn());
+    platform::Clock::advance(0.2);
+    PhotoViewer* viewer = editor->m_showImagView();
+    // The viewer's top left corner, beside the picture.
+    const auto corner = [&] {
+        return PixelChecks::grab(screen, QRect(viewer->mapTo(screen, QPoint(2, 3)), QSize(1, 1))).pixelColor(0, 0);
+    };
+    const QColor halfway = corner();
+    platform::Clock::advance(0.3);
+    const QColor after = corner();
+    EXPECT_EQ(after, QColor(Qt::black));
+    EXPECT_NE(halfway, QColor(Qt::black)) << "still turning black";
+    EXPECT_LT(qGray(halfway.rgb()), 28) << "already darker than the rows";
+    const QSize host = viewer->size();
+    const int side = tablet() ? std::min(host.width(), host.height()) : editor->view()->width();
+    EXPECT_EQ(viewer->m_ImageV()->size(), QSize(side, side)) << "the square picture as large as it fits";
+
+    viewer->showPhoto_tap();
+    platform::Clock::advance(0.2);
+    const QColor closing = corner();
+    EXPECT_NE(closing, QColor(Qt::black)) << "clearing as it slides away";
+    platform::Clock::advance(0.3);
+    EXPECT_FALSE(viewer->isOpen());
 }
 
 TEST_P(EditorDevice, AFieldShowsTheStartOfItsValueWhenLeft)
 {
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     platform::TextField* login = valueField(0);
     login->becomeFirstResponder();
     QTest::keyClicks(login, "://127.0.0.1/a/rather/long/path/that/does/not/fit/the/row");
@@ -163,7 +299,7 @@ TEST_P(EditorDevice, ACancelledTabletPaneIsFreed)
         GTEST_SKIP() << "phones pop the editor off their stack";
     open(nullptr, store.category);
     QPointer<EditLogItemControllerBase> pane = editor;
-    tap(editor->leftBtn());
+    tapBar(editor->leftBtn());
     dropDeleted();
     EXPECT_TRUE(pane.isNull());
     EXPECT_EQ(addPane, nullptr);

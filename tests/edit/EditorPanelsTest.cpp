@@ -4,6 +4,10 @@
 
 #include "edit/DatePanel.h"
 #include "edit/PasswordPanel.h"
+#include "platform/ui/Button.h"
+
+#include "PixelChecks.h"
+#include "WindowTaps.h"
 
 #include <QApplication>
 #include <QWheelEvent>
@@ -45,7 +49,7 @@ TEST_P(EditorPanels, TheWrittenRowStandsAboveThePanelAtEveryPosition)
 {
     addManyFields();
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     for (int i = 0; i < kFields; ++i) {
         const int row = 3 + i + offset();
         auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, row));
@@ -70,7 +74,7 @@ TEST_P(EditorPanels, ScrollingTheRowsClosesThePanelsAndTheKeyboard)
 {
     addManyFields();
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
     ASSERT_TRUE(cell);
     tap(cell->tipBtn());
@@ -88,8 +92,40 @@ TEST_P(EditorPanels, ScrollingTheRowsClosesThePanelsAndTheKeyboard)
     EXPECT_GT(table()->bottomContentInset(), 0) << "room for the keyboard";
     wheelOverRows();
     EXPECT_FALSE(login->isFirstResponder());
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(store.storedEntries().first(), "F-login:0:annax") << "what was typed is kept";
+}
+
+// Both panels lie whole in the editor and the window, with Done in reach,
+// and hide the rows beneath them: what changes there does not show through.
+TEST_P(EditorPanels, EachPanelHidesTheRowsBeneathInsideTheWindow)
+{
+    addManyFields();
+    open(store.item);
+    tapBar(editor->rightBtn());
+    for (const bool date : {false, true}) {
+        auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, 3 + (date ? 1 : 0) + offset()));
+        ASSERT_TRUE(cell);
+        tap(date ? cell->cellBtn() : cell->tipBtn());
+        platform::Clock::advance(0.5);
+        QWidget* panel = date ? static_cast<QWidget*>(editor->datePopView()) : editor->passwordView();
+        QWidget* done = date ? static_cast<QWidget*>(editor->datePopView()->doneBtn()) : editor->passwordView()->doneBtn();
+        QWidget* window = panel->window();
+        const QRect area(panel->mapTo(window, QPoint(0, 0)), panel->size());
+        EXPECT_TRUE(window->rect().contains(area)) << (date ? "date" : "generator") << " panel off the window";
+        EXPECT_TRUE(editor->view()->rect().contains(QRect(panel->mapTo(editor->view(), QPoint(0, 0)), panel->size())));
+        EXPECT_TRUE(WindowTaps::reachable(done));
+        EXPECT_TRUE(PixelChecks::hidesChangesBeneath(window, area, [&] {
+            for (platform::TableViewCell* shown : table()->visibleCells()) {
+                if (auto* row = qobject_cast<ItemEditCell*>(shown)) {
+                    row->nameLbel()->setText("WWWWWWWWWWWWWWWW");
+                    row->valueField()->setText("MMMMMMMMMMMMMMMMMMMM");
+                }
+            }
+        })) << (date ? "date" : "generator") << " panel";
+        tap(done);
+        platform::Clock::advance(0.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, EditorPanels, ::testing::Bool(), deviceOf);

@@ -6,13 +6,19 @@
 #include "core/DeletionRule.h"
 #include "edit/CustomDatePicker.h"
 #include "edit/DatePanel.h"
+#include "edit/NoteViewController.h"
+#include "edit/NoteViewController_ipad.h"
 #include "edit/MediumDate.h"
 #include "edit/PasswordPanel.h"
 #include "edit/PickerWheel.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/Switch.h"
+#include "platform/ui/ViewAnimation.h"
 
 #include "WindowTaps.h"
 
+#include <QApplication>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSlider>
 
@@ -37,7 +43,7 @@ TEST_P(ItemEditor, ViewModeShowsFieldsWithAValueAndTheGroupAndNote)
 TEST_P(ItemEditor, EditsReordersAndDeletesThenSavesInListOrder)
 {
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(rows(), (QStringList{"login=anna", "picture", "pin=1234", "addCell"}));
     auto* addText = cellAt(0, 3 + offset())->findChild<QLabel*>("addLbel");
     ASSERT_TRUE(addText) << "the add row says what it does";
@@ -51,7 +57,7 @@ TEST_P(ItemEditor, EditsReordersAndDeletesThenSavesInListOrder)
     editor->tableView_moveRowAtIndexPath_toIndexPath(table(), {0, 1 + offset()}, {0, offset()});
     settle();
     // Done while the typed value is still in its field.
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
 
     const QStringList stored = store.storedEntries();
     ASSERT_EQ(stored.size(), 4);
@@ -69,13 +75,13 @@ TEST_P(ItemEditor, AFailedSaveIsToldOnceAndKeepsTheEdit)
     QStringList told;
     store->store().setFailureHandler([&](const QString& title, const QString&) { told << title; });
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     valueField(0)->becomeFirstResponder();
     QTest::keyClicks(valueField(0), "!");
     addField("Email", "email");
     QTest::keyClicks(editor->currentField(), "bob@example.org");
     StoreFaults::refuseWrites(store.storePath(), "INSERT", "Logproperty");
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
 
     EXPECT_EQ(told, QStringList{"Not Saved"});
     EXPECT_EQ(store.storedEntries(), (QStringList{"F-login:0:anna", "P-1:1:picture", "F-pin:2:1234"}));
@@ -85,7 +91,7 @@ TEST_P(ItemEditor, AFailedSaveIsToldOnceAndKeepsTheEdit)
     EXPECT_EQ(rows(), (QStringList{"login=anna!", "picture", "pin=1234", "email=bob@example.org", "addCell"}));
 
     StoreFaults::allowWrites(store.storePath());
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_FALSE(editor->m_isEdit());
     const QStringList stored = store.storedEntries();
     ASSERT_EQ(stored.size(), 4);
@@ -98,12 +104,12 @@ TEST_P(ItemEditor, CancelThrowsTheEditAwayAndShowsWhatIsStored)
 {
     const QStringList before = store.storedEntries();
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     valueField(0)->becomeFirstResponder();
     valueField(0)->setText("bob");
     addField("Text", "extra");
     editor->headField()->setText("Renamed");
-    tap(editor->leftBtn());
+    tapBar(editor->leftBtn());
 
     EXPECT_FALSE(editor->m_isEdit());
     EXPECT_EQ(editor->headField()->text(), "Savings");
@@ -112,11 +118,11 @@ TEST_P(ItemEditor, CancelThrowsTheEditAwayAndShowsWhatIsStored)
     EXPECT_FALSE(store.context().hasChanges());
 
     // Nothing swallows the next edit's typing.
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     valueField(0)->becomeFirstResponder();
     valueField(0)->setText("carl");
     valueField(0)->resignFirstResponder();
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(store.storedEntries().first(), "F-login:0:carl");
 }
 
@@ -131,7 +137,7 @@ TEST_P(ItemEditor, ANewItemStartsFromTheTemplateAndSavesAsANewItem)
     ASSERT_TRUE(valueField(1));
     EXPECT_TRUE(valueField(1)->isFirstResponder()) << "the login field takes the first keyboard";
     QTest::keyClicks(valueField(1), "anna");
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
 
     const auto items = store->items().doGetAllLogItemForCategory(website);
     ASSERT_EQ(items.size(), 1u);
@@ -151,7 +157,7 @@ TEST_P(ItemEditor, AnItemNeedsAName)
 {
     open(nullptr, store.category);
     EXPECT_EQ(editor->headField()->text(), "");
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     ASSERT_TRUE(shownAlert());
     EXPECT_EQ(shownAlert()->title(), "Notice");
     EXPECT_EQ(shownAlert()->message(), "Item Name is required.");
@@ -160,24 +166,26 @@ TEST_P(ItemEditor, AnItemNeedsAName)
     EXPECT_EQ(store.context().fetch<Logitem>().size(), 1u);
 
     editor->headField()->setText("  ");
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(store.context().fetch<Logitem>().size(), 2u) << "a name of blanks is a name";
 }
 
 TEST_P(ItemEditor, TheGroupPickerAnswerIsStoredBySave)
 {
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     tapRow(1, 0);
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->selStly, 1);
     EXPECT_EQ(picker->backStly, tablet() ? 1 : 0);
-    picker->delegate->doSaveGroupDelegate(store.group, 2);
+    picker->answer(store.group, 2);
     EXPECT_EQ(editor->groupLbel()->text(), "G-1");
     EXPECT_EQ(store.item->group(), nullptr) << "nothing is stored before save";
-    picker->delegate->doSaveGroupDelegate(nullptr, 0);
+    tapRow(1, 0);
+    ASSERT_TRUE(picker);
+    picker->answer(nullptr, 0);
     EXPECT_EQ(editor->groupLbel()->text(), "G-1") << "kind 0 changes nothing";
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(store.item->group(), store.group);
     EXPECT_EQ(store.item->parentUuid2(), "G-1");
 }
@@ -185,11 +193,18 @@ TEST_P(ItemEditor, TheGroupPickerAnswerIsStoredBySave)
 TEST_P(ItemEditor, AGroupDeletedMeanwhileIsNotSaved)
 {
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     editor->doSaveGroupDelegate(store.group, 2);
     store->groups().doDeleteGroup(store.group, 0);
     const QStringList before = store.dump();
-    tap(editor->rightBtn());
+    // The name is asked for first.
+    editor->headField()->setText("");
+    tapBar(editor->rightBtn());
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->message(), "Item Name is required.");
+    shownAlert()->dismissWithClickedButtonIndex(0, false);
+    editor->headField()->setText("Savings");
+    tapBar(editor->rightBtn());
     ASSERT_TRUE(shownAlert());
     EXPECT_EQ(shownAlert()->message(), "This group does not exist.");
     EXPECT_EQ(editor->groupLbel()->text(), "Default");
@@ -197,28 +212,77 @@ TEST_P(ItemEditor, AGroupDeletedMeanwhileIsNotSaved)
     EXPECT_EQ(store.dump(), before);
 }
 
+// Edit and Done fade the content out, run their step, then fade it in;
+// the faded content takes no taps.
+TEST_P(ItemEditor, EditAndDoneRunBetweenAFadeOutAndAFadeIn)
+{
+    open(store.item);
+    QWidget* content = tablet() ? static_cast<QWidget*>(table()) : editor->view();
+    for (const bool editing : {false, true}) {
+        if (editing) {
+            valueField(0)->becomeFirstResponder();
+            QTest::keyClicks(valueField(0), "x");
+        }
+        tap(editor->rightBtn());
+        platform::Clock::advance(0.2);
+        EXPECT_DOUBLE_EQ(platform::ViewAnimation::alpha(content), 0.1);
+        EXPECT_EQ(editor->m_isEdit(), editing) << "the step waits for the fade";
+        EXPECT_EQ(store.storedEntries().first(), "F-login:0:anna");
+        EXPECT_FALSE(WindowTaps::reachable(table()->cellForRowAtIndexPath({0, offset()})));
+        platform::Clock::advance(0.15);
+        EXPECT_EQ(editor->m_isEdit(), !editing);
+        platform::Clock::advance(0.3);
+        EXPECT_DOUBLE_EQ(platform::ViewAnimation::alpha(content), 1.0);
+        EXPECT_TRUE(WindowTaps::reachable(table()->cellForRowAtIndexPath({0, offset()})));
+    }
+    EXPECT_EQ(store.storedEntries().first(), "F-login:0:annax");
+}
+
 TEST_P(ItemEditor, AnItemDeletedMeanwhileClosesWithoutComingBack)
 {
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     valueField(0)->setText("bob");
     store->items().doDeleteLogitem(store.item);
-    tap(editor->rightBtn());
+    QPointer<EditLogItemControllerBase> pane = editor;
+    tapBar(editor->rightBtn());
     EXPECT_EQ(store.item->status(), 1);
     if (tablet())
-        EXPECT_FALSE(editor->view()->parentWidget());
+        EXPECT_TRUE(!pane || !pane->view()->parentWidget()) << "the pane is taken out";
     else
         EXPECT_EQ(nav->topViewController(), nav->viewControllers().first());
 }
 
-TEST_P(ItemEditor, TheNoteEditorHandsItsTextBack)
+// The note row opens the note editor with the keyboard in the note; Cancel
+// leaves the note as it was, Done hands the text back, and save stores it.
+TEST_P(ItemEditor, TheNoteEditorHandsItsTextBackOnDoneOnly)
 {
     open(store.item);
-    tap(editor->rightBtn());
-    editor->doSaveNoteDelegate("");
-    EXPECT_EQ(editor->noteLbel()->text(), "");
-    EXPECT_EQ(EditStore::plain(store.item->itemNote()), "the note");
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
+    for (const bool done : {false, true}) {
+        tapRow(1, 1);
+        platform::Clock::advance(1);
+        auto* noteView = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(noteView) << "the note takes the keyboard";
+        EXPECT_EQ(noteView->toPlainText(), "the note");
+        QTest::keyClick(noteView, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(noteView, Qt::Key_Delete);
+        QWidget* button = nullptr;
+        if (tablet()) {
+            auto* screen = qobject_cast<NoteViewController_ipad*>(popover->contentViewController());
+            ASSERT_TRUE(screen);
+            button = done ? screen->doneBtn() : screen->cancelBtn();
+        } else {
+            ASSERT_TRUE(qobject_cast<NoteViewController*>(nav->topViewController()));
+            button = done ? nav->navigationBar()->rightButton() : nav->navigationBar()->leftButton();
+        }
+        tap(button);
+        platform::Clock::advance(1);
+        EXPECT_EQ(editor->noteLbel()->text(), done ? "" : "the note");
+        EXPECT_TRUE(WindowTaps::reachable(editor->rightBtn())) << "the editor is back on top";
+    }
+    EXPECT_EQ(EditStore::plain(store.item->itemNote()), "the note") << "nothing is stored before save";
+    tapBar(editor->rightBtn());
     EXPECT_EQ(EditStore::plain(store.item->itemNote()), "");
     EXPECT_EQ(rows().last(), "groupCell") << "no note row for an empty note";
 }
@@ -252,10 +316,11 @@ TEST_P(ItemEditor, TheGeneratorWritesEachNewPasswordToItsFieldUntilTheFieldGoes)
     auto secret = store.field("password", "old", 3, false);
     secret->setFieldType(4);
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
     ASSERT_TRUE(cell && cell->tipBtn()->isVisible());
     tap(cell->tipBtn());
+    platform::Clock::advance(0.5);
     PasswordPanel* panel = editor->passwordView();
     EXPECT_EQ(editor->m_isExpandPassCell(), 1);
     EXPECT_EQ(panel->passShowLbel()->text(), "old");
@@ -272,7 +337,7 @@ TEST_P(ItemEditor, TheGeneratorWritesEachNewPasswordToItsFieldUntilTheFieldGoes)
 
     editor->tableView_commitEditingStyle_forRowAtIndexPath(table(), platform::EditingStyle::Delete, {0, 3 + offset()});
     EXPECT_EQ(editor->m_isExpandPassCell(), 0) << "the panel goes with its field";
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(store.storedEntries().size(), 3);
 }
 
@@ -281,7 +346,7 @@ TEST_P(ItemEditor, TheDatePanelStartsAtTheFieldsDateAndWritesOnATurn)
     auto when = store.field("expiry", MediumDate::text(QDate(2015, 1, 5)), 3, false);
     when->setFieldType(6);
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
     ASSERT_TRUE(cell && cell->cellBtn()->isVisible());
     tap(cell->cellBtn());
@@ -292,7 +357,7 @@ TEST_P(ItemEditor, TheDatePanelStartsAtTheFieldsDateAndWritesOnATurn)
 
     picker->wheel(1)->turn(1);
     EXPECT_EQ(valueField(3)->text(), MediumDate::text(QDate(2015, 1, 6)));
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(store.storedEntries().last(), "F-expiry:3:" + MediumDate::text(QDate(2015, 1, 6)));
 }
 
@@ -300,7 +365,7 @@ TEST_P(ItemEditor, ANewDateFieldShowsTodayAndOpensThePanel)
 {
     platform::Clock::setNow(QDateTime(QDate(2024, 12, 13), QTime(10, 0)));
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     addField("Date", "valid until");
     EXPECT_EQ(editor->m_isExpandPassCell(), 2);
     EXPECT_EQ(valueField(3)->text(), MediumDate::text(QDate(2024, 12, 13)));
@@ -309,13 +374,13 @@ TEST_P(ItemEditor, ANewDateFieldShowsTodayAndOpensThePanel)
 TEST_P(ItemEditor, TypingIsBoundToItsFieldNotToARow)
 {
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     platform::TextField* pin = valueField(2);
     pin->becomeFirstResponder();
     QTest::keyClicks(pin, "9");
     // The row above goes while the pin is being typed.
     editor->tableView_commitEditingStyle_forRowAtIndexPath(table(), platform::EditingStyle::Delete, {0, offset()});
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(store.storedEntries(), (QStringList{"F-login:0:anna (deleted)", "P-1:0:picture", "F-pin:1:12349"}));
 }
 
@@ -326,10 +391,11 @@ TEST_P(ItemEditor, ValuesKeepTheirKeyboardAndCapitalisation)
     auto number = store.field("card", "", 5, false);
     number->setFieldType(3);
     open(store.item);
-    tap(editor->rightBtn());
-    QTest::keyClicks(valueField(3), "anna maria");
-    QTest::keyClicks(valueField(4), "blue. green");
-    QTest::keyClicks(valueField(0), "x y");
+    tapBar(editor->rightBtn());
+    for (const auto& [row, text] : {std::pair{3, "anna maria"}, {4, "blue. green"}, {0, "x y"}}) {
+        valueField(row)->becomeFirstResponder();
+        QTest::keyClicks(valueField(row), text);
+    }
     EXPECT_EQ(valueField(3)->text(), "Anna Maria");
     EXPECT_EQ(valueField(4)->text(), "Blue. Green");
     EXPECT_EQ(valueField(0)->text(), "annax y");

@@ -6,6 +6,8 @@
 #include "edit/DatePanel.h"
 #include "edit/MediumDate.h"
 
+#include <QApplication>
+
 class EditorTyping : public EditScreenFixture
 {
 protected:
@@ -24,14 +26,14 @@ TEST_P(EditorTyping, TypingAfterEachRefusedSaveIsStored)
     QStringList told;
     store->store().setFailureHandler([&](const QString& title, const QString&) { told << title; });
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     platform::TextField* pin = valueField(2);
     pin->becomeFirstResponder();
 
     // No name.
     editor->headField()->setText("");
     QTest::keyClicks(pin, "5");
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(shownAlert()->message(), "Item Name is required.");
     dismissAlert();
     QTest::keyClicks(pin, "6");
@@ -40,7 +42,7 @@ TEST_P(EditorTyping, TypingAfterEachRefusedSaveIsStored)
     // A group deleted meanwhile.
     editor->doSaveGroupDelegate(store.group, 2);
     store->groups().doDeleteGroup(store.group, 0);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(shownAlert()->message(), "This group does not exist.");
     dismissAlert();
     QTest::keyClicks(pin, "7");
@@ -51,13 +53,13 @@ TEST_P(EditorTyping, TypingAfterEachRefusedSaveIsStored)
     ASSERT_TRUE(mail);
     QTest::keyClicks(mail, "bob@");
     StoreFaults::refuseWrites(store.storePath(), "INSERT", "Logproperty");
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(told, QStringList{"Not Saved"});
     EXPECT_TRUE(editor->m_isEdit());
     QTest::keyClicks(mail, "example.org");
     StoreFaults::allowWrites(store.storePath());
 
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_FALSE(editor->m_isEdit());
     const QStringList stored = store.storedEntries();
     ASSERT_EQ(stored.size(), 4);
@@ -70,16 +72,16 @@ TEST_P(EditorTyping, TypingAfterEachRefusedSaveIsStored)
 TEST_P(EditorTyping, LeavingTheFieldAfterARefusalWritesIt)
 {
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     platform::TextField* login = valueField(0);
     login->becomeFirstResponder();
     editor->headField()->setText("");
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     dismissAlert();
     login->setText("carl");
     login->resignFirstResponder();
     editor->headField()->setText("Savings");
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(store.storedEntries().first(), "F-login:0:carl");
 }
 
@@ -91,14 +93,39 @@ TEST_P(EditorTyping, AnEmptyDateGetsTodayAsThePanelOpens)
     auto when = store.field("expiry", "", 3, false);
     when->setFieldType(6);
     open(store.item);
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
     ASSERT_TRUE(cell);
     tap(cell->cellBtn());
     EXPECT_EQ(valueField(3)->text(), MediumDate::text(QDate(2025, 3, 9)));
+    platform::Clock::advance(1);
     tap(editor->datePopView()->doneBtn());
-    tap(editor->rightBtn());
+    tapBar(editor->rightBtn());
     EXPECT_EQ(store.storedEntries().last(), "F-expiry:3:" + MediumDate::text(QDate(2025, 3, 9)));
+}
+
+// Tab goes from the name through the typed values in row order and round
+// again, past pictures and dates; Shift+Tab goes back.
+TEST_P(EditorTyping, TabGoesFromFieldToFieldInRowOrder)
+{
+    store.field("expiry", "", 3, false)->setFieldType(6);
+    store.field("extra", "", 4, false);
+    open(store.item);
+    tapBar(editor->rightBtn());
+    editor->headField()->becomeFirstResponder();
+    const auto press = [](Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        settle();
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(press(Qt::NoModifier), valueField(0));
+    EXPECT_EQ(press(Qt::NoModifier), valueField(2));
+    EXPECT_EQ(press(Qt::NoModifier), valueField(4)) << "past the date";
+    EXPECT_EQ(press(Qt::NoModifier), editor->headField());
+    EXPECT_EQ(press(Qt::ShiftModifier), valueField(4));
+    QTest::keyClicks(QApplication::focusWidget(), "typed");
+    tapBar(editor->rightBtn());
+    EXPECT_EQ(store.storedEntries().last(), "F-extra:4:typed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, EditorTyping, ::testing::Bool(), deviceOf);

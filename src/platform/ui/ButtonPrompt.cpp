@@ -90,7 +90,7 @@ void ButtonPrompt::present(QWidget* host)
     connect(m_overlay, &QObject::destroyed, this, &ButtonPrompt::overlayGone);
     m_visible = true;
     openPrompts().append(this);
-    m_focusBefore = QApplication::focusWidget();
+    m_focusBefore = FocusReturn(QApplication::focusWidget());
     m_overlay->show();
     m_overlay->raise();
     if (auto* window = qobject_cast<Window*>(host))
@@ -144,8 +144,9 @@ void ButtonPrompt::dismissWithClickedButtonIndex(int index, bool animated)
         m_overlay->deleteLater();
         m_overlay = nullptr;
     }
-    if (heldFocus && m_focusBefore && m_focusBefore->isVisible())
-        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    // The field typed in gets its caret back where it was.
+    if (heldFocus)
+        m_focusBefore.giveBack();
     m_buttons.clear();
     emit dismissed(index);
     if (!self)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/FocusReturn.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -76,7 +78,7 @@ private:
     QString m_title;
     QPointer<OverlayView> m_overlay;
     // Where the keyboard was before the prompt took it.
-    QPointer<QWidget> m_focusBefore;
+    FocusReturn m_focusBefore;
     QHash<int, QPointer<QAbstractButton>> m_buttons;
     bool m_visible = false;
     bool m_deleteWhenDismissed = false;
