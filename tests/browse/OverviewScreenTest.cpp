@@ -185,10 +185,11 @@ TEST_F(OverviewScreen, TabletOpensResultsInTheItemPaneAndARefreshEndsTheSearch)
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_TRUE(search->isActive());
 
+    overview->initData(true);
+    EXPECT_FALSE(search->isActive());
+    // With the results gone the all-items row can be reached again.
     tapRow(overview->myTableView(), 0, 0);
     auto* list = dynamic_cast<LogShowController_ipad*>(nav->topViewController());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->naviTittleLbel()->text(), QStringLiteral("All Group"));
-    overview->initData(true);
-    EXPECT_FALSE(search->isActive());
 }
