@@ -13,10 +13,6 @@
 
 #include <QWidget>
 
-namespace {
-constexpr int kPhoneIndexWidth = 20;
-} // namespace
-
 LogShowController::LogShowController(BrowseContext& browse, QObject* parent)
     : LogShowControllerBase(browse, parent)
 {
@@ -34,7 +30,7 @@ void LogShowController::viewDidLayoutSubviews()
     searchBar()->setGeometry(0, 0, root->width(), barHeight);
     myTableView()->setGeometry(0, barHeight, root->width(), qMax(0, root->height() - barHeight));
     CSTableViewIndex* index = csTableIndexView();
-    index->setGeometry(root->width() - kPhoneIndexWidth, index->y(), kPhoneIndexWidth, index->height());
+    index->setGeometry(root->width() - ListScreenParts::letterIndexWidth, index->y(), ListScreenParts::letterIndexWidth, index->height());
     index->raise();
 }
 
