@@ -109,8 +109,9 @@ void EditCateScreen::styleRow(platform::TableViewCell* cell)
 void EditCateScreen::styleField(platform::TextField* field)
 {
     field->setFrame(false);
-    field->setStyleSheet(QStringLiteral("background: transparent;"));
-    field->setTextColor(platform::Color::white());
+    // Set in the style sheet: a palette colour would give way to it.
+    field->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+    field->setFont(ListCellLook::mainFont());
     field->setPlaceholderColor(platform::Color::grey(110));
 }
 

@@ -37,7 +37,7 @@ GroupCell::GroupCell(QWidget* parent)
     : TableViewCell(Style::Default, reuseIdentifier(), parent)
     , m_groupNameField(new platform::TextField(contentView()))
     , m_groupCountLbel(new QLabel(contentView()))
-    , m_headImageV(new platform::ImageView(platform::Image::named(QStringLiteral("cell_group.png")), this))
+    , m_headImageV(new platform::ImageView(platform::Image::named(QStringLiteral("cell_delete.png")), this))
 {
     resize(320, 44);
     m_groupNameField->setObjectName(QStringLiteral("groupNameField"));
@@ -55,10 +55,13 @@ GroupCell::GroupCell(QWidget* parent)
 void GroupCell::layoutSubviews()
 {
     TableViewCell::layoutSubviews();
+    EditingHandle::leaveDeleteLookToHandle(this);
     const int width = contentView()->width();
     m_groupCountLbel->setGeometry(countFrame(height()));
     // The line edit keeps a small margin of its own before the text.
-    const int x = isEditing() ? kEditingNameX : captionFrame(height()).x() - kFieldTextInset;
+    // In edit mode the name starts right of the handle, which lies in the
+    // row's own coordinates beside the shifted content.
+    const int x = isEditing() ? kEditingNameX - contentView()->x() : captionFrame(height()).x() - kFieldTextInset;
     const int right = isEditing() ? width - kEditingRightGap : m_groupCountLbel->x();
     m_groupNameField->setGeometry(x, 7, qMax(0, right - x), 30);
 }

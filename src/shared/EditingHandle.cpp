@@ -1,5 +1,6 @@
 #include "shared/EditingHandle.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/ViewAnimation.h"
@@ -17,6 +18,12 @@ void setReorderPicture(platform::TableViewCell* cell)
 {
     if (platform::ImageView* reorder = cell->reorderControl())
         reorder->setImage(platform::Image::named(QStringLiteral("stor.png")));
+}
+
+void leaveDeleteLookToHandle(platform::TableViewCell* cell)
+{
+    if (cell->editingStyle() == platform::EditingStyle::Delete)
+        cell->editingControl()->setImage(platform::Image());
 }
 
 void slide(platform::TableViewCell* cell, platform::ImageView* handle, bool editing, int y)
