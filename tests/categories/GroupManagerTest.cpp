@@ -243,5 +243,9 @@ TEST_P(GroupManager, UserGroupsAreDrawnLikeTheBuiltInRows)
     ASSERT_TRUE(cell);
     const QRect handle = cell->headImageV()->geometry();
     EXPECT_EQ((QList<int>{handle.x(), handle.y(), handle.width(), handle.height()}), (QList<int>{8, 8, 30, 30}));
-    EXPECT_TRUE(WindowTaps::reachable(cell->groupNameField())) << "the name can be edited";
+    // The row being renamed is selected, and its white name still reads.
+    WindowTaps::tap(cell->groupNameField());
+    EXPECT_TRUE(cell->isSelected());
+    const QImage row = PixelChecks::grabOver(cell);
+    EXPECT_LT(qGray(row.pixel(row.width() / 2 + 40, 3)), 90) << "the selected row is drawn light";
 }
