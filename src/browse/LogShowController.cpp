@@ -30,7 +30,8 @@ void LogShowController::viewDidLayoutSubviews()
     searchBar()->setGeometry(0, 0, root->width(), barHeight);
     myTableView()->setGeometry(0, barHeight, root->width(), qMax(0, root->height() - barHeight));
     CSTableViewIndex* index = csTableIndexView();
-    index->setGeometry(root->width() - ListScreenParts::letterIndexWidth, index->y(), ListScreenParts::letterIndexWidth, index->height());
+    const int width = ListScreenParts::letterIndexWidth;
+    index->setGeometry(root->width() - width, index->y(), width, index->height());
     index->raise();
 }
 

@@ -53,7 +53,8 @@ void LogShowController_ipad::viewDidLayoutSubviews()
     const int top = TabletHeader::height + kListSearchBarHeight;
     TabletHeader::placeSearchBar(searchBar(), searchDisplayController()->isActive(), TabletHeader::height);
     myTableView()->setGeometry(0, top, TabletHeader::paneWidth, qMax(0, root->height() - top));
-    csTableIndexView()->setGeometry(TabletHeader::paneWidth - ListScreenParts::letterIndexWidth, csTableIndexView()->y(), ListScreenParts::letterIndexWidth,
+    const int indexWidth = ListScreenParts::letterIndexWidth;
+    csTableIndexView()->setGeometry(TabletHeader::paneWidth - indexWidth, csTableIndexView()->y(), indexWidth,
                                     csTableIndexView()->height());
     csTableIndexView()->raise();
     if (searchDisplayController()->isActive())

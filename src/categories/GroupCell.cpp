@@ -58,9 +58,10 @@ void GroupCell::layoutSubviews()
     EditingHandle::leaveDeleteLookToHandle(this);
     const int width = contentView()->width();
     m_groupCountLbel->setGeometry(countFrame(height()));
-    // The line edit keeps a small margin of its own before the text.
-    // In edit mode the name starts right of the handle, which lies in the
-    // row's own coordinates beside the shifted content.
+    // Out of edit mode the text lines up with the built-in rows' captions
+    // (the line edit keeps a small margin of its own); in edit mode it starts
+    // right of the handle, which lies in the row's coordinates, not the
+    // shifted content's.
     const int x = isEditing() ? kEditingNameX - contentView()->x() : captionFrame(height()).x() - kFieldTextInset;
     const int right = isEditing() ? width - kEditingRightGap : m_groupCountLbel->x();
     m_groupNameField->setGeometry(x, 7, qMax(0, right - x), 30);

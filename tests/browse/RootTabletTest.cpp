@@ -379,7 +379,9 @@ TEST_F(RootTabletTest, NothingBeneathTheOpenBrowserIsDrawnOverItsPage)
     WindowTaps::tap(main->headView->webBtn);
     settle();
     ASSERT_EQ(main->webView->geometry(), QRect(0, 0, 1024, 768));
-    const auto bare = [this] { return PixelChecks::shareOf(PixelChecks::grab(window.get(), window->rect()), Qt::black); };
+    const auto bare = [this] {
+        return PixelChecks::shareOf(PixelChecks::grab(window.get(), window->rect()), Qt::black);
+    };
     EXPECT_GT(bare(), 0.99) << "the app beneath shows where the page is";
     store.addItem(QStringLiteral("Car"), store.category(kNotes));
     store.save();

@@ -124,7 +124,8 @@ TEST_P(EditMode, TheEditorAndItsPickerLeaveTheChoosersHeadersReadable)
         // field's blinking cursor aside).
         QImage shown = PixelChecks::grab(window(), content);
         QImage was = before;
-        QList<QRect> covered{QRect(editor->headField()->mapTo(editor->view(), QPoint(0, 0)), editor->headField()->size())};
+        platform::TextField* name = editor->headField();
+        QList<QRect> covered{QRect(name->mapTo(editor->view(), QPoint(0, 0)), name->size())};
         for (platform::Button* icon : picker->iconButtons())
             covered << QRect(icon->mapTo(picker->view(), QPoint(0, 0)), icon->size());
         for (QImage* image : {&shown, &was}) {
