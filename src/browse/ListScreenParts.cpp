@@ -40,8 +40,20 @@ void fillItemRow(const ScreenContext& screens, ShowItemCell* cell, const std::sh
     cell->setBackgroundColor(platform::Color::clear());
 }
 
+void keepArrowClearOfIndex(ShowItemCell* cell)
+{
+    // Centred in an accessory widened by the column on both sides, the arrow
+    // ends the column's width further left.
+    if (auto* arrow = qobject_cast<platform::ImageView*>(cell->accessoryView())) {
+        arrow->setContentMode(platform::ImageView::ContentMode::Center);
+        arrow->resize(arrow->image().size().toSize() + QSize(2 * letterIndexWidth, 0));
+    }
+}
+
 void setPhoneRowBackground(const ScreenContext& screens, platform::TableViewCell* cell, bool lastRow)
 {
+    // The row pictures are see-through; under them lies the list's own background.
+    cell->setBackgroundColor(platform::Color::clear());
     if (lastRow)
         cell->setBackgroundImage(screens.theme.tableCellImag());
     else
@@ -51,6 +63,7 @@ void setPhoneRowBackground(const ScreenContext& screens, platform::TableViewCell
 
 void setTabletRowBackground(platform::TableViewCell* cell, bool lastRow)
 {
+    cell->setBackgroundColor(platform::Color::clear());
     cell->setBackgroundImage(platform::Image::named(lastRow ? QStringLiteral("cell_show2_320_50.png")
                                                             : QStringLiteral("cell_show1_320_50.png")));
     cell->setSelectedBackgroundImage(platform::Image::named(QStringLiteral("cell_show_320_50_sel.png")));

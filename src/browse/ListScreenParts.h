@@ -19,6 +19,8 @@ namespace ListScreenParts {
 
 constexpr int rowHeight = 50;
 constexpr int sectionHeaderHeight = 30;
+// The letter index's column at the right edge of the item lists.
+constexpr int letterIndexWidth = 20;
 
 // A section header: the title in light grey, 15 points in, on the theme's
 // header colour.
@@ -26,6 +28,9 @@ QWidget* sectionHeader(const ScreenContext& screens, const QString& title);
 
 // An item row: its two texts, its category's icon, the arrow accessory.
 void fillItemRow(const ScreenContext& screens, ShowItemCell* cell, const std::shared_ptr<Logitem>& item);
+
+// Moves the row's arrow left of the letter index's column.
+void keepArrowClearOfIndex(ShowItemCell* cell);
 
 // Phone rows: the cell picture under the last row of a section only, the
 // theme's selected colour behind a selected row.

@@ -13,10 +13,6 @@
 
 #include <QWidget>
 
-namespace {
-constexpr int kPhoneIndexWidth = 20;
-} // namespace
-
 LogShowController::LogShowController(BrowseContext& browse, QObject* parent)
     : LogShowControllerBase(browse, parent)
 {
@@ -34,7 +30,8 @@ void LogShowController::viewDidLayoutSubviews()
     searchBar()->setGeometry(0, 0, root->width(), barHeight);
     myTableView()->setGeometry(0, barHeight, root->width(), qMax(0, root->height() - barHeight));
     CSTableViewIndex* index = csTableIndexView();
-    index->setGeometry(root->width() - kPhoneIndexWidth, index->y(), kPhoneIndexWidth, index->height());
+    const int width = ListScreenParts::letterIndexWidth;
+    index->setGeometry(root->width() - width, index->y(), width, index->height());
     index->raise();
 }
 

@@ -84,6 +84,8 @@ platform::TableViewCell* LogShowControllerBase::tableView_cellForRowAtIndexPath(
     const auto item = inResults ? m_logic.search.resultAt(indexPath.row) : m_logic.itemAt(indexPath.section, indexPath.row);
     ShowItemCell* cell = ShowItemCell::dequeueOrMake(tableView);
     ListScreenParts::fillItemRow(m_browse.screens, cell, item);
+    if (!inResults)
+        ListScreenParts::keepArrowClearOfIndex(cell);
     const bool lastRow = inResults ? size_t(indexPath.row) + 1 == m_logic.search.searchLogitems().size()
                                    : m_logic.isLastRowOfSection(indexPath.section, indexPath.row);
     styleRow(cell, inResults, lastRow);
@@ -131,8 +133,7 @@ QStringList LogShowControllerBase::tableViewIndexTitle(CSTableViewIndex*)
 
 void LogShowControllerBase::tableViewIndex(CSTableViewIndex*, int index, const QString&)
 {
-    if (index >= 0 && index < myTableView()->numberOfSections())
-        myTableView()->scrollToRowAtIndexPath(IndexPath::forRow(0, index), TableView::ScrollPosition::Top, false);
+    CSTableViewIndex::scrollTableToSection(myTableView(), index);
 }
 
 void LogShowControllerBase::viewWillAppear(bool animated)

@@ -17,7 +17,6 @@
 #include <QLabel>
 
 namespace {
-constexpr int kTabletIndexWidth = 20;
 constexpr int kListSearchBarHeight = platform::SearchBar::Height;
 } // namespace
 
@@ -54,7 +53,8 @@ void LogShowController_ipad::viewDidLayoutSubviews()
     const int top = TabletHeader::height + kListSearchBarHeight;
     TabletHeader::placeSearchBar(searchBar(), searchDisplayController()->isActive(), TabletHeader::height);
     myTableView()->setGeometry(0, top, TabletHeader::paneWidth, qMax(0, root->height() - top));
-    csTableIndexView()->setGeometry(TabletHeader::paneWidth - kTabletIndexWidth, csTableIndexView()->y(), kTabletIndexWidth,
+    const int indexWidth = ListScreenParts::letterIndexWidth;
+    csTableIndexView()->setGeometry(TabletHeader::paneWidth - indexWidth, csTableIndexView()->y(), indexWidth,
                                     csTableIndexView()->height());
     csTableIndexView()->raise();
     if (searchDisplayController()->isActive())

@@ -1,5 +1,6 @@
 #include "categories/CategoryProptyCell.h"
 
+#include "shared/EditingHandle.h"
 #include "shared/FieldClearButton.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
@@ -34,6 +35,12 @@ CategoryProptyCell::CategoryProptyCell(QWidget* parent)
 void CategoryProptyCell::setFieldFrame(int x, int width)
 {
     m_itemProtyNameField->setGeometry(x, 7, width, 30);
+}
+
+void CategoryProptyCell::layoutSubviews()
+{
+    TableViewCell::layoutSubviews();
+    EditingHandle::leaveDeleteLookToHandle(this);
 }
 
 void CategoryProptyCell::setEditing(bool editing, bool animated)

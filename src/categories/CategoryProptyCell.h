@@ -27,6 +27,7 @@ public:
     void setFieldFrame(int x, int width);
 
     void setEditing(bool editing, bool animated) override;
+    void layoutSubviews() override;
 
 private:
     platform::TextField* m_itemProtyNameField;

@@ -6,11 +6,13 @@
 #include "core/model/Categoryproperty.h"
 #include "shared/AlertRegistry.h"
 #include "shared/FieldClearButton.h"
+#include "shared/ListCellLook.h"
 #include "shared/Theme.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -90,7 +92,27 @@ void EditCateScreen::loadView()
     m_addProperCell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("addProperCell"));
     m_addProperCell->setObjectName(QStringLiteral("addProperCell"));
     m_addProperCell->textLabel()->setText(QStringLiteral("Add Field"));
+    ListCellLook::styleMainLabel(m_addProperCell->textLabel());
+    for (platform::TableViewCell* cell : {m_headCell, m_addProperCell})
+        styleRow(cell);
+    styleField(m_headField);
     layoutViews(root);
+}
+
+void EditCateScreen::styleRow(platform::TableViewCell* cell)
+{
+    cell->setBackgroundColor(platform::Color::clear());
+    cell->setBackgroundImage(m_screens.theme.tableCellImag());
+    cell->setSelectedBackgroundView(platform::Color::filledView(nullptr, m_screens.theme.cellColor_sel()));
+}
+
+void EditCateScreen::styleField(platform::TextField* field)
+{
+    field->setFrame(false);
+    // Set in the style sheet: a palette colour would give way to it.
+    field->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+    field->setFont(ListCellLook::mainFont());
+    field->setPlaceholderColor(platform::Color::grey(110));
 }
 
 void EditCateScreen::viewDidLoad()
@@ -268,6 +290,8 @@ platform::TableViewCell* EditCateScreen::tableView_cellForRowAtIndexPath(TableVi
     name->setProperty("tag", indexPath.row);
     name->setDelegate(this);
     name->setText(field->cateName());
+    styleRow(cell);
+    styleField(name);
     styleTemplateRow(cell);
     if (field == m_editProty) {
         m_currentField = name;

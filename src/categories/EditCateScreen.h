@@ -116,6 +116,9 @@ private:
     void changeField(platform::TextField* field);
     bool isTemplateField(const platform::TextField* field) const;
     void showIcon();
+    // The dark theme's row and text field look.
+    void styleRow(platform::TableViewCell* cell);
+    void styleField(platform::TextField* field);
 
     platform::DelegatePointer<DoSaveCategoryDelegate> m_delegate;
     platform::TableView* m_tableView = nullptr;

@@ -2,6 +2,7 @@
 
 #include "shared/Theme.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
@@ -41,9 +42,7 @@ void EditGroupController::showEditSwitch(bool editing)
 void EditGroupController::styleRow(platform::TableViewCell* cell, int row)
 {
     cell->setBackgroundColor(Qt::transparent);
-    auto* selected = new QWidget;
-    selected->setStyleSheet(QStringLiteral("background: %1;").arg(m_screens.theme.cellColor_sel().name(QColor::HexArgb)));
-    cell->setSelectedBackgroundView(selected);
+    cell->setSelectedBackgroundView(platform::Color::filledView(nullptr, m_screens.theme.cellColor_sel()));
     if (row == 0)
         cell->setBackgroundImage(m_screens.theme.tableAddImag());
     else if (row == m_logic.numberOfRows() - 1)

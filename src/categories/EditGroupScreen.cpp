@@ -171,13 +171,13 @@ platform::TableViewCell* EditGroupScreen::staticRow(const QString& identifier, c
         cell->setObjectName(identifier);
         auto* label = new QLabel(title, cell->contentView());
         ListCellLook::styleMainLabel(label);
-        label->setGeometry(15, 0, 200, kGroupRowHeight);
+        label->setGeometry(GroupCell::captionFrame(kGroupRowHeight));
         if (withCount) {
             auto* count = new QLabel(cell->contentView());
             count->setObjectName(QStringLiteral("count"));
             ListCellLook::styleTipLabel(count);
             count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            count->setGeometry(190, 0, 80, kGroupRowHeight);
+            count->setGeometry(GroupCell::countFrame(kGroupRowHeight));
         }
     }
     return cell;

@@ -20,6 +20,9 @@ class GroupCell : public platform::TableViewCell
 public:
     static QString reuseIdentifier() { return QStringLiteral("groupCell"); }
     static GroupCell* dequeueOrMake(platform::TableView* tableView);
+    // Where the manager's rows show a name and a count, in the row's content.
+    static QRect captionFrame(int rowHeight);
+    static QRect countFrame(int rowHeight);
 
     explicit GroupCell(QWidget* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "shared/ShowItemCell2.h"
 #include "shared/Theme.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
 
@@ -47,6 +48,7 @@ void SelCustmCateController::loadView()
     auto* done = new platform::Button(QStringLiteral("Done"), m_headCell->contentView());
     done->setObjectName(QStringLiteral("editBtn"));
     done->setGeometry(240, 25, 70, 30);
+    done->setTitleColor(platform::Color::rgb(19, 216, 207));
     connect(done, &platform::Button::clicked, this, [this] { edit(); });
 }
 

@@ -3,11 +3,13 @@
 #include "categories/CategoryTableParts.h"
 #include "categories/EditCateScreen.h"
 #include "shared/AlertRegistry.h"
+#include "shared/ListCellLook.h"
 #include "shared/SelCategoryDelegate_ipad.h"
 #include "shared/Theme.h"
 #include "platform/app/NotificationCenter.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/TableView.h"
 #include "shared/SyncNotification.h"
 
@@ -55,6 +57,7 @@ void SelCustmCateScreen::loadView()
     m_addCategCell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("addCategCell"));
     m_addCategCell->setObjectName(QStringLiteral("addCategCell"));
     auto* title = new QLabel(QStringLiteral("Add Category"), m_addCategCell->contentView());
+    ListCellLook::styleMainLabel(title);
     title->setGeometry(15, 0, 250, kCustomRowHeight);
 }
 
@@ -123,13 +126,18 @@ int SelCustmCateScreen::tableView_numberOfRowsInSection(TableView*, int section)
 platform::TableViewCell* SelCustmCateScreen::tableView_cellForRowAtIndexPath(TableView* tableView,
                                                                              const IndexPath& indexPath)
 {
-    if (indexPath.section != m_categorySection)
-        return leadingRow(indexPath.section);
-    if (indexPath.row == 0) {
-        styleAddRow(m_addCategCell);
-        return m_addCategCell;
+    platform::TableViewCell* cell = nullptr;
+    if (indexPath.section != m_categorySection) {
+        cell = leadingRow(indexPath.section);
+    } else if (indexPath.row == 0) {
+        cell = m_addCategCell;
+        styleAddRow(cell);
+    } else {
+        cell = categoryRow(tableView, indexPath.row - 1);
     }
-    return categoryRow(tableView, indexPath.row - 1);
+    // The row pictures are see-through; under them lies the picture behind the list.
+    cell->setBackgroundColor(platform::Color::clear());
+    return cell;
 }
 
 void SelCustmCateScreen::tableView_didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

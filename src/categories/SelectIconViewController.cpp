@@ -2,13 +2,9 @@
 
 #include "shared/ViewSnapshot.h"
 #include "platform/ui/BarButtonItem.h"
-#include "platform/ui/BlurView.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
-
-namespace {
-constexpr qreal kBlurRadius = 20;
-}
 
 SelectIconViewController::SelectIconViewController(const ScreenContext& screens, QObject* parent)
     : SelectIconScreen(screens, false, parent)
@@ -17,13 +13,11 @@ SelectIconViewController::SelectIconViewController(const ScreenContext& screens,
 
 void SelectIconViewController::layoutViews(QWidget* view)
 {
-    const platform::Image snapshot = m_screens.snapshot.m_cropViewImage();
     auto* picture = new platform::ImageView(view);
-    picture->setObjectName(QStringLiteral("backgroundImageV"));
+    picture->setObjectName(QStringLiteral("m_BlurImagV"));
     picture->setContentMode(platform::ImageView::ContentMode::ScaleToFill);
-    if (!snapshot.isNull())
-        picture->setImage(QPixmap::fromImage(platform::BlurView::blurred(snapshot.pixmap().toImage(), kBlurRadius)));
-    m_background = picture;
+    picture->setImage(m_screens.snapshot.m_cropViewImage());
+    m_blurImagV = picture;
 }
 
 void SelectIconViewController::viewDidLoad()
@@ -32,9 +26,27 @@ void SelectIconViewController::viewDidLoad()
     SelectIconScreen::viewDidLoad();
 }
 
+void SelectIconViewController::viewWillAppear(bool animated)
+{
+    placeBackground();
+    SelectIconScreen::viewWillAppear(animated);
+}
+
 void SelectIconViewController::viewDidLayoutSubviews()
 {
-    if (m_background)
-        m_background->setGeometry(view()->rect());
+    placeBackground();
     SelectIconScreen::viewDidLayoutSubviews();
+}
+
+// The editor's picture is of its whole stack, bar included: it lies where
+// the stack is, so what it shows stays where the editor showed it.
+void SelectIconViewController::placeBackground()
+{
+    if (!m_blurImagV)
+        return;
+    QRect frame = view()->rect();
+    platform::NavigationController* navigation = navigationController();
+    if (navigation && navigation->view()->isAncestorOf(view()))
+        frame = QRect(view()->mapFrom(navigation->view(), QPoint(0, 0)), navigation->view()->size());
+    m_blurImagV->setGeometry(frame);
 }

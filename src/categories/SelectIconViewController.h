@@ -2,8 +2,12 @@
 
 #include "categories/SelectIconScreen.h"
 
-// The phone icon picker: the grid over the editor's handed-over picture,
-// with "Cancel" in its navigation bar.
+namespace platform {
+class ImageView;
+}
+
+// The phone icon picker: the grid over the picture the editor handed over
+// of itself, with "Cancel" in its navigation bar.
 class SelectIconViewController : public SelectIconScreen
 {
     Q_OBJECT
@@ -11,11 +15,17 @@ class SelectIconViewController : public SelectIconScreen
 public:
     explicit SelectIconViewController(const ScreenContext& screens, QObject* parent = nullptr);
 
+    // The background picture.
+    platform::ImageView* m_BlurImagV() { view(); return m_blurImagV; }
+
 protected:
     void viewDidLoad() override;
     void layoutViews(QWidget* view) override;
+    void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
 private:
-    QWidget* m_background = nullptr;
+    void placeBackground();
+
+    platform::ImageView* m_blurImagV = nullptr;
 };

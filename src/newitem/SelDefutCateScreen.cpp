@@ -3,8 +3,10 @@
 #include "categories/EditCateScreen.h"
 #include "newitem/SelectorParts.h"
 #include "platform/app/NotificationCenter.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "shared/ListCellLook.h"
 #include "shared/SyncNotification.h"
 
 using platform::IndexPath;
@@ -95,18 +97,23 @@ int SelDefutCateScreen::tableView_numberOfRowsInSection(TableView*, int section)
 platform::TableViewCell* SelDefutCateScreen::tableView_cellForRowAtIndexPath(TableView* tableView,
                                                                              const IndexPath& indexPath)
 {
-    if (indexPath.section < m_firstCardSection)
-        return leadingRow();
-    if (isAddSection(indexPath.section)) {
-        auto* cell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QString());
+    platform::TableViewCell* cell = nullptr;
+    if (indexPath.section < m_firstCardSection) {
+        cell = leadingRow();
+    } else if (isAddSection(indexPath.section)) {
+        cell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QString());
         cell->setObjectName(QStringLiteral("addCategCell"));
         cell->textLabel()->setText(QStringLiteral("Add Category"));
+        ListCellLook::styleMainLabel(cell->textLabel());
         styleAddRow(cell);
         m_addCategCell = cell;
-        return cell;
+    } else {
+        const auto card = cardAt(indexPath);
+        cell = card ? cardCell(tableView, *card, indexPath) : new platform::TableViewCell;
     }
-    const auto card = cardAt(indexPath);
-    return card ? cardCell(tableView, *card, indexPath) : new platform::TableViewCell;
+    // The row pictures are see-through; under them lies the picture behind the list.
+    cell->setBackgroundColor(platform::Color::clear());
+    return cell;
 }
 
 void SelDefutCateScreen::tableView_didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

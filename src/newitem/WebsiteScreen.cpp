@@ -179,6 +179,5 @@ QStringList WebsiteScreen::tableViewIndexTitle(CSTableViewIndex*)
 
 void WebsiteScreen::tableViewIndex(CSTableViewIndex*, int index, const QString&)
 {
-    if (index >= 0 && index < m_tableView->numberOfSections())
-        m_tableView->scrollToRowAtIndexPath(IndexPath::forRow(0, index), TableView::ScrollPosition::Top, false);
+    CSTableViewIndex::scrollTableToSection(m_tableView, index);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/TableView.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -66,6 +67,17 @@ void CSTableViewIndex::sendEventToDelegate(const QPointF& position)
         return;
     if (CSTableViewIndexDelegate* delegate = m_delegate.get())
         delegate->tableViewIndex(this, int(index), m_letters.at(int(index)));
+}
+
+void CSTableViewIndex::scrollTableToSection(platform::TableView* table, int section)
+{
+    if (section < 0 || section >= table->numberOfSections())
+        return;
+    using platform::TableView;
+    table->scrollToRowAtIndexPath(platform::IndexPath::forRow(0, section), TableView::ScrollPosition::Top, false);
+    // The headers scroll with the rows: row 0 at the very top would hide its
+    // section's letter.
+    table->setContentOffset(QPoint(0, table->rectForHeaderInSection(section).top()));
 }
 
 void CSTableViewIndex::mousePressEvent(QMouseEvent* event)

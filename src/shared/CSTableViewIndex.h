@@ -8,6 +8,10 @@
 
 class QLabel;
 
+namespace platform {
+class TableView;
+}
+
 // The side letter index of a sectioned list: one letter per row of
 // letterHeight points, the column centred in an area m_high points high from
 // the top of the holding view. Touching or sliding over a letter reports it
@@ -35,6 +39,11 @@ public:
     void layoutSubviews();
     // Reports the letter under a point of the control, if there is one.
     void sendEventToDelegate(const QPointF& position);
+
+    // What a list does with a pick: the section's first row at the top, its
+    // letter header in sight just above it. An index outside the table's
+    // sections scrolls nothing.
+    static void scrollTableToSection(platform::TableView* table, int section);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

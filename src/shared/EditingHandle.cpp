@@ -1,5 +1,6 @@
 #include "shared/EditingHandle.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/ViewAnimation.h"
@@ -7,8 +8,9 @@
 namespace EditingHandle {
 
 namespace {
-const QRect hidden(-30, 11, 30, 30);
-const QRect shown(8, 11, 30, 30);
+constexpr int hiddenX = -30;
+constexpr int shownX = 8;
+constexpr int side = 30;
 constexpr double slideSeconds = 0.3;
 } // namespace
 
@@ -18,8 +20,16 @@ void setReorderPicture(platform::TableViewCell* cell)
         reorder->setImage(platform::Image::named(QStringLiteral("stor.png")));
 }
 
-void slide(platform::TableViewCell* cell, platform::ImageView* handle, bool editing)
+void leaveDeleteLookToHandle(platform::TableViewCell* cell)
 {
+    if (cell->editingStyle() == platform::EditingStyle::Delete)
+        cell->editingControl()->setImage(platform::Image());
+}
+
+void slide(platform::TableViewCell* cell, platform::ImageView* handle, bool editing, int y)
+{
+    const QRect hidden(hiddenX, y, side, side);
+    const QRect shown(shownX, y, side, side);
     using platform::ViewAnimation;
     // Back on top of the cell's other parts.
     handle->setParent(cell);

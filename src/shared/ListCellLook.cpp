@@ -8,9 +8,9 @@
 namespace ListCellLook {
 
 namespace {
-void style(QLabel* label, const QString& font, qreal size, const QColor& colour)
+void style(QLabel* label, const QFont& font, const QColor& colour)
 {
-    label->setFont(platform::Font::named(font, size));
+    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -18,14 +18,19 @@ void style(QLabel* label, const QString& font, qreal size, const QColor& colour)
 }
 } // namespace
 
+QFont mainFont()
+{
+    return platform::Font::named(QStringLiteral("HelveticaNeue"), 16);
+}
+
 void styleMainLabel(QLabel* label)
 {
-    style(label, QStringLiteral("HelveticaNeue"), 16, platform::Color::white());
+    style(label, mainFont(), platform::Color::white());
 }
 
 void styleTipLabel(QLabel* label)
 {
-    style(label, QStringLiteral("HelveticaNeue-Light"), 13, platform::Color::grey(159));
+    style(label, platform::Font::named(QStringLiteral("HelveticaNeue-Light"), 13), platform::Color::grey(159));
 }
 
 } // namespace ListCellLook

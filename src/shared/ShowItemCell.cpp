@@ -48,6 +48,12 @@ void ShowItemCell::setFlag(bool flag)
     layOutRow();
 }
 
+void ShowItemCell::layoutSubviews()
+{
+    TableViewCell::layoutSubviews();
+    EditingHandle::leaveDeleteLookToHandle(this);
+}
+
 void ShowItemCell::setEditing(bool editing, bool animated)
 {
     TableViewCell::setEditing(editing, animated);

@@ -35,6 +35,7 @@ public:
     void setFlag(bool flag);
 
     void setEditing(bool editing, bool animated) override;
+    void layoutSubviews() override;
 
 private:
     void layOutRow();

@@ -31,6 +31,12 @@ ShowItemCell2::ShowItemCell2(QWidget* parent)
     m_headImageV->setGeometry(-30, 11, 30, 30);
 }
 
+void ShowItemCell2::layoutSubviews()
+{
+    TableViewCell::layoutSubviews();
+    EditingHandle::leaveDeleteLookToHandle(this);
+}
+
 void ShowItemCell2::setEditing(bool editing, bool animated)
 {
     TableViewCell::setEditing(editing, animated);

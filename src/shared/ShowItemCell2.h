@@ -27,6 +27,7 @@ public:
     platform::ImageView* headImageV() const { return m_headImageV; }
 
     void setEditing(bool editing, bool animated) override;
+    void layoutSubviews() override;
 
 private:
     platform::ImageView* m_iconImagV;

@@ -1,6 +1,7 @@
 // The favourites lists on screen: edit mode, removing and dragging rows, and
 // what the store holds afterwards.
 #include "BrowseScreenFixture.h"
+#include "PixelChecks.h"
 #include "StoreFaults.h"
 
 #include "browse/FavouriteController.h"
@@ -83,6 +84,40 @@ TEST_F(FavouritesScreen, PhoneEditModeRemovesAndReordersWithPositionsStored)
     auto others = store.app().items().doGetAllLogItem_isFavorite(2);
     ASSERT_EQ(store.namesOf(others), QStringList {"Bravo"});
     EXPECT_EQ(others[0]->float1(), 2);
+}
+
+// In edit mode a row shows one red delete mark: the one that slides in.
+// The delete control beneath it takes the taps and draws nothing of its own,
+// also after the list reloads.
+TEST_F(FavouritesScreen, AnEditingRowShowsOneDeleteMark)
+{
+    auto* favourites = new FavouriteController(browse);
+    show(favourites, false);
+    platform::TableView* table = favourites->myTableView();
+    WindowTaps::tap(nav->navigationBar()->rightButton());
+    platform::Clock::advance(1);
+    for (int pass = 0; pass < 2; ++pass) {
+        auto* cell = qobject_cast<ShowItemCell*>(table->cellForRowAtIndexPath({0, 0}));
+        ASSERT_TRUE(cell);
+        const QRect mark(0, 0, cell->contentView()->x() + 10, cell->height());
+        const auto redIn = [&] {
+            const QImage shot = PixelChecks::grabOver(cell).copy(mark);
+            int red = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    red += c.red() > 180 && c.green() < 120 && c.blue() < 120;
+                }
+            return red;
+        };
+        EXPECT_GT(redIn(), 50) << "no delete mark";
+        cell->headImageV()->hide();
+        EXPECT_EQ(redIn(), 0) << "a second delete mark beside the one that slid in, pass " << pass;
+        cell->headImageV()->show();
+        favourites->initData();
+    }
+    removeRow(table, 0);
+    EXPECT_EQ(rowTexts(table).size(), 3) << "the taps still reach the delete control";
 }
 
 TEST_F(FavouritesScreen, PhoneOpensAnItemAndShowsTheHintWhenEmpty)

@@ -11,7 +11,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/SearchDisplayController.h"
+#include "PixelChecks.h"
 #include "SeededCategories.h"
+#include "WindowTaps.h"
+
+#include <QLabel>
+#include <QWindow>
 
 namespace {
 
@@ -84,6 +89,8 @@ TEST_F(ItemListScreen, RowsShowTheLayoutOfTheirList)
     EXPECT_EQ(rowLayout(tabletList->myTableView(), {0, 0}), plainRow);
 }
 
+// A touch on the index shows the letter's section from its header on, and
+// sliding on shows each letter passed.
 TEST_F(ItemListScreen, IndexTouchScrollsToItsSection)
 {
     LogShowController* list = showPhoneList(nullptr);
@@ -94,15 +101,48 @@ TEST_F(ItemListScreen, IndexTouchScrollsToItsSection)
     EXPECT_EQ(index->height(), 8 * 14);
     EXPECT_EQ(index->y(), (480 - 8 * 14) / 2);
 
-    QTest::mousePress(index, Qt::LeftButton, {}, QPoint(10, 3 * 14 + 3));
-    EXPECT_EQ(table->contentOffset().y(), table->rectForRowAtIndexPath({3, 0}).top());
-    QTest::mouseMove(index, QPoint(10, 2 * 14));
-    EXPECT_EQ(table->contentOffset().y(), table->rectForRowAtIndexPath({2, 0}).top());
-    QTest::mouseRelease(index, Qt::LeftButton, {}, QPoint(10, 2 * 14));
+    QWindow* screen = window->windowHandle();
+    const auto at = [index, this](int y) { return index->mapTo(window.get(), QPoint(10, y)); };
+    ASSERT_TRUE(WindowTaps::reachable(index, QPoint(10, 3 * 14 + 3)));
+    QTest::mousePress(screen, Qt::LeftButton, {}, at(3 * 14 + 3));
+    EXPECT_EQ(table->contentOffset().y(), table->rectForHeaderInSection(3).top());
+    auto* letter = table->headerViewForSection(3) ? table->headerViewForSection(3)->findChild<QLabel*>() : nullptr;
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(letter->text(), QStringLiteral("K"));
+    EXPECT_TRUE(WindowTaps::reachable(letter)) << WindowTaps::whyUnreachable(letter, letter->rect().center());
+    QTest::mouseMove(screen, at(2 * 14));
+    EXPECT_EQ(table->contentOffset().y(), table->rectForHeaderInSection(2).top());
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, at(2 * 14));
     // Below the last letter nothing is picked.
     table->setContentOffset(QPoint(0, 0));
     index->sendEventToDelegate(QPointF(10, 8 * 14 + 1));
     EXPECT_EQ(table->contentOffset().y(), 0);
+}
+
+// Nothing of the rows' arrows lies under the letter column on either device:
+// with the letters taken away, the column shows only the rows' backgrounds.
+TEST_F(ItemListScreen, TheLetterColumnLeavesTheRowsArrowsClear)
+{
+    for (const bool tablet : {false, true}) {
+        opener.pushEditor = false;
+        LogShowControllerBase* list = nullptr;
+        if (tablet)
+            list = new LogShowController_ipad(browse);
+        else
+            list = new LogShowController(browse);
+        show(list, tablet);
+        CSTableViewIndex* index = list->csTableIndexView();
+        const QRect column(index->mapTo(window.get(), QPoint(0, 0)), index->size());
+        ASSERT_FALSE(column.isEmpty());
+        index->hide();
+        const QImage beneath = PixelChecks::grab(window.get(), column);
+        index->show();
+        int lightest = 0;
+        for (int y = 0; y < beneath.height(); ++y)
+            for (int x = 0; x < beneath.width(); ++x)
+                lightest = std::max(lightest, qGray(beneath.pixel(x, y)));
+        EXPECT_LT(lightest, 100) << (tablet ? "tablet" : "phone") << ": an arrow is drawn where the letters are";
+    }
 }
 
 TEST_F(ItemListScreen, SearchByNameNoteAndLiveFieldValuesHidesTheIndex)

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/SearchDisplayController.h"
+#include "PixelChecks.h"
 #include "SeededCategories.h"
 
 namespace {
@@ -185,10 +186,35 @@ TEST_F(OverviewScreen, TabletOpensResultsInTheItemPaneAndARefreshEndsTheSearch)
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_TRUE(search->isActive());
 
+    overview->initData(true);
+    EXPECT_FALSE(search->isActive());
+    // With the results gone the all-items row can be reached again.
     tapRow(overview->myTableView(), 0, 0);
     auto* list = dynamic_cast<LogShowController_ipad*>(nav->topViewController());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->naviTittleLbel()->text(), QStringLiteral("All Group"));
-    overview->initData(true);
-    EXPECT_FALSE(search->isActive());
+}
+
+// The all-items row is drawn in the dark theme on both devices, so its light
+// count stands out from it.
+TEST_F(OverviewScreen, TheAllItemsRowIsDarkAndItsCountReads)
+{
+    for (const bool tablet : {false, true}) {
+        CateShowItemControllerBase* overview = nullptr;
+        if (tablet)
+            overview = new CateShowItemController_ipad(browse);
+        else
+            overview = new CateShowItemController(browse);
+        show(overview, tablet);
+        AllLogCell* cell = overview->allLogCell();
+        ASSERT_TRUE(cell);
+        const int background = qGray(PixelChecks::grabOver(cell).pixel(3, 3));
+        EXPECT_LT(background, 60) << (tablet ? "tablet" : "phone");
+        const QImage count = PixelChecks::grabOver(cell->groupCountLbel());
+        int lightest = 0;
+        for (int y = 0; y < count.height(); ++y)
+            for (int x = 0; x < count.width(); ++x)
+                lightest = std::max(lightest, qGray(count.pixel(x, y)));
+        EXPECT_GT(lightest - background, 80) << (tablet ? "tablet" : "phone") << ": the count hardly shows";
+    }
 }

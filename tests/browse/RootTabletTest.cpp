@@ -3,6 +3,7 @@
 // panels, the browser holder, the popover registry, the reload notification
 // and the tour.
 #include "BrowseStore.h"
+#include "PixelChecks.h"
 #include "ScreenParts.h"
 #include "UrlCatcher.h"
 #include "TableTaps.h"
@@ -362,6 +363,42 @@ TEST_F(RootTabletTest, BrowserHolderStaysOpenAcrossRotation)
     EXPECT_EQ(shown->editLogItem(), item);
     EXPECT_FALSE(shown->m_isEdit());
     EXPECT_EQ(browser->closes, 1);
+}
+
+// The browser's page is composed under the window's own picture, so while
+// the browser lies over the screen the app beneath draws nothing, whatever
+// changes there: here the browser's screen is see-through as a page is. As
+// the browser slides away the app is drawn and reachable again.
+TEST_F(RootTabletTest, NothingBeneathTheOpenBrowserIsDrawnOverItsPage)
+{
+    auto* browser = new TabletRecordingBrowser;
+    browse.neighbours.browserViewController_ipad = [browser] { return browser; };
+    store.addItem(QStringLiteral("Bank"), store.category(kNotes));
+    store.save();
+    show(true);
+    WindowTaps::tap(main->headView->webBtn);
+    settle();
+    ASSERT_EQ(main->webView->geometry(), QRect(0, 0, 1024, 768));
+    const auto bare = [this] {
+        return PixelChecks::shareOf(PixelChecks::grab(window.get(), window->rect()), Qt::black);
+    };
+    EXPECT_GT(bare(), 0.99) << "the app beneath shows where the page is";
+    store.addItem(QStringLiteral("Car"), store.category(kNotes));
+    store.save();
+    main->flashData();
+    settle();
+    EXPECT_GT(bare(), 0.99) << "the app beneath shows where the page is once it changed";
+
+    // The browser's own close slides the holder away.
+    ViewAnimation::animate(MainViewController_ipad::browserDuration, [this] {
+        ViewAnimation::setOrigin(main->webView, QPoint(-1024, 0));
+        ViewAnimation::setAlpha(main->mainShadowView, 0);
+        ViewAnimation::setScale(main->appView, 1.0);
+    });
+    settle();
+    EXPECT_TRUE(WindowTaps::reachable(main->headView->webBtn))
+        << WindowTaps::whyUnreachable(main->headView->webBtn, main->headView->webBtn->rect().center());
+    EXPECT_TRUE(WindowTaps::reachable(main->categorgContor()->myTableView()));
 }
 
 TEST_F(RootTabletTest, NewItemPanelOnlyWithoutAnAddPane)

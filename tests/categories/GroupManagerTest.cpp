@@ -3,11 +3,31 @@
 #include "GroupScreenFixture.h"
 #include "StoreFaults.h"
 
+#include "PixelChecks.h"
+
 #include "core/model/Logitem.h"
 #include "platform/app/Clock.h"
+#include "platform/ui/ImageView.h"
 
 class GroupManager : public GroupScreenFixture
 {
+protected:
+    // Where a row draws its text within a part of it: left, top, right and
+    // bottom of the pixels that stand out from the row's background.
+    static QList<int> inkOfRow(platform::TableView* table, int row, const QRect& part)
+    {
+        platform::TableViewCell* cell = table->cellForRowAtIndexPath({0, row});
+        if (!cell)
+            return {};
+        const QImage shot = PixelChecks::grabOver(cell);
+        const int background = qGray(shot.pixel(2, 2));
+        QRect ink;
+        for (int y = part.top(); y <= part.bottom() && y < shot.height(); ++y)
+            for (int x = part.left(); x <= part.right() && x < shot.width(); ++x)
+                if (std::abs(qGray(shot.pixel(x, y)) - background) > 60)
+                    ink |= QRect(x, y, 1, 1);
+        return {ink.left(), ink.top(), ink.right(), ink.bottom()};
+    }
 };
 
 TEST_P(GroupManager, ShowsTheAllRowOnlyForTheOverview)
@@ -194,3 +214,38 @@ TEST_P(GroupManager, AFailedSaveIsToldOnceAndUndone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, GroupManager, ::testing::Bool(), deviceOf);
+
+// Outside edit mode a group the user made is drawn as the built-in rows are:
+// a group named like the "Default" row, with the same count, looks the same
+// (no smaller letters, no clear button, the count in the same place). In
+// edit mode its handle slides in at the row's top left.
+TEST_P(GroupManager, UserGroupsAreDrawnLikeTheBuiltInRows)
+{
+    group("Default", 1);
+    auto* screen = open(true, 0);
+    platform::TableView* table = screen->myTableView();
+    const int countX = GroupCell::countFrame(44).x();
+    for (const QRect& part : {QRect(0, 0, countX, 44), QRect(countX, 0, 320 - countX, 44)}) {
+        const QList<int> builtIn = inkOfRow(table, 2, part);
+        const QList<int> made = inkOfRow(table, 3, part);
+        ASSERT_EQ(builtIn.size(), 4);
+        ASSERT_EQ(made.size(), 4);
+        for (int side = 0; side < 4; ++side)
+            EXPECT_NEAR(made[side], builtIn[side], 2)
+                << (part.x() ? "count" : "name") << ": the group's row " << ::testing::PrintToString(made)
+                << ", the built-in row " << ::testing::PrintToString(builtIn);
+    }
+
+    screen->editOrDone();
+    platform::Clock::advance(1);
+    QCoreApplication::processEvents();
+    auto* cell = qobject_cast<GroupCell*>(table->cellForRowAtIndexPath({0, 3}));
+    ASSERT_TRUE(cell);
+    const QRect handle = cell->headImageV()->geometry();
+    EXPECT_EQ((QList<int>{handle.x(), handle.y(), handle.width(), handle.height()}), (QList<int>{8, 8, 30, 30}));
+    // The row being renamed is selected, and its white name still reads.
+    WindowTaps::tap(cell->groupNameField());
+    EXPECT_TRUE(cell->isSelected());
+    const QImage row = PixelChecks::grabOver(cell);
+    EXPECT_LT(qGray(row.pixel(row.width() / 2 + 40, 3)), 90) << "the selected row is drawn light";
+}

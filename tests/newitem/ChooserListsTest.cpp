@@ -3,6 +3,8 @@
 // sections and index.
 #include "NewItemFixture.h"
 
+#include "PixelChecks.h"
+
 #include "platform/app/NotificationCenter.h"
 #include "shared/CSTableViewIndex.h"
 
@@ -32,6 +34,31 @@ TEST_P(ChooserLists, EveryCategoryShowsInItsSectionAndTheUsersFollowTheBuiltInsI
     table->setContentOffset(QPoint(0, 200));
     delegate->notifications().post("dropbox_notifiction_name");
     EXPECT_EQ(table->contentOffset(), QPoint(0, 0)) << "the rebuilt list shows from the top";
+}
+
+// The rows are drawn in the dark theme, so their light texts stand out.
+TEST_P(ChooserLists, RowsAreDarkAndTheirTextsRead)
+{
+    openSelector();
+    platform::TableView* table = chooser()->myTableView();
+    const auto path = rowNamed(table, "Boats");
+    ASSERT_TRUE(path);
+    platform::TableViewCell* cell = table->cellForRowAtIndexPath(*path);
+    const QImage row = PixelChecks::grabOver(cell);
+    const int behind = qGray(row.pixel(row.width() - 40, 4));
+    EXPECT_LT(behind, 70) << "the row is drawn light";
+    QList<QLabel*> texts{qobject_cast<QLabel*>(cell->findChild<QLabel*>())};
+    if (auto* card = qobject_cast<ShowItemCell*>(cell))
+        texts = {card->mainLbel(), card->tipLbel()};
+    for (QLabel* text : texts) {
+        ASSERT_TRUE(text);
+        const QImage drawn = PixelChecks::grabOver(text);
+        int lightest = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                lightest = std::max(lightest, qGray(drawn.pixel(x, y)));
+        EXPECT_GT(lightest - behind, 80) << "\"" << text->text().toStdString() << "\" hardly stands out";
+    }
 }
 
 TEST_P(ChooserLists, TabletRowsCountTheItemsOfTheirCategory)

@@ -3,9 +3,39 @@
 // save both lists show, and which list a reopened selector shows.
 #include "NewItemFixture.h"
 
+#include "PixelChecks.h"
+
+#include "categories/SelectIconViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/TextField.h"
 
+#include <QWindow>
+
 using EditMode = NewItemFixture;
+
+namespace {
+
+int lightest(const QImage& image)
+{
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            most = std::max(most, qGray(image.pixel(x, y)));
+    return most;
+}
+
+double lightShare(const QImage& image)
+{
+    long light = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            light += qGray(image.pixel(x, y)) > 180;
+    return double(light) / (double(image.width()) * image.height());
+}
+
+} // namespace
 
 TEST_P(EditMode, TheEditSwitchTradesTheChooserForTheCustomListAndBack)
 {
@@ -66,6 +96,69 @@ TEST_P(EditMode, AReopenedSelectorShowsTheChooserOnPhonesAndTheLastListOnTablets
     openSelector();
     EXPECT_EQ(isUp(customList()), isTablet());
     EXPECT_EQ(isUp(chooser()), !isTablet());
+}
+
+// The category editor is drawn in the dark theme; on phones its icon picker
+// shows the picture the editor handed over as it is, where the editor was,
+// and back in the chooser the section headers read over what lies behind.
+TEST_P(EditMode, TheEditorAndItsPickerLeaveTheChoosersHeadersReadable)
+{
+    openSelector();
+    const int addSection = chooser()->myTableView()->numberOfSections() - 1;
+    tapRow(chooser()->myTableView(), addSection, 0);
+    advance(1);
+    auto* editor = qobject_cast<EditCateScreen*>(selectorStack()->topViewController());
+    ASSERT_TRUE(editor);
+    QWidget* rows = editor->myTableView();
+    EXPECT_LT(lightShare(PixelChecks::grabOver(rows)), 0.02) << "the editor's rows are drawn light";
+
+    if (!isTablet()) {
+        const QRect content(editor->view()->mapTo(window(), QPoint(0, 0)), editor->view()->size());
+        const QImage before = PixelChecks::grab(window(), content);
+        tap(editor->iconBtn());
+        advance(1);
+        auto* picker = qobject_cast<SelectIconViewController*>(selectorStack()->topViewController());
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(QRect(picker->view()->mapTo(window(), QPoint(0, 0)), picker->view()->size()), content);
+        // Where no icon lies, the picker shows the editor unchanged (the name
+        // field's blinking cursor aside).
+        QImage shown = PixelChecks::grab(window(), content);
+        QImage was = before;
+        platform::TextField* name = editor->headField();
+        QList<QRect> covered{QRect(name->mapTo(editor->view(), QPoint(0, 0)), name->size())};
+        for (platform::Button* icon : picker->iconButtons())
+            covered << QRect(icon->mapTo(picker->view(), QPoint(0, 0)), icon->size());
+        for (QImage* image : {&shown, &was}) {
+            QPainter painter(image);
+            for (const QRect& place : covered)
+                painter.fillRect(place.adjusted(-2, -2, 2, 2), Qt::black);
+        }
+        EXPECT_LE(PixelChecks::sharpChange(was, shown), 8) << "the picture behind the icons is not the editor's";
+        tap(selectorStack()->navigationBar()->leftButton());
+        advance(1);
+        ASSERT_EQ(selectorStack()->topViewController(), editor);
+    }
+    editor->cancel();
+    advance(1);
+
+    SelDefutCateScreen* list = chooser();
+    platform::TableView* table = list->myTableView();
+    table->setContentOffset(QPoint(0, 0));
+    int checked = 0;
+    for (int section = list->firstCardSection(); section < table->numberOfSections(); ++section) {
+        QWidget* header = table->headerViewForSection(section);
+        auto* title = header ? header->findChild<QLabel*>() : nullptr;
+        if (!title || !WindowTaps::reachable(title))
+            continue;
+        // Behind the title, right of its letters.
+        const QImage drawn = PixelChecks::grabOver(title);
+        const int behind = qGray(drawn.pixel(drawn.width() - 3, drawn.height() / 2));
+        EXPECT_LT(behind, 90) << title->text().toStdString() << " lies on a light band";
+        EXPECT_GT(lightest(drawn) - behind, 70)
+            << title->text().toStdString() << " hardly stands out";
+        ++checked;
+    }
+    EXPECT_GE(checked, 2) << "section headers in sight";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, EditMode,

@@ -30,6 +30,8 @@
 #include "platform/ui/ViewAnimation.h"
 #include "shared/SyncNotification.h"
 
+#include <QEvent>
+
 using platform::ViewAnimation;
 
 namespace {
@@ -70,12 +72,31 @@ void MainViewController_ipad::loadView()
     mainShadowView->setUnderlyingView(appView);
     webView = new QWidget(allUI_View);
     webView->setGeometry(MainLayout_ipad::forOrientation(true).browserHolder(false));
+    webView->installEventFilter(this);
 
     connect(headView->settingBtn, &platform::Button::clicked, this, &MainViewController_ipad::DoSettingBtn);
     connect(headView->syncBtn, &platform::Button::clicked, this, &MainViewController_ipad::syncData);
     connect(headView->webBtn, &platform::Button::clicked, this, &MainViewController_ipad::popWebView);
     connect(headView->tourBtn, &platform::Button::clicked, this, [this] { persentLiteController(0); });
     setView(root);
+}
+
+bool MainViewController_ipad::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == webView && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        hideWhatTheBrowserCovers();
+    return ViewController::eventFilter(watched, event);
+}
+
+// While the browser holder lies over the whole screen, the content and the
+// blur beneath it are not drawn at all: drawn shrunk and see-through, they
+// would paint over the page whenever they changed. They come back as soon
+// as the holder moves off again.
+void MainViewController_ipad::hideWhatTheBrowserCovers()
+{
+    const bool covered = webView->geometry().contains(allUI_View->rect());
+    appView->setVisible(!covered);
+    mainShadowView->setVisible(!covered);
 }
 
 void MainViewController_ipad::viewDidLoad()

@@ -115,8 +115,10 @@ public:
 
 protected:
     void loadView() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void hideWhatTheBrowserCovers();
     void dropPane(QPointer<EditLogItemScreen_ipad>& pane);
     void dropGonePanes();
     void onReloadNotification();
