@@ -92,9 +92,14 @@ void EditLogItemControllerBase::writeToEntry(const ItemEntry& entry, const QStri
     const int row = m_logic.rowOfEntry(entry);
     if (row < 0)
         return;
-    if (auto* cell = qobject_cast<ItemEditCell*>(m_tableView->cellForRowAtIndexPath({0, row})))
-        if (cell->entry() == entry)
-            cell->valueField()->setText(text);
+    auto* cell = qobject_cast<ItemEditCell*>(m_tableView->cellForRowAtIndexPath({0, row}));
+    if (!cell || cell->entry() != entry)
+        return;
+    cell->valueField()->setText(text);
+    // A field written by a panel shows the start of its text, as one not
+    // being edited does.
+    if (!cell->valueField()->isFirstResponder())
+        cell->valueField()->setCursorPosition(0);
 }
 
 void EditLogItemControllerBase::doSwitchOrSliderChange()
