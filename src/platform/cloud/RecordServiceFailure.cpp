@@ -8,7 +8,7 @@ namespace platform {
 RecordServiceFailure RecordServiceFailures::fromConnectError(const QString& error)
 {
     // The service's error in the verbose form: "SEVERITY:  SQLSTATE: text";
-    // class 28 is "invalid authorization specification".
+    // class 28 is the server refusing the authorization (bad role or password).
     static const QRegularExpression authorization(QStringLiteral(R"(:\s+28[0-9A-Z]{3}:\s)"));
     return authorization.match(error).hasMatch() ? RecordServiceFailure::Refused : RecordServiceFailure::Unreachable;
 }
