@@ -110,7 +110,6 @@ platform::TableViewCell* CateShowItemController::cardCell(platform::TableView* t
     cell->mainLbel()->setText(card._dataName);
     cell->tipLbel()->setText(QString::number(card._dataCount));
     cell->iconImagV()->setImage(platform::Image::named(card._iconName));
-    cell->setBackgroundColor(Qt::transparent);
     cell->setAccessoryView(new platform::ImageView(m_browse.screens.theme.cellTipImge()));
     ListScreenParts::setPhoneRowBackground(m_browse.screens, cell, lastRow);
     return cell;

@@ -185,7 +185,6 @@ platform::TableViewCell* CateShowItemController_ipad::cardCell(platform::TableVi
     cell->mainLbel()->setText(card._dataName);
     cell->tipLbel()->setText(CateShowItemLogic::itemCountText(card._dataCount));
     cell->iconImagV()->setImage(platform::Image::named(card._iconName));
-    cell->setBackgroundColor(Qt::transparent);
     cell->setAccessoryView(new platform::ImageView(m_browse.screens.theme.cellTipImge()));
     ListScreenParts::setTabletRowBackground(cell, lastRow);
     return cell;

@@ -37,7 +37,6 @@ void fillItemRow(const ScreenContext& screens, ShowItemCell* cell, const std::sh
     const auto category = item ? item->category() : nullptr;
     cell->iconImagV()->setImage(platform::Image::named(category ? category->iconName() : QString()));
     cell->setAccessoryView(new platform::ImageView(screens.theme.cellTipImge()));
-    cell->setBackgroundColor(platform::Color::clear());
 }
 
 void keepArrowClearOfIndex(ShowItemCell* cell)

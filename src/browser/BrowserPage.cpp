@@ -17,7 +17,6 @@
 #include "platform/web/WebView.h"
 #include "shared/AlertRegistry.h"
 
-#include <QEvent>
 #include <QVBoxLayout>
 
 platform::Button* BrowserControls::barButton(const QString& image, const QString& name, QWidget* parent)
@@ -177,15 +176,14 @@ void BrowserPage::fillPickedItem(const std::shared_ptr<Logitem>& item, qint64 mo
                                           {QStringLiteral("Fill")});
     const int fillIndex = alert->firstOtherButtonIndex();
     const QString askedSite = SiteDomain::of(page);
-    QPointer<BrowserPage> self(this);
-    connect(alert, &platform::AlertView::dismissed, this, [self, item, mode, fillIndex, askedSite](int index) {
-        if (!self || index != fillIndex)
+    connect(alert, &platform::AlertView::dismissed, this, [this, item, mode, fillIndex, askedSite](int index) {
+        if (index != fillIndex)
             return;
-        const QUrl now = self->webView()->url();
+        const QUrl now = webView()->url();
         if (SiteDomain::of(now) == askedSite)
-            self->fillPick(item, mode, now);
+            fillPick(item, mode, now);
         else
-            self->fillPickedItem(item, mode);
+            fillPickedItem(item, mode);
     });
     alert->show();
     m_context.screens.alerts.setClose_PopView(alert);

@@ -4,6 +4,7 @@
 #include "core/BuiltInCategories.h"
 #include "core/Sarvex.h"
 #include "core/model/Category_Plinvo.h"
+#include "core/model/FieldTypes.h"
 #include "core/model/Logitem.h"
 #include "core/model/Logproperty.h"
 
@@ -11,14 +12,12 @@
 
 namespace {
 
-// Field types whose values are secret: account numbers and passwords.
-constexpr qint64 kAccountNumberType = 3;
-constexpr qint64 kPasswordType = 4;
 const QStringList kCardNumberNames = {"card no.", "card number"};
 
+// Account numbers, passwords and card numbers are secret.
 bool isSecret(const Logproperty& field)
 {
-    return field.fieldType() == kAccountNumberType || field.fieldType() == kPasswordType
+    return field.fieldType() == kAccountNumberField || field.fieldType() == kPasswordField
            || kCardNumberNames.contains(field.propertyName().toLower());
 }
 

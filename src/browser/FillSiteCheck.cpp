@@ -3,11 +3,10 @@
 #include "browser/BrowserRules.h"
 #include "browser/SiteDomain.h"
 #include "core/Sarvex.h"
+#include "core/model/FieldTypes.h"
 #include "core/model/Logproperty.h"
 
 namespace {
-
-constexpr qint64 kUrlField = 2;
 
 QString siteOfText(const QString& text)
 {
@@ -17,6 +16,15 @@ QString siteOfText(const QString& text)
     if (site.isEmpty() && !trimmed.contains(QStringLiteral("://")))
         site = SiteDomain::of(QUrl(QStringLiteral("http://") + trimmed));
     return site;
+}
+
+// How the question names the page's site.
+QString pageSite(const QUrl& page)
+{
+    const QString site = SiteDomain::of(page);
+    if (!site.isEmpty())
+        return site;
+    return page.isEmpty() ? QStringLiteral("this page") : page.toString();
 }
 
 } // namespace
@@ -34,14 +42,6 @@ QStringList itemSites(const LogpropertyList& fields, const QString& password)
             sites << site;
     }
     return sites;
-}
-
-QString pageSite(const QUrl& page)
-{
-    const QString site = SiteDomain::of(page);
-    if (!site.isEmpty())
-        return site;
-    return page.isEmpty() ? QStringLiteral("this page") : page.toString();
 }
 
 std::optional<QString> question(FillMode mode, const QStringList& itemSites, const QUrl& page)

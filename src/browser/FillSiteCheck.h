@@ -19,7 +19,5 @@ QStringList itemSites(const LogpropertyList& fields, const QString& password);
 // The question to ask before filling into page, naming both sites; none
 // when the fill needs no question.
 std::optional<QString> question(FillMode mode, const QStringList& itemSites, const QUrl& page);
-// How the question names the page's site.
-QString pageSite(const QUrl& page);
 
 } // namespace FillSiteCheck

@@ -2,6 +2,8 @@
 
 #include "shared/EditingHandle.h"
 #include "shared/FieldClearButton.h"
+#include "shared/ListCellLook.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -25,11 +27,19 @@ CategoryProptyCell::CategoryProptyCell(QWidget* parent)
 {
     resize(320, kPropertyRowHeight);
     m_itemProtyNameField->setObjectName(QStringLiteral("itemProtyNameField"));
-    m_itemProtyNameField->setFrame(false);
+    styleNameField(m_itemProtyNameField);
     FieldClearButton::show(m_itemProtyNameField);
-    m_itemProtyNameField->setStyleSheet(QStringLiteral("background: transparent;"));
     m_itemProtyNameField->setGeometry(kFieldLeft, 7, 220, 30);
     m_headImageV->setObjectName(QStringLiteral("headImageV"));
+}
+
+void CategoryProptyCell::styleNameField(platform::TextField* field)
+{
+    field->setFrame(false);
+    // Set in the style sheet: a palette colour would give way to it.
+    field->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+    field->setFont(ListCellLook::mainFont());
+    field->setPlaceholderColor(platform::Color::grey(110));
 }
 
 void CategoryProptyCell::setFieldFrame(int x, int width)

@@ -21,6 +21,9 @@ public:
 
     explicit CategoryProptyCell(QWidget* parent = nullptr);
 
+    // The look of the editor's name fields: large white text on the row.
+    static void styleNameField(platform::TextField* field);
+
     platform::TextField* itemProtyNameField() const { return m_itemProtyNameField; }
     platform::ImageView* headImageV() const { return m_headImageV; }
     // The name field's x and width (the tablet row is wider).

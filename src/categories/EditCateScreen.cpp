@@ -95,7 +95,7 @@ void EditCateScreen::loadView()
     ListCellLook::styleMainLabel(m_addProperCell->textLabel());
     for (platform::TableViewCell* cell : {m_headCell, m_addProperCell})
         styleRow(cell);
-    styleField(m_headField);
+    CategoryProptyCell::styleNameField(m_headField);
     layoutViews(root);
 }
 
@@ -104,15 +104,6 @@ void EditCateScreen::styleRow(platform::TableViewCell* cell)
     cell->setBackgroundColor(platform::Color::clear());
     cell->setBackgroundImage(m_screens.theme.tableCellImag());
     cell->setSelectedBackgroundView(platform::Color::filledView(nullptr, m_screens.theme.cellColor_sel()));
-}
-
-void EditCateScreen::styleField(platform::TextField* field)
-{
-    field->setFrame(false);
-    // Set in the style sheet: a palette colour would give way to it.
-    field->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
-    field->setFont(ListCellLook::mainFont());
-    field->setPlaceholderColor(platform::Color::grey(110));
 }
 
 void EditCateScreen::viewDidLoad()
@@ -291,7 +282,6 @@ platform::TableViewCell* EditCateScreen::tableView_cellForRowAtIndexPath(TableVi
     name->setDelegate(this);
     name->setText(field->cateName());
     styleRow(cell);
-    styleField(name);
     styleTemplateRow(cell);
     if (field == m_editProty) {
         m_currentField = name;

@@ -118,7 +118,6 @@ private:
     void showIcon();
     // The dark theme's row and text field look.
     void styleRow(platform::TableViewCell* cell);
-    void styleField(platform::TextField* field);
 
     platform::DelegatePointer<DoSaveCategoryDelegate> m_delegate;
     platform::TableView* m_tableView = nullptr;

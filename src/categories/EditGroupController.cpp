@@ -2,7 +2,6 @@
 
 #include "shared/Theme.h"
 #include "platform/ui/BarButtonItem.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
@@ -41,8 +40,6 @@ void EditGroupController::showEditSwitch(bool editing)
 
 void EditGroupController::styleRow(platform::TableViewCell* cell, int row)
 {
-    cell->setBackgroundColor(Qt::transparent);
-    cell->setSelectedBackgroundView(platform::Color::filledView(nullptr, m_screens.theme.cellColor_sel()));
     if (row == 0)
         cell->setBackgroundImage(m_screens.theme.tableAddImag());
     else if (row == m_logic.numberOfRows() - 1)

@@ -3,7 +3,6 @@
 #include "shared/ListCellLook.h"
 #include "shared/Theme.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TableView.h"
@@ -75,10 +74,7 @@ void EditGroupController_ipad::switchTableEditing(bool editing)
 
 void EditGroupController_ipad::styleRow(platform::TableViewCell* cell, int)
 {
-    cell->setBackgroundColor(Qt::transparent);
     cell->setBackgroundView(nullptr);
-    // The row being renamed stays selected: dark, so its white name reads.
-    cell->setSelectedBackgroundView(platform::Color::filledView(nullptr, m_screens.theme.cellColor_sel()));
 }
 
 void EditGroupController_ipad::afterAskedDelete()

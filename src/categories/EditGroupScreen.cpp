@@ -10,6 +10,7 @@
 #include "platform/app/NotificationCenter.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -223,6 +224,9 @@ platform::TableViewCell* EditGroupScreen::tableView_cellForRowAtIndexPath(TableV
         cell->setAccessoryView(check);
         m_indicatorImageV = check;
     }
+    cell->setBackgroundColor(Qt::transparent);
+    // The row being renamed stays selected: dark, so its white name reads.
+    cell->setSelectedBackgroundView(platform::Color::filledView(nullptr, m_screens.theme.cellColor_sel()));
     styleRow(cell, row);
     return cell;
 }

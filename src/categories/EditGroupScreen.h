@@ -99,6 +99,7 @@ protected:
     // Device parts.
     virtual void layoutViews(QWidget* view) = 0;
     virtual void showEditSwitch(bool editing) = 0;
+    // The row's background picture; the screen gives its colour and selected look.
     virtual void styleRow(platform::TableViewCell* cell, int row) = 0;
     // After a deletion the question asked about.
     virtual void afterAskedDelete() { initData(); }

@@ -49,7 +49,6 @@ GroupCell::GroupCell(QWidget* parent)
     ListCellLook::styleTipLabel(m_groupCountLbel);
     m_groupCountLbel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_headImageV->setGeometry(-30, kHeadY, 30, 30);
-    FieldClearButton::show(m_groupNameField, false);
 }
 
 void GroupCell::layoutSubviews()

@@ -81,7 +81,6 @@ platform::TableViewCell* SelCustmCateController::categoryRow(platform::TableView
                                   cell->mainLbel()->height());
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     cell->setSelectedBackgroundView(CategoryTableParts::clearView(1));
-    cell->setBackgroundColor(Qt::transparent);
     if (index == m_logic.count() - 1)
         cell->setBackgroundImage(m_screens.theme.tableCellImag());
     else

@@ -11,6 +11,7 @@
 #include "core/DeletionRule.h"
 #include "core/model/Category_Plinvo.h"
 #include "core/model/Categoryproperty.h"
+#include "core/model/FieldTypes.h"
 #include "core/model/Logimage.h"
 #include "core/model/Logitem.h"
 #include "core/model/Logproperty.h"
@@ -20,8 +21,6 @@
 #include "core/RestoreMark.h"
 
 namespace {
-
-constexpr int kDateFieldType = 6;
 
 // Categories built in by earlier versions; they are user categories now.
 const QStringList kLegacyCategoryUuids = {
@@ -54,9 +53,9 @@ LaunchRepair::LaunchRepair(StoreStack& store, ItemAccess& items, CategoryAccess&
 void LaunchRepair::makeDateFields()
 {
     for (const auto& field : m_items.dogetAllLogproperty()) {
-        if (!field->propertyName().toLower().contains(QLatin1String("date")) || field->fieldType() == kDateFieldType)
+        if (!field->propertyName().toLower().contains(QLatin1String("date")) || field->fieldType() == kDateField)
             continue;
-        field->setFieldType(kDateFieldType);
+        field->setFieldType(kDateField);
         DeletionRule::stampIfTracked(*field);
     }
 }

@@ -259,13 +259,14 @@ void EditLogItemControllerBase::cancel()
     // What is being typed is dropped with the rest of the edit, so that the
     // next edit's typing starts afresh.
     releaseTyping();
+    // Panels and scrolling settle while the rows still match the edit.
+    downAllPopUI2();
     const bool cancelledAdd = m_logic.isAddMode();
     const EditLogItemLogic::Step step = m_logic.cancel();
     if (step != EditLogItemLogic::Step::BackToView) {
         handleStep(step, cancelledAdd);
         return;
     }
-    downAllPopUI2();
     fadeOutThen([this, step, cancelledAdd] { handleStep(step, cancelledAdd); });
 }
 

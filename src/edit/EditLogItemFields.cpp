@@ -12,7 +12,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
-#include "edit/ItemFieldTypes.h"
+#include "core/model/FieldTypes.h"
 
 #include <QApplication>
 

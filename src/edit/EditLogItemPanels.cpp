@@ -95,11 +95,7 @@ void EditLogItemControllerBase::writeToEntry(const ItemEntry& entry, const QStri
     auto* cell = qobject_cast<ItemEditCell*>(m_tableView->cellForRowAtIndexPath({0, row}));
     if (!cell || cell->entry() != entry)
         return;
-    cell->valueField()->setText(text);
-    // A field written by a panel shows the start of its text, as one not
-    // being edited does.
-    if (!cell->valueField()->isFirstResponder())
-        cell->valueField()->setCursorPosition(0);
+    cell->valueField()->showText(text);
 }
 
 void EditLogItemControllerBase::doSwitchOrSliderChange()

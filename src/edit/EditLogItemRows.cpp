@@ -16,7 +16,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
-#include "edit/ItemFieldTypes.h"
+#include "core/model/FieldTypes.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -135,10 +135,7 @@ void EditLogItemControllerBase::fillEditRow(ItemEditCell* cell, const ItemEntry&
     platform::TextField* value = cell->valueField();
     value->setDelegate(this);
     value->setProperty("tag", row);
-    value->setText(m_logic.workingCopy().plainValue(entry).value_or(QString()));
-    // A field not being typed in shows the start of its value.
-    if (!value->isFirstResponder())
-        value->setCursorPosition(0);
+    value->showText(m_logic.workingCopy().plainValue(entry).value_or(QString()));
     value->setTextColor(field->fieldType() == kUrlField && m_logic.rowOffset() ? kNameColour : QColor(Qt::white));
     value->setFont(editValueFont(field->fieldType() == kPasswordField));
     value->setInputMethodHints(hintsForKeyboard(ItemNameRules::m_getLogpropertyKeyType(field->fieldType())));

@@ -1,7 +1,6 @@
 #include "edit/ItemEditCell.h"
 
 #include "shared/EditingHandle.h"
-#include "shared/FieldClearButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
@@ -42,7 +41,6 @@ ItemEditCell::ItemEditCell(QWidget* parent)
     m_nameLbel->setGeometry(42, 4, 226, 18);
     m_valueField->setGeometry(42, 22, 226, 24);
     m_valueField->setFrame(false);
-    FieldClearButton::show(m_valueField);
     m_valueField->setStyleSheet(QStringLiteral("background: transparent;"));
     m_tipBtn->setImage(platform::Image::named(QStringLiteral("btn_generate.png")));
     m_tipBtn->setGeometry(250, 12, 26, 26);

@@ -8,7 +8,7 @@
 #include "core/model/Logproperty.h"
 #include "edit/MediumDate.h"
 #include "platform/app/Clock.h"
-#include "edit/ItemFieldTypes.h"
+#include "core/model/FieldTypes.h"
 
 #include <QBuffer>
 

@@ -121,15 +121,18 @@ void FirstIntroductScreen::turnPage(int step)
         return;
     // The page left behind gives up the keyboard, so the keys keep turning.
     m_keyboardView->setFocus(Qt::OtherFocusReason);
-    const int width = m_scrollView->width();
-    m_scrollView->scrollRectToVisible(QRect(width * page, 0, width, m_scrollView->height()), true);
+    scrollToPage(page, true);
 }
 
 void FirstIntroductScreen::doSrcoll(bool animated)
 {
+    scrollToPage(m_pageControl->currentPage(), animated);
+}
+
+void FirstIntroductScreen::scrollToPage(int page, bool animated)
+{
     const int width = m_scrollView->width();
-    m_scrollView->scrollRectToVisible(
-        QRect(width * m_pageControl->currentPage(), 0, width, m_scrollView->height()), animated);
+    m_scrollView->scrollRectToVisible(QRect(width * page, 0, width, m_scrollView->height()), animated);
 }
 
 void FirstIntroductScreen::scrollViewDidScroll()

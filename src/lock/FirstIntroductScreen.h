@@ -61,6 +61,7 @@ protected:
 
 private:
     void turnPage(int step);
+    void scrollToPage(int page, bool animated);
 
     LockServices& m_lock;
     QWidget* m_keyboardView = nullptr;

@@ -73,10 +73,8 @@ void CSTableViewIndex::scrollTableToSection(platform::TableView* table, int sect
 {
     if (section < 0 || section >= table->numberOfSections())
         return;
-    using platform::TableView;
-    table->scrollToRowAtIndexPath(platform::IndexPath::forRow(0, section), TableView::ScrollPosition::Top, false);
-    // The headers scroll with the rows: row 0 at the very top would hide its
-    // section's letter.
+    // The headers scroll with the rows: the section's header goes to the top,
+    // so its letter shows.
     table->setContentOffset(QPoint(0, table->rectForHeaderInSection(section).top()));
 }
 

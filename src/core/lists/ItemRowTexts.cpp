@@ -2,6 +2,7 @@
 
 #include "core/BuiltInCategories.h"
 #include "core/Sarvex.h"
+#include "core/model/FieldTypes.h"
 #include "core/model/Logitem.h"
 #include "core/model/Logproperty.h"
 
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr qint64 accountNumberType = 3;
-constexpr qint64 passwordType = 4;
 constexpr int maskedSideLength = 4;
 constexpr int shortestMaskedNumber = 9;
 
@@ -62,9 +61,9 @@ QStringList ItemRowTexts::preferredFieldNames(const QString& categoryUuid, const
 
 QString ItemRowTexts::maskedValue(const QString& value, qint64 fieldType)
 {
-    if (fieldType == passwordType)
+    if (fieldType == kPasswordField)
         return QStringLiteral("******");
-    if (fieldType != accountNumberType)
+    if (fieldType != kAccountNumberField)
         return value;
     // Lengths count UTF-16 code units. A cut that would split a character
     // moves towards the stars, so neither side ever shows more than four.

@@ -48,7 +48,7 @@ RecordServiceSession::Reply signIn(RecordServiceConnection& connection, const Re
         return {reply, {}};
     const QString error = connection.lastError();
     connection.close();
-    return {std::nullopt, error, opened ? RecordServiceFailure::Unreachable : connection.lastFailure()};
+    return {std::nullopt, error, connection.lastFailure()};
 }
 
 } // namespace

@@ -88,7 +88,7 @@ void BlurView::updateBlur()
 // What the window draws under this view: at each level from the window down,
 // that level's own painting and the children stacked below the way down,
 // each clipped by the levels above it. Nothing of this view or above it.
-QImage BlurView::pictureBeneath() const
+QImage BlurView::pictureBeneath()
 {
     QWidget* top = window();
     const QRect area(mapTo(top, QPoint(0, 0)), size());
@@ -96,25 +96,24 @@ QImage BlurView::pictureBeneath() const
     shot.fill(top->palette().color(top->backgroundRole()));
     QPainter painter(&shot);
 
-    QList<const QWidget*> path;
-    for (const QWidget* step = this; step && step != top; step = step->parentWidget())
+    QList<QWidget*> path;
+    for (QWidget* step = this; step && step != top; step = step->parentWidget())
         path.prepend(step);
-    const auto draw = [&](const QWidget* widget, const QRect& clip, QWidget::RenderFlags flags) {
+    const auto draw = [&](QWidget* widget, const QRect& clip, QWidget::RenderFlags flags) {
         const QPoint origin = widget->mapTo(top, QPoint(0, 0));
         const QRect visible = clip & QRect(origin, widget->size());
         // The region's top left lands at the offset.
         if (!visible.isEmpty())
-            const_cast<QWidget*>(widget)->render(&painter, visible.topLeft() - area.topLeft(),
-                                                 QRegion(visible.translated(-origin)), flags);
+            widget->render(&painter, visible.topLeft() - area.topLeft(), QRegion(visible.translated(-origin)), flags);
     };
     QRect clip = area;
-    const QWidget* level = top;
-    for (const QWidget* next : path) {
+    QWidget* level = top;
+    for (QWidget* next : path) {
         draw(level, clip, QWidget::DrawWindowBackground);
-        for (const QObject* object : level->children()) {
+        for (QObject* object : level->children()) {
             if (object == next)
                 break;
-            const auto* child = qobject_cast<const QWidget*>(object);
+            auto* child = qobject_cast<QWidget*>(object);
             if (child && !child->isWindow() && !child->isHidden())
                 draw(child, clip, QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }

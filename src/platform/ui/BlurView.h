@@ -39,7 +39,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    QImage pictureBeneath() const;
+    QImage pictureBeneath();
 
     QPointer<QWidget> m_underlying;
     qreal m_radius = 20.0;

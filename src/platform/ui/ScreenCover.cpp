@@ -70,7 +70,7 @@ void ScreenCover::cover(QWidget* top, const FocusReturn& focusBeneath)
 void ScreenCover::lift()
 {
     m_top = nullptr;
-    m_focusInTop = nullptr;
+    m_focusInTop = {};
     for (const QPointer<QWidget>& view : std::exchange(m_watched, {})) {
         if (view)
             view->removeEventFilter(this);
@@ -127,7 +127,7 @@ void ScreenCover::raiseStaying()
         return;
     QWidget* had = m_top->window()->focusWidget();
     if (had && m_top->isAncestorOf(had))
-        m_focusInTop = had;
+        m_focusInTop = FocusReturn(had);
     QWidget* last = keyboard->focusWidget();
     (last ? last : keyboard)->setFocus(Qt::OtherFocusReason);
     if (m_keyboardTaker == keyboard)
@@ -135,8 +135,8 @@ void ScreenCover::raiseStaying()
     m_keyboardTaker = keyboard;
     connect(keyboard, &QObject::destroyed, this, [this] {
         QWidget* now = m_top ? m_top->window()->focusWidget() : nullptr;
-        if (m_focusInTop && m_focusInTop->isVisible() && (!now || !now->isVisible()))
-            m_focusInTop->setFocus(Qt::OtherFocusReason);
+        if (!now || !now->isVisible())
+            m_focusInTop.giveBack();
     });
 }
 

@@ -61,7 +61,7 @@ private:
 
     QPointer<QWidget> m_top;
     // Where the keyboard was in the covering view before a staying view took it.
-    QPointer<QWidget> m_focusInTop;
+    FocusReturn m_focusInTop;
     QPointer<QWidget> m_keyboardTaker;
     FocusReturn m_focusBeneath;
     QList<Hidden> m_hidden;

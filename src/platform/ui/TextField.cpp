@@ -43,11 +43,18 @@ bool TextField::becomeFirstResponder()
 
 void TextField::resignFirstResponder()
 {
-    // Also while the window is not active: it would hand the focus back on
-    // activation.
-    if (hasFocus() || window()->focusWidget() == this)
+    // The window's focus, also while the window is not active: it would hand
+    // the focus back on activation.
+    if (window()->focusWidget() == this)
         clearFocus();
     endedEditing();
+}
+
+void TextField::showText(const QString& text)
+{
+    setText(text);
+    if (!m_firstResponder)
+        setCursorPosition(0);
 }
 
 void TextField::beganEditing()

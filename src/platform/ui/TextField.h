@@ -26,6 +26,8 @@ public:
     void setTextColor(const QColor& color);
     bool isSecureTextEntry() const { return echoMode() == QLineEdit::Password; }
     void setSecureTextEntry(bool secure);
+    // Sets the text; a field not being edited shows its start, as after editing.
+    void showText(const QString& text);
 
     bool isFirstResponder() const { return m_firstResponder; }
     bool becomeFirstResponder();

@@ -1,6 +1,7 @@
 #pragma once
 
-// Stored field types that the editor treats apart from plain text.
+// Stored field types that are treated apart from plain text.
 constexpr int kUrlField = 2;
+constexpr int kAccountNumberField = 3;
 constexpr int kPasswordField = 4;
 constexpr int kDateField = 6;
