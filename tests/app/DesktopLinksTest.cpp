@@ -3,7 +3,7 @@
 #include "LaunchedDevice.h"
 
 #include "AlertTaps.h"
-#include "ScopedEnvironment.h"
+#include "FakeDesktopOpener.h"
 #include "WindowTaps.h"
 #include "browse/root/Lite_ShowViewController_iphone.h"
 #include "browse/root/Lite_ShowViewController_ipad.h"
@@ -11,7 +11,7 @@
 #include "browse/root/MainViewController_ipad.h"
 #include "browse/root/RootViewController.h"
 
-#include <QFile>
+#include <optional>
 
 namespace {
 
@@ -21,13 +21,8 @@ protected:
     // A desktop whose opener finds no program for any address.
     void desktopWithoutPrograms()
     {
-        ASSERT_TRUE(bin.isValid());
-        QFile opener(bin.filePath("xdg-open"));
-        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
-        opener.write("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
-        opener.close();
-        opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
-        environment.set("PATH", bin.path().toUtf8());
+        desktop.emplace();
+        desktop->install("echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3");
     }
 
     platform::Button* tourStoreButton()
@@ -42,8 +37,8 @@ protected:
         return iphone->rootController()->liteViewController()->storeBtn;
     }
 
-    QTemporaryDir bin;
-    ScopedEnvironment environment;
+    // From the moment the test asks for it, not while the app launches.
+    std::optional<FakeDesktopOpener> desktop;
 };
 
 TEST_P(DesktopLinks, TheTourStorePageWithNoProgramForItIsSaidOnScreen)

@@ -28,25 +28,6 @@ protected:
         store.reopen();
         return store.namesOf(store.app().items().doGetAllLogItem_isFavorite(1));
     }
-
-    static void removeRow(platform::TableView* table, int row)
-    {
-        platform::TableViewCell* cell = table->cellForRowAtIndexPath({0, row});
-        ASSERT_TRUE(cell);
-        WindowTaps::tap(cell->editingControl());
-        WindowTaps::tap(cell->deleteConfirmationButton());
-    }
-
-    static void dragRow(platform::TableView* table, int from, int to)
-    {
-        platform::ImageView* handle = table->cellForRowAtIndexPath({0, from})->reorderControl();
-        const QPoint start = handle->rect().center();
-        const int shift = table->rectForRowAtIndexPath({0, to}).center().y()
-            - table->rectForRowAtIndexPath({0, from}).center().y();
-        QTest::mousePress(handle, Qt::LeftButton, {}, start);
-        QTest::mouseMove(handle, start + QPoint(0, shift));
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, start);
-    }
 };
 
 } // namespace
@@ -66,9 +47,9 @@ TEST_F(FavouritesScreen, PhoneEditModeRemovesAndReordersWithPositionsStored)
     EXPECT_TRUE(table->isEditing());
     EXPECT_EQ(nav->navigationBar()->rightButton()->currentTitle(), QStringLiteral("Done"));
 
-    removeRow(table, 1);
+    TableTaps::deleteRow(table, 1);
     EXPECT_EQ(rowTexts(table), (QStringList {"Alpha | ", "Charlie | ", "Delta | "}));
-    dragRow(table, 2, 0);
+    TableTaps::dragRow(table, 2, 0);
     EXPECT_EQ(rowTexts(table), (QStringList {"Delta | ", "Alpha | ", "Charlie | "}));
 
     WindowTaps::tap(nav->navigationBar()->rightButton());
@@ -101,14 +82,9 @@ TEST_F(FavouritesScreen, AnEditingRowShowsOneDeleteMark)
         ASSERT_TRUE(cell);
         const QRect mark(0, 0, cell->contentView()->x() + 10, cell->height());
         const auto redIn = [&] {
-            const QImage shot = PixelChecks::grabOver(cell).copy(mark);
-            int red = 0;
-            for (int y = 0; y < shot.height(); ++y)
-                for (int x = 0; x < shot.width(); ++x) {
-                    const QColor c = shot.pixelColor(x, y);
-                    red += c.red() > 180 && c.green() < 120 && c.blue() < 120;
-                }
-            return red;
+            return PixelChecks::countWhere(PixelChecks::grabOver(cell).copy(mark), [](QRgb c) {
+                return qRed(c) > 180 && qGreen(c) < 120 && qBlue(c) < 120;
+            });
         };
         EXPECT_GT(redIn(), 50) << "no delete mark";
         cell->headImageV()->hide();
@@ -116,7 +92,7 @@ TEST_F(FavouritesScreen, AnEditingRowShowsOneDeleteMark)
         cell->headImageV()->show();
         favourites->initData();
     }
-    removeRow(table, 0);
+    TableTaps::deleteRow(table, 0);
     EXPECT_EQ(rowTexts(table).size(), 3) << "the taps still reach the delete control";
 }
 
@@ -133,7 +109,7 @@ TEST_F(FavouritesScreen, PhoneOpensAnItemAndShowsTheHintWhenEmpty)
     nav->popViewController(false);
     WindowTaps::tap(nav->navigationBar()->rightButton());
     for (int left = 4; left > 0; --left)
-        removeRow(favourites->myTableView(), 0);
+        TableTaps::deleteRow(favourites->myTableView(), 0);
     EXPECT_FALSE(favourites->addTipImagV()->isHidden());
 }
 
@@ -145,7 +121,7 @@ TEST_F(FavouritesScreen, TabletRemovalTellsTheItemPane)
     platform::TableView* table = favourites->myTableView();
     WindowTaps::tap(favourites->editBtn());
     EXPECT_EQ(favourites->editBtn()->currentTitle(), QStringLiteral("Done"));
-    removeRow(table, 0);
+    TableTaps::deleteRow(table, 0);
     ASSERT_EQ(opener.favouriteChanged.size(), 1u);
     EXPECT_EQ(store.nameOf(opener.favouriteChanged[0]), QStringLiteral("Alpha"));
     EXPECT_EQ(rowTexts(table), (QStringList {"Bravo | ", "Charlie | ", "Delta | "}));
@@ -173,9 +149,9 @@ TEST_F(FavouritesScreen, ChangesTheStoreRefusesLeaveTheListAsStored)
     WindowTaps::tap(nav->navigationBar()->rightButton());
     StoreFaults::refuseWrites(store.storePath(), "UPDATE", "Logitem");
 
-    removeRow(table, 1);
+    TableTaps::deleteRow(table, 1);
     EXPECT_EQ(rowTexts(table), (QStringList {"Alpha | ", "Bravo | ", "Charlie | ", "Delta | "}));
-    dragRow(table, 2, 0);
+    TableTaps::dragRow(table, 2, 0);
     EXPECT_EQ(rowTexts(table), (QStringList {"Alpha | ", "Bravo | ", "Charlie | ", "Delta | "}));
     EXPECT_EQ(told, (QStringList {StoreStack::NotSavedTitle, StoreStack::NotSavedTitle}));
 

@@ -109,7 +109,7 @@ TEST_F(ItemListScreen, IndexTouchScrollsToItsSection)
     auto* letter = table->headerViewForSection(3) ? table->headerViewForSection(3)->findChild<QLabel*>() : nullptr;
     ASSERT_TRUE(letter);
     EXPECT_EQ(letter->text(), QStringLiteral("K"));
-    EXPECT_TRUE(WindowTaps::reachable(letter)) << WindowTaps::whyUnreachable(letter, letter->rect().center());
+    EXPECT_TRUE(WindowTaps::reachable(letter));
     QTest::mouseMove(screen, at(2 * 14));
     EXPECT_EQ(table->contentOffset().y(), table->rectForHeaderInSection(2).top());
     QTest::mouseRelease(screen, Qt::LeftButton, {}, at(2 * 14));
@@ -132,16 +132,13 @@ TEST_F(ItemListScreen, TheLetterColumnLeavesTheRowsArrowsClear)
             list = new LogShowController(browse);
         show(list, tablet);
         CSTableViewIndex* index = list->csTableIndexView();
-        const QRect column(index->mapTo(window.get(), QPoint(0, 0)), index->size());
+        const QRect column = PixelChecks::areaIn(index, window.get());
         ASSERT_FALSE(column.isEmpty());
         index->hide();
         const QImage beneath = PixelChecks::grab(window.get(), column);
         index->show();
-        int lightest = 0;
-        for (int y = 0; y < beneath.height(); ++y)
-            for (int x = 0; x < beneath.width(); ++x)
-                lightest = std::max(lightest, qGray(beneath.pixel(x, y)));
-        EXPECT_LT(lightest, 100) << (tablet ? "tablet" : "phone") << ": an arrow is drawn where the letters are";
+        EXPECT_LT(PixelChecks::lightest(beneath), 100)
+            << (tablet ? "tablet" : "phone") << ": an arrow is drawn where the letters are";
     }
 }
 

@@ -211,10 +211,7 @@ TEST_F(OverviewScreen, TheAllItemsRowIsDarkAndItsCountReads)
         const int background = qGray(PixelChecks::grabOver(cell).pixel(3, 3));
         EXPECT_LT(background, 60) << (tablet ? "tablet" : "phone");
         const QImage count = PixelChecks::grabOver(cell->groupCountLbel());
-        int lightest = 0;
-        for (int y = 0; y < count.height(); ++y)
-            for (int x = 0; x < count.width(); ++x)
-                lightest = std::max(lightest, qGray(count.pixel(x, y)));
-        EXPECT_GT(lightest - background, 80) << (tablet ? "tablet" : "phone") << ": the count hardly shows";
+        EXPECT_GT(PixelChecks::lightest(count) - background, 80)
+            << (tablet ? "tablet" : "phone") << ": the count hardly shows";
     }
 }

@@ -396,8 +396,7 @@ TEST_F(RootTabletTest, NothingBeneathTheOpenBrowserIsDrawnOverItsPage)
         ViewAnimation::setScale(main->appView, 1.0);
     });
     settle();
-    EXPECT_TRUE(WindowTaps::reachable(main->headView->webBtn))
-        << WindowTaps::whyUnreachable(main->headView->webBtn, main->headView->webBtn->rect().center());
+    EXPECT_TRUE(WindowTaps::reachable(main->headView->webBtn));
     EXPECT_TRUE(WindowTaps::reachable(main->categorgContor()->myTableView()));
 }
 

@@ -9,7 +9,6 @@
 #include "browser/FitWidthLabel.h"
 #include "browser/ViewBookmarkViewController.h"
 #include "platform/ui/BarButtonItem.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Popover.h"
@@ -91,41 +90,6 @@ protected:
     {
         tap(page->controls().bookmarks);
         return shown<ViewBookmarkViewController>();
-    }
-
-    BookmarkCell* rowCell(ViewBookmarkViewController* list, int row)
-    {
-        return static_cast<BookmarkCell*>(list->table()->cellForRowAtIndexPath({0, row}));
-    }
-
-    // Drags a row by its reorder grip onto the place of another row.
-    void drag(ViewBookmarkViewController* list, int from, int to)
-    {
-        platform::ImageView* grip = rowCell(list, from)->reorderControl();
-        ASSERT_TRUE(WindowTaps::reachable(grip)) << WindowTaps::whyUnreachable(grip, grip->rect().center());
-        QWindow* handle = window->windowHandle();
-        const QPoint start = grip->mapTo(window.get(), grip->rect().center());
-        BookmarkCell* target = rowCell(list, to);
-        const QPoint end(start.x(), target->mapTo(window.get(), target->rect().center()).y() + (to > from ? 4 : -4));
-        QTest::mousePress(handle, Qt::LeftButton, {}, start);
-        QTest::mouseMove(handle, (start + end) / 2);
-        QTest::mouseMove(handle, end);
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
-        processEvents();
-    }
-
-    // The row's red minus, then the Delete it brings up.
-    void deleteRow(ViewBookmarkViewController* list, int row)
-    {
-        BookmarkCell* cell = rowCell(list, row);
-        ASSERT_TRUE(cell);
-        WindowTaps::tap(cell->editingControl());
-        processEvents();
-        ASSERT_TRUE(WindowTaps::reachable(cell->deleteConfirmationButton()))
-            << WindowTaps::whyUnreachable(cell->deleteConfirmationButton(),
-                                          cell->deleteConfirmationButton()->rect().center());
-        WindowTaps::tap(cell->deleteConfirmationButton());
-        processEvents();
     }
 };
 
@@ -254,14 +218,14 @@ TEST_P(BookmarksTest, EditedReorderedAndDeletedAtOnceAndKeptAfterARestart)
     ASSERT_EQ(shown<ViewBookmarkViewController>(), list);
     EXPECT_EQ(rowNames(list), (QStringList{"One", "Second", "Three"}));
 
-    drag(list, 2, 0);
+    TableTaps::dragRow(table, 2, 0);
     EXPECT_EQ(rowNames(list), (QStringList{"Three", "One", "Second"}));
-    deleteRow(list, 2);
+    TableTaps::deleteRow(list->table(), 2);
     const QList<BookmarkObject> expected{{"Three", QUrl("http://127.0.0.1/3")}, {"One", QUrl("http://127.0.0.1/1")}};
     EXPECT_EQ(storedAfterRestart(), expected) << "written at once, without Done";
 
-    deleteRow(list, 0);
-    deleteRow(list, 0);
+    TableTaps::deleteRow(list->table(), 0);
+    TableTaps::deleteRow(list->table(), 0);
     EXPECT_FALSE(table->isEditing()) << "the last delete leaves edit mode";
     EXPECT_EQ(list->navigationItem()->rightBarButtonItem()->isEnabled(), !isTablet());
     EXPECT_TRUE(storedAfterRestart().isEmpty());
@@ -274,7 +238,7 @@ TEST_P(BookmarksTest, TheMinusOfAFreshlyOpenedListBringsUpDelete)
     auto* list = openList();
     ASSERT_TRUE(list);
     WindowTaps::tap(barOf(list)->rightButton());
-    deleteRow(list, 0);
+    TableTaps::deleteRow(list->table(), 0);
     EXPECT_EQ(rowNames(list), QStringList{"Two"});
     EXPECT_EQ(storedAfterRestart(), (QList<BookmarkObject>{{"Two", QUrl("http://127.0.0.1/2")}}));
 }

@@ -71,11 +71,7 @@ protected:
                                kPageTimeout);
     }
 
-    static void tap(QAbstractButton* button)
-    {
-        ASSERT_TRUE(button);
-        WindowTaps::tapAt(button, button->rect().center());
-    }
+    static void tap(QAbstractButton* button) { WindowTaps::tap(button); }
     // Taps the sheet's button of that title.
     static void pressSheetButton(platform::ActionSheet* sheet, const QString& title)
     {

@@ -136,7 +136,7 @@ TEST_P(BrowserScreenTest, TheReloadButtonGivesWayToTheClearButtonWhileTheAddress
                 return button;
         return static_cast<QToolButton*>(nullptr);
     };
-    EXPECT_TRUE(WindowTaps::reachable(reload)) << WindowTaps::whyUnreachable(reload, reload->rect().center());
+    EXPECT_TRUE(WindowTaps::reachable(reload));
     EXPECT_EQ(clearButton(), nullptr);
 
     WindowTaps::tapAt(field, QPoint(10, field->height() / 2));

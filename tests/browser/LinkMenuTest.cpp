@@ -35,7 +35,7 @@ protected:
         QWidget* input = page->webView()->engineView()->focusProxy();
         ASSERT_NE(input, nullptr);
         const QPoint local = input->mapFrom(page->webView(), point);
-        ASSERT_TRUE(WindowTaps::reachable(input, local)) << WindowTaps::whyUnreachable(input, local);
+        ASSERT_TRUE(WindowTaps::reachable(input, local));
         QWindow* handle = window->windowHandle();
         const QPoint at = input->mapTo(window.get(), local);
         QTest::mousePress(handle, Qt::LeftButton, {}, at);

@@ -80,7 +80,7 @@ TEST_P(ItemActions, TheMenuIsABubbleAtTheValueHidingTheNameBeneath)
     EXPECT_GT(PixelChecks::shareOf(pointer, Qt::black), 0.25) << "the pointer reaches down to the value";
 
     QLabel* name = row->nameLbel();
-    const QRect nameArea(name->mapTo(window, QPoint(0, 0)), name->size());
+    const QRect nameArea = PixelChecks::areaIn(name, window);
     // The name's whole height, between the body's rounded edges.
     const QRect covered = QRect(body.left() + 8, nameArea.top(), body.width() - 16, nameArea.height()) & nameArea;
     ASSERT_FALSE(covered.isEmpty()) << "the name lies beneath the bubble";

@@ -168,8 +168,7 @@ protected:
 
     static void tap(QWidget* widget)
     {
-        ASSERT_TRUE(widget);
-        WindowTaps::tapAt(widget, widget->rect().center());
+        WindowTaps::tap(widget);
         settle();
     }
 

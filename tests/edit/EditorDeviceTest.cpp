@@ -154,13 +154,12 @@ TEST_P(EditorDevice, EveryControlOfAnEditedRowIsInReach)
         auto* picture = qobject_cast<ItemImageCell*>(cell);
         QWidget* icon = field ? static_cast<QWidget*>(field->headImageV()) : picture ? picture->headImageV() : nullptr;
         ASSERT_TRUE(icon && icon->isVisible()) << "entry " << entry;
-        const QRect iconArea(icon->mapTo(cell, QPoint(0, 0)), icon->size());
+        const QRect iconArea = PixelChecks::areaIn(icon, cell);
         EXPECT_FALSE(iconArea.intersects(cell->editingControl()->geometry())) << "entry " << entry;
         EXPECT_TRUE(WindowTaps::reachable(cell->editingControl())) << "entry " << entry;
         EXPECT_TRUE(WindowTaps::reachable(cell->reorderControl())) << "entry " << entry;
         if (picture) {
-            EXPECT_FALSE(QRect(picture->showImagV()->mapTo(cell, QPoint(0, 0)), picture->showImagV()->size())
-                             .intersects(iconArea));
+            EXPECT_FALSE(PixelChecks::areaIn(picture->showImagV(), cell).intersects(iconArea));
         }
     }
     auto* password = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
@@ -229,14 +228,14 @@ TEST_P(EditorDevice, TheAddMenusComeFromTheAddRowOnTablets)
     tapBar(editor->rightBtn());
     platform::TableViewCell* addRow = cellAt(0, table()->numberOfRowsInSection(0) - 1);
     QWidget* window = editor->view()->window();
-    const QRect addArea(addRow->mapTo(window, QPoint(0, 0)), addRow->size());
+    const QRect addArea = PixelChecks::areaIn(addRow, window);
     platform::ActionSheet* types = nullptr;
     for (int menu = 0; menu < 2; ++menu) {
         platform::ActionSheet* sheet = menu == 0 ? (tapRow(0, table()->numberOfRowsInSection(0) - 1), shownSheet())
                                                  : (WindowTaps::tap(types->buttonAt(7)), settle(), shownSheet());
         ASSERT_TRUE(sheet && sheet->panel());
         types = sheet;
-        const QRect panel(sheet->panel()->mapTo(window, QPoint(0, 0)), sheet->panel()->size());
+        const QRect panel = PixelChecks::areaIn(sheet->panel(), window);
         if (tablet()) {
             EXPECT_LE(std::abs(panel.center().x() - addArea.center().x()), 1) << "menu " << menu;
         } else {

@@ -111,9 +111,9 @@ TEST_P(EditorPanels, EachPanelHidesTheRowsBeneathInsideTheWindow)
         QWidget* panel = date ? static_cast<QWidget*>(editor->datePopView()) : editor->passwordView();
         QWidget* done = date ? static_cast<QWidget*>(editor->datePopView()->doneBtn()) : editor->passwordView()->doneBtn();
         QWidget* window = panel->window();
-        const QRect area(panel->mapTo(window, QPoint(0, 0)), panel->size());
+        const QRect area = PixelChecks::areaIn(panel, window);
         EXPECT_TRUE(window->rect().contains(area)) << (date ? "date" : "generator") << " panel off the window";
-        EXPECT_TRUE(editor->view()->rect().contains(QRect(panel->mapTo(editor->view(), QPoint(0, 0)), panel->size())));
+        EXPECT_TRUE(editor->view()->rect().contains(PixelChecks::areaIn(panel, editor->view())));
         EXPECT_TRUE(WindowTaps::reachable(done));
         EXPECT_TRUE(PixelChecks::hidesChangesBeneath(window, area, [&] {
             for (platform::TableViewCell* shown : table()->visibleCells()) {

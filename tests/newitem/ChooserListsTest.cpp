@@ -47,17 +47,14 @@ TEST_P(ChooserLists, RowsAreDarkAndTheirTextsRead)
     const QImage row = PixelChecks::grabOver(cell);
     const int behind = qGray(row.pixel(row.width() - 40, 4));
     EXPECT_LT(behind, 70) << "the row is drawn light";
-    QList<QLabel*> texts{qobject_cast<QLabel*>(cell->findChild<QLabel*>())};
+    QList<QLabel*> texts{cell->findChild<QLabel*>()};
     if (auto* card = qobject_cast<ShowItemCell*>(cell))
         texts = {card->mainLbel(), card->tipLbel()};
     for (QLabel* text : texts) {
         ASSERT_TRUE(text);
         const QImage drawn = PixelChecks::grabOver(text);
-        int lightest = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                lightest = std::max(lightest, qGray(drawn.pixel(x, y)));
-        EXPECT_GT(lightest - behind, 80) << "\"" << text->text().toStdString() << "\" hardly stands out";
+        EXPECT_GT(PixelChecks::lightest(drawn) - behind, 80)
+            << "\"" << text->text().toStdString() << "\" hardly stands out";
     }
 }
 

@@ -7,35 +7,12 @@
 
 #include "categories/SelectIconViewController.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/TextField.h"
 
-#include <QWindow>
+#include <QPainter>
 
 using EditMode = NewItemFixture;
-
-namespace {
-
-int lightest(const QImage& image)
-{
-    int most = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            most = std::max(most, qGray(image.pixel(x, y)));
-    return most;
-}
-
-double lightShare(const QImage& image)
-{
-    long light = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            light += qGray(image.pixel(x, y)) > 180;
-    return double(light) / (double(image.width()) * image.height());
-}
-
-} // namespace
 
 TEST_P(EditMode, TheEditSwitchTradesTheChooserForTheCustomListAndBack)
 {
@@ -59,11 +36,7 @@ TEST_P(EditMode, TheEditSwitchTradesTheChooserForTheCustomListAndBack)
 
 TEST_P(EditMode, ACategoryMadeFromTheAddRowShowsInBothLists)
 {
-    openSelector();
-    const int addSection = chooser()->myTableView()->numberOfSections() - 1;
-    tapRow(chooser()->myTableView(), addSection, 0);
-    advance(1);
-    auto* editor = qobject_cast<EditCateScreen*>(selectorStack()->topViewController());
+    EditCateScreen* editor = openCategoryEditor();
     ASSERT_TRUE(editor) << "the add-category row pushes a category editor";
     EXPECT_TRUE(isTablet() ? bool(qobject_cast<EditCateController_ipad*>(editor))
                            : bool(qobject_cast<EditCateController*>(editor)));
@@ -103,31 +76,28 @@ TEST_P(EditMode, AReopenedSelectorShowsTheChooserOnPhonesAndTheLastListOnTablets
 // and back in the chooser the section headers read over what lies behind.
 TEST_P(EditMode, TheEditorAndItsPickerLeaveTheChoosersHeadersReadable)
 {
-    openSelector();
-    const int addSection = chooser()->myTableView()->numberOfSections() - 1;
-    tapRow(chooser()->myTableView(), addSection, 0);
-    advance(1);
-    auto* editor = qobject_cast<EditCateScreen*>(selectorStack()->topViewController());
+    EditCateScreen* editor = openCategoryEditor();
     ASSERT_TRUE(editor);
     QWidget* rows = editor->myTableView();
-    EXPECT_LT(lightShare(PixelChecks::grabOver(rows)), 0.02) << "the editor's rows are drawn light";
+    const auto light = [](QRgb c) { return qGray(c) > 180; };
+    EXPECT_LT(PixelChecks::shareWhere(PixelChecks::grabOver(rows), light), 0.02) << "the editor's rows are drawn light";
 
     if (!isTablet()) {
-        const QRect content(editor->view()->mapTo(window(), QPoint(0, 0)), editor->view()->size());
+        const QRect content = PixelChecks::areaIn(editor->view(), window());
         const QImage before = PixelChecks::grab(window(), content);
         tap(editor->iconBtn());
         advance(1);
         auto* picker = qobject_cast<SelectIconViewController*>(selectorStack()->topViewController());
         ASSERT_TRUE(picker);
-        EXPECT_EQ(QRect(picker->view()->mapTo(window(), QPoint(0, 0)), picker->view()->size()), content);
+        EXPECT_EQ(PixelChecks::areaIn(picker->view(), window()), content);
         // Where no icon lies, the picker shows the editor unchanged (the name
         // field's blinking cursor aside).
         QImage shown = PixelChecks::grab(window(), content);
         QImage was = before;
         platform::TextField* name = editor->headField();
-        QList<QRect> covered{QRect(name->mapTo(editor->view(), QPoint(0, 0)), name->size())};
+        QList<QRect> covered{PixelChecks::areaIn(name, editor->view())};
         for (platform::Button* icon : picker->iconButtons())
-            covered << QRect(icon->mapTo(picker->view(), QPoint(0, 0)), icon->size());
+            covered << PixelChecks::areaIn(icon, picker->view());
         for (QImage* image : {&shown, &was}) {
             QPainter painter(image);
             for (const QRect& place : covered)
@@ -154,7 +124,7 @@ TEST_P(EditMode, TheEditorAndItsPickerLeaveTheChoosersHeadersReadable)
         const QImage drawn = PixelChecks::grabOver(title);
         const int behind = qGray(drawn.pixel(drawn.width() - 3, drawn.height() / 2));
         EXPECT_LT(behind, 90) << title->text().toStdString() << " lies on a light band";
-        EXPECT_GT(lightest(drawn) - behind, 70)
+        EXPECT_GT(PixelChecks::lightest(drawn) - behind, 70)
             << title->text().toStdString() << " hardly stands out";
         ++checked;
     }

@@ -134,6 +134,16 @@ protected:
             tap(iphone->rootController()->addBtn);
         advance(1);
     }
+    // The selector opened and its add-category row tapped; the category
+    // editor that row pushed, or null.
+    EditCateScreen* openCategoryEditor()
+    {
+        openSelector();
+        const int addSection = chooser()->myTableView()->numberOfSections() - 1;
+        tapRow(chooser()->myTableView(), addSection, 0);
+        advance(1);
+        return qobject_cast<EditCateScreen*>(selectorStack()->topViewController());
+    }
 
     // The row whose shown name is name, in a chooser or the template chooser.
     static std::optional<platform::IndexPath> rowNamed(platform::TableView* table, const QString& name)

@@ -197,12 +197,7 @@ protected:
         return up.empty() ? "none" : up;
     }
 
-    static void tap(QWidget* widget)
-    {
-        ASSERT_TRUE(widget);
-        ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is not on screen";
-        WindowTaps::tapAt(widget, widget->rect().center());
-    }
+    static void tap(QWidget* widget) { WindowTaps::tap(widget); }
 
     static void type(platform::TextField* field, const QString& text)
     {

@@ -3,6 +3,7 @@
 // What a panel, menu, bubble or alert lets through, judged by pixels: grab
 // its area, change what lies beneath, grab again. A panel that blurs what is
 // under it may change softly; text showing through changes sharply.
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -21,11 +22,18 @@ inline QImage grab(QWidget* window, const QRect& area)
     return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The rectangle a widget covers, in the coordinates of `in`, one of its
+// ancestors.
+inline QRect areaIn(const QWidget* widget, const QWidget* in)
+{
+    return QRect(widget->mapTo(in, QPoint(0, 0)), widget->size());
+}
+
 // The area of a widget, in its window, as a person sees it drawn.
 inline QImage grabOver(const QWidget* widget)
 {
     QWidget* window = widget->window();
-    return grab(window, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+    return grab(window, areaIn(widget, window));
 }
 
 // The largest change between two grabs of one size that a blur of radius
@@ -87,21 +95,42 @@ inline ::testing::AssertionResult hidesChangesBeneath(QWidget* window, const QRe
                                          << " sharper than a blur, against " << tolerance << " allowed";
 }
 
+// How many of the image's pixels `test` holds for.
+inline long countWhere(const QImage& image, const std::function<bool(QRgb)>& test)
+{
+    long count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += test(image.pixel(x, y));
+    return count;
+}
+
+// The share of the image's pixels `test` holds for; not a number for an
+// empty image, which no bound accepts.
+inline double shareWhere(const QImage& image, const std::function<bool(QRgb)>& test)
+{
+    return double(countWhere(image, test)) / (double(image.width()) * image.height());
+}
+
+// The grey level of the image's lightest pixel; 0 for an empty image.
+inline int lightest(const QImage& image)
+{
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            most = std::max(most, qGray(image.pixel(x, y)));
+    return most;
+}
+
 // The share of the image's pixels within `tolerance` of colour.
 inline double shareOf(const QImage& image, QColor colour, int tolerance = 8)
 {
     if (image.isNull())
         return 0;
-    long near = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance &&
-                std::abs(c.blue() - colour.blue()) <= tolerance)
-                ++near;
-        }
-    }
-    return double(near) / (double(image.width()) * image.height());
+    return shareWhere(image, [&](QRgb c) {
+        return std::abs(qRed(c) - colour.red()) <= tolerance && std::abs(qGreen(c) - colour.green()) <= tolerance &&
+               std::abs(qBlue(c) - colour.blue()) <= tolerance;
+    });
 }
 
 } // namespace PixelChecks

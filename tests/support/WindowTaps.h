@@ -86,8 +86,22 @@ inline std::string whyUnreachable(const QWidget* control, QPoint point)
     return {};
 }
 
-inline bool reachable(const QWidget* control, QPoint point) { return whyUnreachable(control, point).empty(); }
-inline bool reachable(const QWidget* control) { return control && reachable(control, control->rect().center()); }
+// Whether a tap at point of the control would reach it; a failure names
+// what stands in the way.
+inline ::testing::AssertionResult reachable(const QWidget* control, QPoint point)
+{
+    const std::string why = whyUnreachable(control, point);
+    if (why.empty())
+        return ::testing::AssertionSuccess() << describe(control) << " is within reach";
+    return ::testing::AssertionFailure() << why;
+}
+// The same at the control's centre.
+inline ::testing::AssertionResult reachable(const QWidget* control)
+{
+    if (!control)
+        return ::testing::AssertionFailure() << "there is no control";
+    return reachable(control, control->rect().center());
+}
 
 // Presses and releases the left button at point of the control, through the
 // window, once nothing stands in the way.

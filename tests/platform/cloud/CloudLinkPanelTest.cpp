@@ -136,12 +136,11 @@ TEST(CloudLinkPanel, EveryControlIsReachableAndTheCardHidesWhatLiesBeneath)
         for (QWidget* control : std::initializer_list<QWidget*>{panel->addressField(), panel->accountField(),
                                                                 panel->passwordField(), panel->linkButton(),
                                                                 panel->cancelButton()})
-            EXPECT_TRUE(WindowTaps::reachable(control))
-                << WindowTaps::whyUnreachable(control, control->rect().center());
+            EXPECT_TRUE(WindowTaps::reachable(control));
         EXPECT_LE(panel->card()->width(), size.width() - 2 * platform::CloudLinkLook::Margin)
             << "the card keeps clear of the edges";
 
-        const QRect card(panel->card()->mapTo(&on.screen, QPoint(0, 0)), panel->card()->size());
+        const QRect card = PixelChecks::areaIn(panel->card(), &on.screen);
         EXPECT_GT(PixelChecks::shareOf(PixelChecks::grab(&on.screen, card), QColor(38, 38, 38)), 0.5)
             << "the card is drawn in the cells' grey";
         EXPECT_TRUE(PixelChecks::hidesChangesBeneath(&on.screen, on.screen.rect(), [&] {

@@ -1,10 +1,7 @@
 #include "platform/mail/MailProgram.h"
 
+#include "FakeDesktopOpener.h"
 #include "MailFixture.h"
-#include "ScopedEnvironment.h"
-
-#include <QDir>
-#include <QFile>
 
 using namespace platform;
 
@@ -28,47 +25,19 @@ void PrintTo(const QueryCase& c, std::ostream* out)
 class MailProgramTest : public MailFixture
 {
 protected:
-    void SetUp() override
-    {
-        MailFixture::SetUp();
-        environment.set("PATH", folder.file("bin").toUtf8());
-    }
-
     void installXdgMime(const QueryCase& c)
     {
-        installScript("xdg-mime", QString("#!/bin/sh\n"
-                                          "case \"$1 $2 $3\" in\n"
-                                          "  'query default message/rfc822') printf '%1' ;;\n"
-                                          "  'query default x-scheme-handler/mailto') printf '%2' ;;\n"
-                                          "esac\n"
-                                          "exit %3\n")
-                                      .arg(c.messageProgram, c.mailtoProgram)
-                                      .arg(c.exitCode));
+        desktop.installProgram("xdg-mime", QString("#!/bin/sh\n"
+                                                   "case \"$1 $2 $3\" in\n"
+                                                   "  'query default message/rfc822') printf '%1' ;;\n"
+                                                   "  'query default x-scheme-handler/mailto') printf '%2' ;;\n"
+                                                   "esac\n"
+                                                   "exit %3\n")
+                                               .arg(c.messageProgram, c.mailtoProgram)
+                                               .arg(c.exitCode));
     }
 
-    // An xdg-open that notes the file it was given, then runs the given lines.
-    void installXdgOpen(const QString& lines)
-    {
-        installScript("xdg-open", QString("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n%2\n").arg(openedNote(), lines));
-    }
-    QString openedNote() const { return folder.file("opened"); }
-    QString readOpenedNote() const
-    {
-        QFile note(openedNote());
-        return note.open(QIODevice::ReadOnly) ? QString::fromUtf8(note.readAll()) : QString();
-    }
-
-    void installScript(const QString& name, const QString& text)
-    {
-        QDir().mkpath(folder.file("bin"));
-        QFile script(folder.file("bin/" + name));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(text.toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    ScopedEnvironment environment;
+    FakeDesktopOpener desktop;
 };
 
 class MailProgramQueryTest : public MailProgramTest, public ::testing::WithParamInterface<QueryCase>
@@ -119,19 +88,19 @@ TEST_F(MailProgramTest, XdgOpenGetsTheFileAndItsAnswerCounts)
     // Answers are waited for long enough that a loaded machine still
     // sees the exit codes; the default wait comes back for the last cases.
     MailProgram::setAnswerWait(30000);
-    installXdgOpen("exit 0");
+    desktop.install("exit 0");
     EXPECT_TRUE(MailProgram::open(eml));
-    EXPECT_EQ(readOpenedNote(), eml);
+    EXPECT_EQ(desktop.asked(), eml);
 
     // What xdg-open says when no program takes the file.
-    installXdgOpen("echo 'xdg-open: no method available' >&2; exit 3");
+    desktop.install("echo 'xdg-open: no method available' >&2; exit 3");
     EXPECT_FALSE(MailProgram::open(eml));
 
     // Still running a moment later: it runs the mail program itself.
     MailProgram::setAnswerWait(1500);
-    installXdgOpen("/bin/sleep 5");
+    desktop.install("/bin/sleep 5");
     EXPECT_TRUE(MailProgram::open(eml));
 
-    QFile::remove(folder.file("bin/xdg-open"));
+    desktop.remove();
     EXPECT_FALSE(MailProgram::open(eml));
 }

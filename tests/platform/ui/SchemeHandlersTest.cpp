@@ -1,5 +1,6 @@
 #include "platform/ui/SchemeHandlers.h"
 
+#include "FakeDesktopOpener.h"
 #include "ScopedEnvironment.h"
 #include "TempDocuments.h"
 #include "UrlCatcher.h"
@@ -65,50 +66,29 @@ TEST_F(SchemeHandlersTest, TheAppsOwnEntryRegistersTheVelkinScheme)
 }
 
 // The desktop's opener as a script on a PATH of its own: it records the
-// URL it gets and ends with the given status.
+// URL it gets and ends with the status each case gives it.
 class DesktopOpenerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(home.file("bin"));
-        environment.set("PATH", home.file("bin").toUtf8());
         SchemeHandlers::setOpenFailedHandler([this](const QUrl& url) { failed << url; });
     }
     void TearDown() override { SchemeHandlers::setOpenFailedHandler({}); }
 
-    void installOpener(int status)
-    {
-        QFile script(home.file("bin/xdg-open"));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
-                         .arg(home.file("asked"))
-                         .arg(status)
-                         .toUtf8());
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    }
-
-    QString asked() const
-    {
-        QFile file(home.file("asked"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
     bool heardOfFailure() { return QTest::qWaitFor([this] { return !failed.isEmpty(); }, 5000); }
 
-    TempDocuments home;
-    ScopedEnvironment environment;
+    FakeDesktopOpener desktop;
     QList<QUrl> failed;
 };
 
 TEST_F(DesktopOpenerTest, AnAddressTheDesktopOpensIsHandedOverWithoutAWord)
 {
-    installOpener(0);
+    desktop.install("exit 0");
     const QUrl page("https://example.com/a?b=c d");
     EXPECT_TRUE(SchemeHandlers::openURL(page));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !asked().isEmpty(); }, 5000));
-    EXPECT_EQ(asked(), page.toString(QUrl::FullyEncoded));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !desktop.asked().isEmpty(); }, 5000));
+    EXPECT_EQ(desktop.asked(), page.toString(QUrl::FullyEncoded));
     // Time for the opener to end and be heard.
     QTest::qWait(300);
     EXPECT_TRUE(failed.isEmpty());
@@ -118,13 +98,13 @@ TEST_F(DesktopOpenerTest, TheFailureHandlerHearsWhenNoProgramOpensTheAddress)
 {
     const QUrl page("http://example.com/");
     // The opener finds no program for it; and no opener at all.
-    installOpener(3);
+    desktop.install("exit 3");
     SchemeHandlers::openURL(page);
     ASSERT_TRUE(heardOfFailure());
     EXPECT_EQ(failed, QList<QUrl>{page});
 
     failed.clear();
-    QFile::remove(home.file("bin/xdg-open"));
+    desktop.remove();
     SchemeHandlers::openURL(page);
     ASSERT_TRUE(heardOfFailure());
     EXPECT_EQ(failed, QList<QUrl>{page});
@@ -132,12 +112,12 @@ TEST_F(DesktopOpenerTest, TheFailureHandlerHearsWhenNoProgramOpensTheAddress)
 
 TEST_F(DesktopOpenerTest, AnInProcessHandlerTakesItsSchemeInsteadOfTheDesktop)
 {
-    installOpener(0);
+    desktop.install("exit 0");
     UrlCatcher catcher;
     SchemeHandlers::openURL(QUrl("http://example.com/"));
     QTest::qWait(100);
     EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl("http://example.com/")});
-    EXPECT_TRUE(asked().isEmpty());
+    EXPECT_TRUE(desktop.asked().isEmpty());
     EXPECT_TRUE(failed.isEmpty());
 }
 

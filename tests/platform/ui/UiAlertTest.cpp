@@ -359,7 +359,7 @@ TEST_F(UiAlertTest, BodiesHideTheTextBeneath)
         QCoreApplication::processEvents();
         for (QWidget* body : bodies) {
             // Inside the rounded corners.
-            const QRect area = QRect(body->mapTo(&window, QPoint(0, 0)), body->size()).adjusted(8, 8, -8, -8);
+            const QRect area = PixelChecks::areaIn(body, &window).adjusted(8, 8, -8, -8);
             EXPECT_TRUE(PixelChecks::hidesChangesBeneath(&window, area, [&] { write("PASSWORD %1 shown through"); }, 0));
             write("anna.k%1@example.com  Tr0ub4dor&3");
         }

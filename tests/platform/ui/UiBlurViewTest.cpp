@@ -30,7 +30,7 @@ struct BlurOverRows : ::testing::Test
         window.show();
     }
 
-    QRect panelArea() const { return QRect(blur->mapTo(&window, QPoint(0, 0)), blur->size()); }
+    QRect panelArea() const { return PixelChecks::areaIn(blur, &window); }
 
     void retext()
     {
