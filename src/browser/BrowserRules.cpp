@@ -2,15 +2,30 @@
 
 #include "platform/web/URLError.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
+
+namespace {
+
+// Whether an address needs "http://" in front: it has no scheme, or what
+// reads as its scheme is a host followed by a port number
+// ("bank.example:8080/login").
+bool lacksScheme(const QUrl& url, const QString& text)
+{
+    if (url.scheme().isEmpty())
+        return true;
+    static const QRegularExpression port(QStringLiteral("^\\d{1,5}(?:[/?#]|$)"));
+    return port.match(QStringView(text).mid(url.scheme().size() + 1)).hasMatch();
+}
+
+} // namespace
 
 namespace BrowserRules {
 
 std::optional<QUrl> addressFromText(const QString& text)
 {
     QUrl url(text);
-    // "host:port/path" reads as no URL at all until it has its scheme.
-    if (url.scheme().isEmpty() && !text.isEmpty())
+    if (!text.isEmpty() && lacksScheme(url, text))
         url = QUrl(QStringLiteral("http://") + text);
     if (!url.isValid() || url.isEmpty())
         return std::nullopt;
@@ -22,7 +37,7 @@ std::optional<QUrl> handedAddress(const QUrl& url)
     const QString text = url.toString();
     if (text.isEmpty())
         return std::nullopt;
-    if (!url.scheme().isEmpty())
+    if (!lacksScheme(url, text))
         return url;
     const QUrl prefixed(QStringLiteral("http://") + text);
     return prefixed.isValid() ? std::optional<QUrl>(prefixed) : std::nullopt;

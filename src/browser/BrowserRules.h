@@ -13,10 +13,11 @@ struct URLError;
 namespace BrowserRules {
 
 // The text of the address field read as an address: a text without a scheme
-// gets "http://" in front. None when it does not read as an address.
+// gets "http://" in front, and so does "host:port/path", whose host would
+// read as a scheme. None when it does not read as an address.
 std::optional<QUrl> addressFromText(const QString& text);
 // An address handed to the next showing: none for an empty one, "http://"
-// in front of one without a scheme.
+// in front of one without a scheme or of "host:port/path".
 std::optional<QUrl> handedAddress(const QUrl& url);
 // Only the blank page is never loaded.
 bool shouldStartLoad(const QUrl& request);

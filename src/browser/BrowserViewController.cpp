@@ -102,6 +102,8 @@ void BrowserViewController::dismiss()
 void BrowserViewController::webViewMade(platform::WebView* webView)
 {
     auto* pan = new platform::PanGestureRecognizer(webView);
+    // A mouse drag selects text or scrolls the page; only a finger swipes.
+    pan->setAllowedTouchTypes(platform::GestureRecognizer::TouchType::Direct);
     connect(pan, &platform::GestureRecognizer::recognized, this, &BrowserViewController::webView_pan);
 }
 

@@ -18,7 +18,7 @@ class TextField;
 // The phone browser: one screen that the root screen slides in over the tab
 // screens, with the address field and a close button above the page and
 // the toolbar below it. Its bookmark, fill and mail screens come up over the
-// whole app; a swipe across the page goes back or forward.
+// whole app; a finger's swipe across the page goes back or forward.
 class BrowserViewController : public BrowserScreen, public BrowserPresenter
 {
     Q_OBJECT
@@ -50,7 +50,7 @@ public:
 
     // The close control: ends editing, drops the pending fills and slides out.
     void dismiss();
-    // A swipe across the page ended: back when it went right, else forward.
+    // A finger's swipe across the page ended: back when it went right, else forward.
     void webView_pan(platform::GestureRecognizer* recognizer);
 
     void viewDidLoad() override;

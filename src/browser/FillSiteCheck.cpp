@@ -10,12 +10,7 @@ namespace {
 
 QString siteOfText(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    QString site = SiteDomain::of(BrowserRules::addressFromText(trimmed).value_or(QUrl()));
-    // "bank.example:8080/login" reads with "bank.example" as its scheme.
-    if (site.isEmpty() && !trimmed.contains(QStringLiteral("://")))
-        site = SiteDomain::of(QUrl(QStringLiteral("http://") + trimmed));
-    return site;
+    return SiteDomain::of(BrowserRules::addressFromText(text.trimmed()).value_or(QUrl()));
 }
 
 // How the question names the page's site.

@@ -62,7 +62,7 @@ bool GestureRecognizer::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         // Mouse events made from touches are seen as touches.
         if (mouse->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen
-            || isRepeat(event, mouse->globalPosition()))
+            || !m_allowedTouchTypes.testFlag(TouchType::Pointer) || isRepeat(event, mouse->globalPosition()))
             return false;
         const QPointF location = inView(mouse->position());
         const auto time = static_cast<qint64>(mouse->timestamp());
@@ -81,7 +81,8 @@ bool GestureRecognizer::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd: {
         auto* touch = static_cast<QTouchEvent*>(event);
-        if (touch->points().isEmpty() || isRepeat(event, touch->points().first().globalPosition()))
+        if (!m_allowedTouchTypes.testFlag(TouchType::Direct) || touch->points().isEmpty()
+            || isRepeat(event, touch->points().first().globalPosition()))
             return false;
         const QPointF location = inView(touch->points().first().position());
         const auto time = static_cast<qint64>(touch->timestamp());
@@ -94,7 +95,7 @@ bool GestureRecognizer::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     case QEvent::TouchCancel:
-        if (!isRepeat(event, {}))
+        if (m_allowedTouchTypes.testFlag(TouchType::Direct) && !isRepeat(event, {}))
             pointerCancelled();
         return false;
     default:

@@ -37,6 +37,13 @@ public:
     bool cancelsTouchesInView() const { return m_cancelsTouchesInView; }
     void setCancelsTouchesInView(bool cancels) { m_cancelsTouchesInView = cancels; }
 
+    // What the gesture is made with: a finger on the screen (Direct) or a
+    // mouse (Pointer). Both unless set.
+    enum class TouchType { Direct = 0x1, Pointer = 0x2 };
+    Q_DECLARE_FLAGS(TouchTypes, TouchType)
+    TouchTypes allowedTouchTypes() const { return m_allowedTouchTypes; }
+    void setAllowedTouchTypes(TouchTypes types) { m_allowedTouchTypes = types; }
+
 signals:
     // The gesture began, changed, ended or was cancelled: see state().
     void recognized(platform::GestureRecognizer* recognizer);
@@ -64,11 +71,14 @@ private:
     State m_state = State::Possible;
     QPointF m_location;
     bool m_cancelsTouchesInView = false;
+    TouchTypes m_allowedTouchTypes = TouchTypes(TouchType::Direct) | TouchType::Pointer;
     // The last event seen: an event a child leaves to its parent passes the
     // filter again, as a copy.
     int m_lastType = 0;
     quint64 m_lastTime = 0;
     QPoint m_lastGlobalPosition;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(GestureRecognizer::TouchTypes)
 
 } // namespace platform

@@ -15,6 +15,8 @@ WebPage::WebPage(QWebEngineProfile* profile, NavigationQuestion question, QObjec
     // Addresses of other programs (mailto:, custom schemes) fail as
     // unsupported instead of starting those programs.
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    // A script opens a window only on the person's click, never by itself.
+    settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
 }
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
@@ -50,6 +51,10 @@ WebView::WebView(QWidget* parent, QWebEngineProfile* profile)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_engineView);
 
+    // The view is the page's only window: a link or a script that asks for
+    // another loads its address here.
+    connect(m_page, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest& request) { openRequestedWindow(request.requestedUrl()); });
     connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
             engineStarted(info.url());
@@ -71,7 +76,20 @@ void WebView::loadRequest(const QUrl& url)
         tellFailure(URLError::BadURL, url);
         return;
     }
-    if (!shouldStart(url, WebViewNavigationType::Other))
+    load(url, WebViewNavigationType::Other);
+}
+
+void WebView::openRequestedWindow(const QUrl& url)
+{
+    // A window opened without an address is one a script writes into
+    // itself: there is nothing to load here.
+    if (!url.isEmpty() && url.isValid())
+        load(url, WebViewNavigationType::LinkClicked);
+}
+
+void WebView::load(const QUrl& url, WebViewNavigationType type)
+{
+    if (!shouldStart(url, type))
         return;
     if (!engineLoads(url)) {
         tellFailure(URLError::UnsupportedURL, url);
@@ -89,16 +107,19 @@ void WebView::loadRequest(const QUrl& url)
     m_page->load(url);
 }
 
+// Straight to the neighbouring entry: the engine's own Back passes over a
+// page that went on without a click (a login a script sent), and with no
+// other page before it does nothing while canGoBack() still says yes.
 void WebView::goBack()
 {
     if (canGoBack())
-        m_page->triggerAction(QWebEnginePage::Back);
+        m_page->history()->goToItem(m_page->history()->backItem());
 }
 
 void WebView::goForward()
 {
     if (canGoForward())
-        m_page->triggerAction(QWebEnginePage::Forward);
+        m_page->history()->goToItem(m_page->history()->forwardItem());
 }
 
 void WebView::reload()

@@ -25,7 +25,9 @@ class WebViewPrintFormatter;
 // The web engine starts with the first web view made in the process, not
 // before. Loads of the main frame are told to the delegate in order, one
 // start and then one finish or failure each; the view shows no context menu
-// of its own.
+// of its own. It is its page's only window: a link or a script of the page
+// that asks for a new window loads the address in this view instead, asking
+// the delegate as for a clicked link; a script opens one only on a click.
 class WebView : public QWidget
 {
     Q_OBJECT
@@ -84,6 +86,8 @@ public:
     QWebEngineView* engineView() const { return m_engineView; }
 
 private:
+    void load(const QUrl& url, WebViewNavigationType type);
+    void openRequestedWindow(const QUrl& url);
     bool shouldStart(const QUrl& url, WebViewNavigationType type);
     bool navigationAsked(const QUrl& url, int engineType, bool isMainFrame);
     void engineStarted(const QUrl& url);
