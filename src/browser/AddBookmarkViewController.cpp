@@ -120,6 +120,16 @@ void AddBookmarkViewController::saveAction()
     cancelAction();
 }
 
+void AddBookmarkViewController::textFieldDidBeginEditing(platform::TextField* textField)
+{
+    BookmarkForm::showEditing(textField);
+}
+
+void AddBookmarkViewController::textFieldDidEndEditing(platform::TextField* textField)
+{
+    BookmarkForm::showEditing(textField);
+}
+
 bool AddBookmarkViewController::textFieldShouldReturn(platform::TextField* textField)
 {
     textField->resignFirstResponder();

@@ -51,6 +51,8 @@ public:
                                                              const platform::IndexPath& indexPath) override;
     // No space below the two rows, so they fit the tablet's popover whole.
     int tableView_heightForFooterInSection(platform::TableView* tableView, int section) override;
+    void textFieldDidBeginEditing(platform::TextField* textField) override;
+    void textFieldDidEndEditing(platform::TextField* textField) override;
     bool textFieldShouldReturn(platform::TextField* textField) override;
 
 protected:

@@ -12,6 +12,15 @@ namespace {
 constexpr int kPictureSize = 24;
 constexpr int kGripSize = 30;
 
+// The see-through row colour as it looks over the list's background: a row
+// dragged over another hides it.
+QColor over(const QColor& top, const QColor& bottom)
+{
+    const double a = top.alphaF();
+    const auto mix = [a](int t, int b) { return int(t * a + b * (1 - a) + 0.5); };
+    return QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()), mix(top.blue(), bottom.blue()));
+}
+
 } // namespace
 
 BookmarkCell* BookmarkCell::dequeueOrMake(platform::TableView* tableView, const Theme& theme)
@@ -30,7 +39,7 @@ BookmarkCell::BookmarkCell(const Theme& theme, QWidget* parent)
     m_picture->setHighlightedImage(platform::Image::named(QStringLiteral("Orvenet.bundle/images/BookmarkSelected.png")));
     m_nameLabel->setFont(theme.m_LightFont());
     m_nameLabel->setStyleSheet(QStringLiteral("color: white; background: transparent"));
-    setBackgroundColor(theme.cellColor());
+    setBackgroundColor(over(theme.cellColor(), theme.appBgColor()));
     setSelectedBackgroundView(platform::Color::filledView(nullptr, theme.cellColor_sel()));
 }
 
@@ -60,8 +69,6 @@ void BookmarkCell::layoutSubviews()
     const int height = contentView()->height();
     m_picture->setGeometry(10, (height - kPictureSize) / 2, kPictureSize, kPictureSize);
     m_nameLabel->setGeometry(10 + kPictureSize + 10, 0, qMax(0, contentView()->width() - kPictureSize - 30), height);
-    if (isEditing() && reorderControl()) {
-        const QRect grip = reorderControl()->geometry();
-        reorderControl()->setGeometry(grip.x(), grip.y(), kGripSize, kGripSize);
-    }
+    if (isEditing() && reorderControl())
+        reorderControl()->setGeometry(reorderControl()->x(), (rect().height() - kGripSize) / 2, kGripSize, kGripSize);
 }

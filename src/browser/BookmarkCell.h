@@ -10,8 +10,9 @@ class ImageView;
 class TableView;
 }
 
-// A row of the bookmark list: the bookmark picture and the name. In edit
-// mode its reorder grip shows "stor.png".
+// A row of the bookmark list: the bookmark picture and the name, on the
+// row colour laid solid over the list's background. In edit mode its
+// reorder grip shows "stor.png", at the row's middle.
 class BookmarkCell : public platform::TableViewCell
 {
     Q_OBJECT

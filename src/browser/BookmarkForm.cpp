@@ -34,8 +34,12 @@ platform::TextField* makeField(const Theme& theme)
     field->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     field->setFrame(false);
-    FieldClearButton::show(field);
     return field;
+}
+
+void showEditing(platform::TextField* field)
+{
+    FieldClearButton::show(field, field->isFirstResponder());
 }
 
 platform::TableViewCell* makeRow(const Theme& theme, const char* reuseIdentifier, QWidget* content)

@@ -19,6 +19,9 @@ constexpr int headerHeight = 10;
 platform::TableView* makeTable(const Theme& theme, QWidget* parent);
 // A field in white light type that ends with Done and clears with "field_delete.png".
 platform::TextField* makeField(const Theme& theme);
+// Shows the field's clear button while, and only while, it is being edited;
+// the forms call it as their fields begin and end editing.
+void showEditing(platform::TextField* field);
 // A row that cannot be selected and holds content stretched to its width.
 platform::TableViewCell* makeRow(const Theme& theme, const char* reuseIdentifier, QWidget* content);
 // Keeps the two rows in root, hidden until the table shows them.

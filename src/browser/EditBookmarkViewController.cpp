@@ -101,6 +101,16 @@ void EditBookmarkViewController::cancel()
         navigation->popViewController(true);
 }
 
+void EditBookmarkViewController::textFieldDidBeginEditing(platform::TextField* textField)
+{
+    BookmarkForm::showEditing(textField);
+}
+
+void EditBookmarkViewController::textFieldDidEndEditing(platform::TextField* textField)
+{
+    BookmarkForm::showEditing(textField);
+}
+
 bool EditBookmarkViewController::textFieldShouldReturn(platform::TextField* textField)
 {
     textField->resignFirstResponder();

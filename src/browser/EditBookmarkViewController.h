@@ -45,6 +45,8 @@ public:
     int tableView_numberOfRowsInSection(platform::TableView* tableView, int section) override;
     platform::TableViewCell* tableView_cellForRowAtIndexPath(platform::TableView* tableView,
                                                              const platform::IndexPath& indexPath) override;
+    void textFieldDidBeginEditing(platform::TextField* textField) override;
+    void textFieldDidEndEditing(platform::TextField* textField) override;
     bool textFieldShouldReturn(platform::TextField* textField) override;
 
 protected:

@@ -136,10 +136,13 @@ platform::TableViewCell* FillLogItemController::tableView_cellForRowAtIndexPath(
     const FillSections::Section& section = m_cateArray.at(indexPath.section);
     const std::shared_ptr<Logitem>& item = section.items.at(size_t(indexPath.row));
     ShowItemCell* cell = ShowItemCell::dequeueOrMake(tableView);
-    cell->mainLbel()->setText(m_sections.title(item));
-    cell->tipLbel()->setText(m_sections.secondLine(item));
-    cell->iconImagV()->setImage(platform::Image::named(m_sections.iconName(item)));
     cell->setFlag(true);
+    cell->mainLbel()->setText(m_sections.title(item));
+    // A value wider than the row ends with an ellipsis, not mid-letter.
+    QLabel* secondLine = cell->tipLbel();
+    secondLine->setText(secondLine->fontMetrics().elidedText(m_sections.secondLine(item), Qt::ElideRight,
+                                                             secondLine->contentsRect().width()));
+    cell->iconImagV()->setImage(platform::Image::named(m_sections.iconName(item)));
     cell->cellBtn()->show();
     cell->cellBtn()->disconnect(this);
     platform::Button* button = cell->cellBtn();

@@ -19,6 +19,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QToolButton>
 
 namespace {
 
@@ -260,6 +261,68 @@ TEST_P(BookmarksTest, AnEditedAddressThatDoesNotParseLeavesTheBookmarkWithoutOne
     ASSERT_EQ(after.size(), 1);
     EXPECT_EQ(after[0].name, "One");
     EXPECT_TRUE(after[0].url.isEmpty());
+}
+
+TEST_P(BookmarksTest, InEditModeGripsSitMidRowAndADraggedRowHidesTheRowsItPasses)
+{
+    BookmarkStore(store->defaults()).write({{"One", QUrl("http://127.0.0.1/1")}, {"Two", QUrl("http://127.0.0.1/2")},
+                                            {"Three", QUrl("http://127.0.0.1/3")}});
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    platform::TableView* table = list->table();
+    WindowTaps::tap(barOf(list)->rightButton()); // Edit
+    for (int row = 0; row < 3; ++row) {
+        platform::TableViewCell* cell = table->cellForRowAtIndexPath({0, row});
+        const QRect grip(cell->reorderControl()->mapTo(cell, QPoint(0, 0)), cell->reorderControl()->size());
+        EXPECT_NEAR(grip.center().y(), cell->rect().center().y(), 1) << "row " << row;
+    }
+
+    // One is held by its grip over Two.
+    platform::TableViewCell* dragged = table->cellForRowAtIndexPath({0, 0});
+    auto* beneath = static_cast<BookmarkCell*>(table->cellForRowAtIndexPath({0, 1}));
+    platform::ImageView* grip = dragged->reorderControl();
+    QWindow* handle = window->windowHandle();
+    const QPoint start = grip->mapTo(window.get(), grip->rect().center());
+    QTest::mousePress(handle, Qt::LeftButton, {}, start);
+    QTest::mouseMove(handle, start + QPoint(0, dragged->height() / 2));
+    QTest::mouseMove(handle, start + QPoint(0, dragged->height()));
+    processEvents();
+    const QRect over = PixelChecks::areaIn(dragged, window.get()).intersected(PixelChecks::areaIn(beneath, window.get()));
+    ASSERT_GT(over.height(), dragged->height() / 2);
+    EXPECT_TRUE(PixelChecks::hidesChangesBeneath(window.get(), over, [&] {
+        beneath->nameLabel()->setText("WWWWWWWWWWWWWW");
+        processEvents();
+    }));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, start + QPoint(0, dragged->height()));
+}
+
+TEST_P(BookmarksTest, TheEditFormShowsAClearButtonOnlyOnTheFieldBeingEdited)
+{
+    BookmarkStore(store->defaults()).write({{"One", QUrl("http://127.0.0.1/1")}});
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    WindowTaps::tap(barOf(list)->rightButton());
+    tapRow(list->table(), 0, 0);
+    auto* form = shown<EditBookmarkViewController>();
+    ASSERT_TRUE(form);
+    const auto clearShown = [](platform::TextField* field) {
+        for (QToolButton* button : field->findChildren<QToolButton*>())
+            if (button->isVisible())
+                return true;
+        return false;
+    };
+    const auto shownOn = [&] {
+        return QStringList{clearShown(form->nameTextField()) ? "name" : "", clearShown(form->urlTextField()) ? "url" : ""}
+            .join(' ')
+            .trimmed();
+    };
+    EXPECT_EQ(shownOn(), QString());
+    WindowTaps::tap(form->nameTextField());
+    processEvents();
+    EXPECT_EQ(shownOn(), QString("name"));
+    WindowTaps::tap(form->urlTextField());
+    processEvents();
+    EXPECT_EQ(shownOn(), QString("url"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, BookmarksTest,

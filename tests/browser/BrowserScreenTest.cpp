@@ -121,6 +121,29 @@ TEST_P(BrowserScreenTest, FillPickerListsThreeSectionsWithoutSecretsAndAPickFill
         EXPECT_EQ(phone->presentedViewController(), nullptr);
 }
 
+TEST_P(BrowserScreenTest, APickerRowsSecondLineTooLongForItEndsWithAnEllipsis)
+{
+    const QString login = "a.rather.long.login.name.for.one.row@mail.example.org";
+    addItem(website, "Long", {{"Login", login}});
+    addItem(website, "Short", {{"Login", "sam"}});
+    page->initWeb();
+    tap(page->controls().fill);
+    processEvents();
+    auto* picker = window->findChild<FillLogItemController*>();
+    ASSERT_TRUE(picker);
+    platform::TableView* table = picker->myTableView();
+    const auto secondLine = [&](int row) {
+        auto* cell = qobject_cast<ShowItemCell*>(table->cellForRowAtIndexPath({0, row}));
+        return cell ? cell->tipLbel() : nullptr;
+    };
+    QLabel* longLine = secondLine(rowNamed<ShowItemCell>(table, "Long")->row);
+    ASSERT_TRUE(longLine);
+    EXPECT_TRUE(longLine->text().endsWith(QChar(0x2026))) << longLine->text().toStdString();
+    EXPECT_TRUE(login.startsWith(longLine->text().chopped(1)));
+    EXPECT_LE(longLine->fontMetrics().horizontalAdvance(longLine->text()), longLine->contentsRect().width());
+    EXPECT_EQ(secondLine(rowNamed<ShowItemCell>(table, "Short")->row)->text(), "sam");
+}
+
 TEST_P(BrowserScreenTest, TheReloadButtonGivesWayToTheClearButtonWhileTheAddressIsEdited)
 {
     server.setPage("/a", html("Page A", ""));
