@@ -1,14 +1,98 @@
 #include "platform/ui/TextField.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QChildEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QToolButton>
 
 namespace platform {
 
 TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
 {
+}
+
+TextField::~TextField()
+{
+    delete m_rightView;
+}
+
+void TextField::setRightView(QWidget* view)
+{
+    if (view == m_rightView)
+        return;
+    delete m_rightView;
+    m_rightView = view;
+    placeRightView();
+}
+
+void TextField::setRightViewMode(ViewMode mode)
+{
+    m_rightViewMode = mode;
+    placeRightView();
+}
+
+// Keeps the right view beside the field in its parent, just above the field
+// in the stacking order, and shown as its mode and the editing say.
+void TextField::placeRightView()
+{
+    if (!m_rightView)
+        return;
+    QWidget* parent = parentWidget();
+    if (m_rightView->parentWidget() != parent)
+        m_rightView->setParent(parent);
+    if (!parent)
+        return;
+    const QObjectList siblings = parent->children();
+    QWidget* above = nullptr;
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size() && !above; ++i) {
+        auto* sibling = qobject_cast<QWidget*>(siblings.at(i));
+        if (sibling && sibling != m_rightView)
+            above = sibling;
+    }
+    if (above)
+        m_rightView->stackUnder(above);
+    else
+        m_rightView->raise();
+
+    const QRect field = geometry();
+    m_rightView->move(field.right() + 1 - m_rightView->width(),
+                      field.y() + (field.height() - m_rightView->height()) / 2);
+    const bool wanted = m_rightViewMode == ViewMode::Always
+                        || (m_rightViewMode == ViewMode::WhileEditing && m_firstResponder)
+                        || (m_rightViewMode == ViewMode::UnlessEditing && !m_firstResponder);
+    const bool shown = wanted && !isHidden();
+    m_rightView->setVisible(shown);
+    QMargins margins = textMargins();
+    margins.setRight(shown ? m_rightView->width() : 0);
+    setTextMargins(margins);
+}
+
+bool TextField::event(QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    }
+    const bool handled = QLineEdit::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+    case QEvent::ZOrderChange:
+        placeRightView();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void TextField::setPlaceholderColor(const QColor& color)
@@ -62,6 +146,7 @@ void TextField::beganEditing()
     if (m_firstResponder)
         return;
     m_firstResponder = true;
+    placeRightView();
     if (m_delegate)
         m_delegate->textFieldDidBeginEditing(this);
 }
@@ -73,6 +158,7 @@ void TextField::endedEditing()
     m_firstResponder = false;
     // A field not being edited shows the start of its text.
     setCursorPosition(0);
+    placeRightView();
     if (m_delegate)
         m_delegate->textFieldDidEndEditing(this);
 }
@@ -96,6 +182,37 @@ void TextField::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         endedEditing();
+}
+
+// A press on the clear button focuses the field first, and a field that
+// starts editing may be scrolled into view, taking the button from under the
+// pointer before the release. A press and release at one place clear the
+// field all the same.
+bool TextField::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* button = qobject_cast<QToolButton*>(watched);
+    const QAction* action = button ? button->defaultAction() : nullptr;
+    if (!action || action->objectName() != QLatin1String("_q_qlineeditclearaction"))
+        return QLineEdit::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_clearPressAt = static_cast<QMouseEvent*>(event)->globalPosition();
+        return true;
+    case QEvent::MouseMove:
+        return m_clearPressAt.has_value();
+    case QEvent::MouseButtonRelease: {
+        if (!m_clearPressAt)
+            return false;
+        const QPointF moved = static_cast<QMouseEvent*>(event)->globalPosition() - *m_clearPressAt;
+        m_clearPressAt.reset();
+        if (moved.manhattanLength() <= QApplication::startDragDistance())
+            button->click();
+        return true;
+    }
+    default:
+        return QLineEdit::eventFilter(watched, event);
+    }
 }
 
 std::pair<TextRange, QString> TextField::editBetween(const QString& before, const QString& after)
