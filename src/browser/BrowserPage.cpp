@@ -46,6 +46,9 @@ BrowserPage::BrowserPage(BrowserContext& context, BrowserPresenter& presenter, p
     stopReload->resize(26, 30);
     stopReload->setImage(platform::Image::named(QStringLiteral("reload.png")));
     stopReload->setImage(platform::Image::named(QStringLiteral("reload.png")), platform::Button::State::Highlighted);
+    // A press on it reloads or stops and leaves the address as it was.
+    address->setRightView(stopReload);
+    address->setRightViewMode(platform::TextField::ViewMode::UnlessEditing);
 
     showAddressEditing();
 
@@ -276,11 +279,7 @@ void BrowserPage::showAddressEditing()
 {
     // While the address is edited its clear button takes the place of the
     // reload-or-stop button.
-    platform::TextField* address = m_controls.address;
-    const bool editing = address->isFirstResponder();
-    address->setClearButtonEnabled(editing);
-    m_controls.stopReload->setVisible(!editing);
-    address->setTextMargins(0, 0, editing ? 0 : m_controls.stopReload->width(), 0);
+    m_controls.address->setClearButtonEnabled(m_controls.address->isFirstResponder());
 }
 
 void BrowserPage::textFieldDidBeginEditing(platform::TextField*)

@@ -35,7 +35,7 @@ void BrowserViewController::loadView()
     closeBtn = BrowserControls::barButton(QStringLiteral("web_close.png"), QStringLiteral("closeBtn"), naviView);
     goField = new platform::TextField(naviView);
     goField->setObjectName(QStringLiteral("goField"));
-    stopReloadButton = new platform::Button(goField);
+    stopReloadButton = new platform::Button;
     stopReloadButton->setObjectName(QStringLiteral("stopReloadButton"));
 
     m_webHolder = platform::Color::filledView(root, platform::Color::white());
@@ -80,7 +80,6 @@ void BrowserViewController::layOut()
     naviView->setGeometry(0, 0, size.width(), kPhoneBarHeight);
     closeBtn->setGeometry(0, 0, kPhoneBarHeight, kPhoneBarHeight);
     goField->setGeometry(kPhoneBarHeight, (kPhoneBarHeight - kPhoneFieldHeight) / 2, size.width() - kPhoneBarHeight - 8, kPhoneFieldHeight);
-    stopReloadButton->move(goField->width() - stopReloadButton->width(), 0);
     m_webHolder->setGeometry(0, kPhoneBarHeight, size.width(), size.height() - 2 * kPhoneBarHeight);
     m_toolbar->setGeometry(0, size.height() - kPhoneBarHeight, size.width(), kPhoneBarHeight);
     const QList<platform::Button*> tools{backWebBtn, forwardWebBtn, bookmarkBtn, editFillBtn, actionBtn};

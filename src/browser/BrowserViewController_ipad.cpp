@@ -74,7 +74,7 @@ void BrowserViewController_ipad::loadView()
     webTextFiled = new platform::TextField(naviView);
     webTextFiled->setObjectName(QStringLiteral("webTextFiled"));
     webTextFiled->setFrame(false);
-    stopReloadButton = new platform::Button(webTextFiled);
+    stopReloadButton = new platform::Button;
     stopReloadButton->setObjectName(QStringLiteral("stopReloadButton"));
     fillItemBtn = BrowserControls::barButton(QStringLiteral("web_fill.png"), QStringLiteral("fillItemBtn"), naviView);
     editBookMarkBtn = BrowserControls::barButton(QStringLiteral("web_bookmarks.png"), QStringLiteral("editBookMarkBtn"), naviView);
@@ -113,8 +113,6 @@ void BrowserViewController_ipad::adjustView_dirt(bool landscape)
     actionBtn->setGeometry(layout.action, kButtonTop, kButtonSize, kButtonSize);
     webImageV->setGeometry(layout.imageX, kFieldTop, layout.imageWidth, kTabletFieldHeight);
     webTextFiled->setGeometry(layout.fieldX, kFieldTop, layout.fieldWidth, kTabletFieldHeight);
-    stopReloadButton->resize(26, 30);
-    stopReloadButton->move(webTextFiled->width() - stopReloadButton->width(), 0);
     if (const auto shown = firstVisiblePanel())
         present(*shown);
 }

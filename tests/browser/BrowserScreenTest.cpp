@@ -144,6 +144,33 @@ TEST_P(BrowserScreenTest, APickerRowsSecondLineTooLongForItEndsWithAnEllipsis)
     EXPECT_EQ(secondLine(rowNamed<ShowItemCell>(table, "Short")->row)->text(), "sam");
 }
 
+TEST_P(BrowserScreenTest, TheReloadOrStopButtonTakesItsTapAndLeavesTheAddressAsItWas)
+{
+    server.setPage("/a", html("Page A", ""));
+    server.hold("/slow");
+    page->initWeb();
+    ASSERT_TRUE(open(server.url("/a")));
+    platform::TextField* field = page->controls().address;
+    platform::Button* button = page->controls().stopReload;
+    WindowTaps::tap(page->webView()); // the empty browser's field gives way to the page
+    processEvents();
+    ASSERT_FALSE(field->isFirstResponder());
+
+    tap(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits("/a") == 2; }, kPageTimeout)) << "reloaded";
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_TRUE(WindowTaps::reachable(button));
+
+    page->loadURL(server.url("/slow"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits("/slow") == 1 && page->webView()->isLoading(); },
+                                kPageTimeout));
+    processEvents();
+    tap(button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page->webView()->isLoading(); }, 2000)) << "stopped";
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_EQ(server.hits("/a"), 2);
+}
+
 TEST_P(BrowserScreenTest, TheReloadButtonGivesWayToTheClearButtonWhileTheAddressIsEdited)
 {
     server.setPage("/a", html("Page A", ""));
