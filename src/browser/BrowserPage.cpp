@@ -6,6 +6,7 @@
 #include "browser/FillSiteCheck.h"
 #include "browser/SiteDomain.h"
 #include "browser/LinkHitTest.h"
+#include "browser/PanelFocus.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
@@ -152,7 +153,14 @@ void BrowserPage::fillLogitemBtn()
     m_presenter.willAct(BrowserPresenter::Action::Fill);
     auto* picker = new FillLogItemController(m_context);
     picker->setDelegate(this);
-    m_presenter.showPanel(BrowserPresenter::Panel::Fill, new platform::NavigationController(picker));
+    showPanel(BrowserPresenter::Panel::Fill, picker);
+}
+
+void BrowserPage::showPanel(BrowserPresenter::Panel panel, platform::ViewController* screen)
+{
+    auto* stack = new platform::NavigationController(screen);
+    new PanelFocus(stack->view());
+    m_presenter.showPanel(panel, stack);
 }
 
 void BrowserPage::saveFillLogItem_indexMode(const std::shared_ptr<Logitem>& item, qint64 indexMode)

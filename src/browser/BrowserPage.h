@@ -150,6 +150,9 @@ signals:
 private:
     enum class Sheet { Action, LongPress };
 
+    // Shows screen in a navigation stack of its own as that panel; the
+    // keyboard goes back to where it was once the panel closes.
+    void showPanel(BrowserPresenter::Panel panel, platform::ViewController* screen);
     void scheduleRefresh();
     void showAddressEditing();
     void scheduleLocationRefresh();

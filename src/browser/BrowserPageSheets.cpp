@@ -10,7 +10,6 @@
 #include "platform/mail/MailComposeViewController.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/Pasteboard.h"
 #include "platform/ui/SchemeHandlers.h"
 #include "platform/ui/TextField.h"
@@ -141,7 +140,7 @@ void BrowserPage::addBookmark(const QString& title)
     auto* form = new AddBookmarkViewController(m_context.screens);
     form->setBookmark_url(title, url().value_or(QUrl()));
     form->setDelegate(this);
-    m_presenter.showPanel(BrowserPresenter::Panel::AddBookmark, new platform::NavigationController(form));
+    showPanel(BrowserPresenter::Panel::AddBookmark, form);
 }
 
 void BrowserPage::viewBookmark()
@@ -153,7 +152,7 @@ void BrowserPage::viewBookmark()
     auto* list = new ViewBookmarkViewController(m_context.screens);
     list->setDelegate(this);
     list->setBookmark_url(pageTitle(), url().value_or(QUrl()));
-    m_presenter.showPanel(BrowserPresenter::Panel::Bookmarks, new platform::NavigationController(list));
+    showPanel(BrowserPresenter::Panel::Bookmarks, list);
 }
 
 void BrowserPage::openThisURL(const QUrl& url)

@@ -82,6 +82,23 @@ TEST_P(BrowserLockTest, TheLockClosesThePrintPanel)
     EXPECT_EQ(page->webView()->url(), server.url("/doc"));
 }
 
+// The panel opens below the action button, which on the tablet sits at the
+// window's right edge.
+TEST_P(BrowserLockTest, ThePrintPanelOpensWholeOnTheScreen)
+{
+    platform::ActionSheet* sheet = openActionSheet("<p>print me</p>");
+    ASSERT_TRUE(sheet);
+    pressSheetButton(sheet, "Print");
+    ASSERT_TRUE(page->printInteraction());
+    QPrintDialog* panel = page->printInteraction()->panel();
+    ASSERT_TRUE(panel && panel->isVisible());
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect shown = panel->geometry();
+    EXPECT_TRUE(screen.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                        << shown.height() << " on " << screen.width() << "x" << screen.height();
+    phone ? phone->dissPrint() : tablet->closeDown();
+}
+
 TEST_P(BrowserLockTest, TabletCloseDownEndsEditingAndClosesOnlyTheFirstOpenPopover)
 {
     if (!isTablet())

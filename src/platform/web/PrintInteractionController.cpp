@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -22,6 +23,17 @@ QPrinter::DuplexMode duplexMode(PrintInfo::Duplex duplex)
         break;
     }
     return QPrinter::DuplexNone;
+}
+
+// Where a panel of that size opens below a control: at the control, moved
+// only as far as it takes to lie whole on the screen.
+QPoint placeBeside(QPoint at, QSize size, const QScreen* screen)
+{
+    if (!screen)
+        return at;
+    const QRect room = screen->availableGeometry();
+    return {qBound(room.left(), at.x(), qMax(room.left(), room.right() + 1 - size.width())),
+            qBound(room.top(), at.y(), qMax(room.top(), room.bottom() + 1 - size.height()))};
 }
 
 } // namespace
@@ -51,10 +63,19 @@ bool PrintInteractionController::presentFromRect(const QRect& rect, QWidget* vie
     m_panel = new QPrintDialog(m_printer.get(), view->window());
     m_panel->setAttribute(Qt::WA_DeleteOnClose);
     m_panel->setOption(QAbstractPrintDialog::PrintPageRange, m_showsPageRange);
-    m_panel->move(view->mapToGlobal(rect.bottomLeft()));
     connect(m_panel, &QDialog::finished, this, &PrintInteractionController::panelFinished);
+    m_panelAt = view->mapToGlobal(rect.bottomLeft());
+    m_panel->installEventFilter(this);
     m_panel->open();
     return true;
+}
+
+// The dialog has its size once it is about to show, and is placed then.
+bool PrintInteractionController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_panel && event->type() == QEvent::Show)
+        m_panel->move(placeBeside(m_panelAt, m_panel->frameGeometry().size(), m_panel->screen()));
+    return QObject::eventFilter(watched, event);
 }
 
 void PrintInteractionController::dismissAnimated(bool animated)

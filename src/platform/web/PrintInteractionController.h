@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPrintDialog>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 
@@ -46,9 +47,9 @@ public:
     QString pdfFolder() const { return m_pdfFolder; }
     void setPdfFolder(const QString& folder) { m_pdfFolder = folder; }
 
-    // Opens the panel beside rect (in view's coordinates); false, and
-    // nothing opens, while an earlier panel or its job is not done yet, or
-    // without a formatter.
+    // Opens the panel beside rect (in view's coordinates), whole on the
+    // screen; false, and nothing opens, while an earlier panel or its job is
+    // not done yet, or without a formatter.
     bool presentFromRect(const QRect& rect, QWidget* view, bool animated, CompletionHandler completion);
     // Closes an open panel as cancelled.
     void dismissAnimated(bool animated);
@@ -59,6 +60,9 @@ public:
     // The PDF file a job of this name goes to in folder: the name made safe
     // for one file name (no folders, no hidden file), ".pdf" added.
     static QString pdfPathFor(const QString& folder, const QString& jobName);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void configurePrinter();
@@ -72,6 +76,7 @@ private:
     QString m_pdfFolder;
     std::shared_ptr<QPrinter> m_printer; // shared with the job while it prints
     QPointer<QPrintDialog> m_panel;
+    QPoint m_panelAt; // below the control it opened from, on the screen
     bool m_busy = false; // from presenting until the completion ran
     CompletionHandler m_completion;
 };
