@@ -109,7 +109,7 @@ void BrowserPage::initWeb()
 
 void BrowserPage::loadURL(const QUrl& url)
 {
-    m_controls.address->setText(url.toString());
+    m_controls.address->showText(url.toString());
     webView()->loadRequest(url);
 }
 
@@ -236,7 +236,7 @@ void BrowserPage::updateLocationField()
         return;
     const QString shown = m_webView->url().toString();
     if (!shown.isEmpty())
-        m_controls.address->setText(shown);
+        m_controls.address->showText(shown);
 }
 
 void BrowserPage::scheduleLocationRefresh()
