@@ -41,6 +41,13 @@ public:
     qint64 backStly = 0;
     std::function<platform::Popover*()> popover;
 
+    // The manager's field for a new group's name.
+    platform::TextField* nameField()
+    {
+        view();
+        return m_nameField;
+    }
+
     void answer(const std::shared_ptr<Group>& chosen, qint64 kind)
     {
         delegate->doSaveGroupDelegate(chosen, kind);
@@ -52,6 +59,16 @@ public:
         }
         platform::Clock::advance(1);
     }
+
+protected:
+    void viewDidLoad() override
+    {
+        m_nameField = new platform::TextField(view());
+        m_nameField->setGeometry(20, 60, 200, 30);
+    }
+
+private:
+    platform::TextField* m_nameField = nullptr;
 };
 
 class EditScreenFixture : public ::testing::TestWithParam<bool>
