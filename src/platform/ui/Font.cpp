@@ -26,6 +26,11 @@ QString styleOf(const QString& name)
     return dash < 0 ? QString() : name.mid(dash + 1).toLower();
 }
 
+bool isFixedWidth(const QString& name)
+{
+    return name.section('-', 0, 0).compare("Courier", Qt::CaseInsensitive) == 0;
+}
+
 QStringList familiesFor(const QString& name)
 {
     const QString base = name.section('-', 0, 0);
@@ -34,7 +39,13 @@ QStringList familiesFor(const QString& name)
         wanted << "Helvetica Neue";
     if (!base.isEmpty())
         wanted << base;
-    wanted << "Helvetica" << "Arial" << "DejaVu Sans" << "Liberation Sans";
+    // Courier is seldom installed: the system's fixed-width face stands in,
+    // so l, I, 1 and O, 0 stay apart.
+    if (isFixedWidth(name))
+        wanted << QFontDatabase::systemFont(QFontDatabase::FixedFont).families() << "DejaVu Sans Mono"
+               << "Liberation Mono" << "Noto Mono";
+    else
+        wanted << "Helvetica" << "Arial" << "DejaVu Sans" << "Liberation Sans";
 
     QStringList present;
     const QStringList installed = QFontDatabase::families();
@@ -63,7 +74,7 @@ QFont Font::named(const QString& name, qreal size)
     const QStringList families = familiesFor(name);
     if (!families.isEmpty())
         font.setFamilies(families);
-    font.setStyleHint(QFont::SansSerif);
+    font.setStyleHint(isFixedWidth(name) ? QFont::Monospace : QFont::SansSerif);
     font.setWeight(weightForName(name));
     font.setItalic(styleOf(name).contains("italic"));
     font.setPixelSize(qMax(1, qRound(size)));

@@ -6,8 +6,8 @@
 namespace platform {
 
 // Fonts by their mobile names ("HelveticaNeue-Light", 17): the family maps to
-// an installed sans face, the suffix to a weight, the size is in points of the
-// window (one point is one logical pixel).
+// an installed sans face ("Courier" to a fixed-width one), the suffix to a
+// weight, the size is in points of the window (one point is one logical pixel).
 class Font
 {
 public:

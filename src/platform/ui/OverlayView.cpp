@@ -102,7 +102,8 @@ QList<QWidget*> OverlayView::keyboardStops() const
 
 bool OverlayView::focusNextPrevChild(bool next)
 {
-    if (!m_holdsKeyboard)
+    // A hidden overlay hands the focus on to its window.
+    if (!m_holdsKeyboard || !isVisible())
         return QWidget::focusNextPrevChild(next);
     const QList<QWidget*> stops = keyboardStops();
     if (stops.isEmpty()) {

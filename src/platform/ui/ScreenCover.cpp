@@ -28,6 +28,15 @@ bool holdsStayingView(const QWidget* view)
     return false;
 }
 
+bool insideStayingView(const QWidget* widget)
+{
+    for (const QPointer<QWidget>& staying : stayingViews()) {
+        if (staying == widget || staying->isAncestorOf(widget))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void ScreenCover::letStayOver(QWidget* view)
@@ -55,6 +64,10 @@ void ScreenCover::cover(QWidget* top, const FocusReturn& focusBeneath)
     if (first && focused && focused != top && !top->isAncestorOf(focused))
         m_focusBeneath = focusBeneath;
     m_top = top;
+    // The focus beneath goes nowhere while covered, not back along its trail.
+    QWidget* holder = top->window()->focusWidget();
+    if (holder && holder != top && !top->isAncestorOf(holder) && !insideStayingView(holder))
+        holder->clearFocus();
     hideBeside(first);
     raiseStaying();
     // Text selected beneath would stay readable as the X selection.

@@ -11,6 +11,80 @@ TextField::TextField(QWidget* parent)
 {
 }
 
+TextField::~TextField()
+{
+    delete m_rightView;
+}
+
+void TextField::setRightView(QWidget* view)
+{
+    if (view == m_rightView)
+        return;
+    delete m_rightView;
+    m_rightView = view;
+    placeRightView();
+}
+
+void TextField::setRightViewMode(ViewMode mode)
+{
+    m_rightViewMode = mode;
+    placeRightView();
+}
+
+// Keeps the right view beside the field in its parent, just above the field
+// in the stacking order, and shown as its mode and the editing say.
+void TextField::placeRightView()
+{
+    if (!m_rightView)
+        return;
+    QWidget* parent = parentWidget();
+    if (m_rightView->parentWidget() != parent)
+        m_rightView->setParent(parent);
+    if (!parent)
+        return;
+    const QObjectList siblings = parent->children();
+    QWidget* above = nullptr;
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size() && !above; ++i) {
+        auto* sibling = qobject_cast<QWidget*>(siblings.at(i));
+        if (sibling && sibling != m_rightView)
+            above = sibling;
+    }
+    if (above)
+        m_rightView->stackUnder(above);
+    else
+        m_rightView->raise();
+
+    const QRect field = geometry();
+    m_rightView->move(field.right() + 1 - m_rightView->width(),
+                      field.y() + (field.height() - m_rightView->height()) / 2);
+    const bool wanted = m_rightViewMode == ViewMode::Always
+                        || (m_rightViewMode == ViewMode::WhileEditing && m_firstResponder)
+                        || (m_rightViewMode == ViewMode::UnlessEditing && !m_firstResponder);
+    const bool shown = wanted && !isHidden();
+    m_rightView->setVisible(shown);
+    QMargins margins = textMargins();
+    margins.setRight(shown ? m_rightView->width() : 0);
+    setTextMargins(margins);
+}
+
+bool TextField::event(QEvent* event)
+{
+    const bool handled = QLineEdit::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+    case QEvent::ZOrderChange:
+        placeRightView();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
 void TextField::setPlaceholderColor(const QColor& color)
 {
     QPalette p = palette();
@@ -62,6 +136,7 @@ void TextField::beganEditing()
     if (m_firstResponder)
         return;
     m_firstResponder = true;
+    placeRightView();
     if (m_delegate)
         m_delegate->textFieldDidBeginEditing(this);
 }
@@ -73,6 +148,7 @@ void TextField::endedEditing()
     m_firstResponder = false;
     // A field not being edited shows the start of its text.
     setCursorPosition(0);
+    placeRightView();
     if (m_delegate)
         m_delegate->textFieldDidEndEditing(this);
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/TextFieldDelegate.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 namespace platform {
 
@@ -16,6 +17,10 @@ class TextField : public QLineEdit
 
 public:
     explicit TextField(QWidget* parent = nullptr);
+    ~TextField() override;
+
+    // When a view beside the text shows.
+    enum class ViewMode { Never, WhileEditing, UnlessEditing, Always };
 
     TextFieldDelegate* delegate() const { return m_delegate.get(); }
     void setDelegate(TextFieldDelegate* delegate) { m_delegate = delegate; }
@@ -29,6 +34,14 @@ public:
     // Sets the text; a field not being edited shows its start, as after editing.
     void showText(const QString& text);
 
+    // A view at the field's right edge. It lies over the field as the
+    // field's sibling, not inside it, so a press on it reaches the view alone
+    // and never starts the field's editing. The field keeps it in place and
+    // shows it by its mode; the text stays clear of it while it shows.
+    QWidget* rightView() const { return m_rightView; }
+    void setRightView(QWidget* view);
+    void setRightViewMode(ViewMode mode);
+
     bool isFirstResponder() const { return m_firstResponder; }
     bool becomeFirstResponder();
     void resignFirstResponder();
@@ -38,6 +51,7 @@ public:
     static std::pair<TextRange, QString> editBetween(const QString& before, const QString& after);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -48,9 +62,12 @@ private:
     void editAskingDelegate(Apply apply);
     void beganEditing();
     void endedEditing();
+    void placeRightView();
 
     DelegatePointer<TextFieldDelegate> m_delegate;
     bool m_firstResponder = false;
+    QPointer<QWidget> m_rightView;
+    ViewMode m_rightViewMode = ViewMode::Always;
 };
 
 } // namespace platform

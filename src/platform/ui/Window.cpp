@@ -1,5 +1,6 @@
 #include "platform/ui/Window.h"
 
+#include "platform/ui/FocusTrail.h"
 #include "platform/ui/InterfaceOrientation.h"
 #include "platform/ui/ViewController.h"
 
@@ -30,6 +31,7 @@ Window::Window(const QSize& pointSize, QWidget* parent)
     : QWidget(parent)
     , m_orientation(pointSize.width() > pointSize.height() ? InterfaceOrientationLandscapeRight
                                                            : InterfaceOrientationPortrait)
+    , m_focusTrail(new FocusTrail(this))
 {
     setFixedSize(pointSize);
     setAutoFillBackground(true);
@@ -146,6 +148,19 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
         });
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Qt moves the focus on to the next widget in the chain when the widget that
+// holds it is hidden or disabled, as if Tab were pressed (a line edit then
+// selects all). The focus goes back to where it was instead.
+bool Window::focusNextPrevChild(bool next)
+{
+    QWidget* holder = focusWidget();
+    if (holder && (!holder->isVisible() || !holder->isEnabled())) {
+        m_focusTrail->stepBack(holder);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Window::appearLayers()

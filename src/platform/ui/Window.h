@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class FocusTrail;
 class ViewController;
 
 // The app's one window, sized in points like the device's screen. It holds
@@ -68,6 +69,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QList<ViewController*> controllersOnScreen() const;
@@ -76,6 +78,7 @@ private:
 
     QPointer<ViewController> m_root;
     int m_orientation;
+    FocusTrail* m_focusTrail;
     bool m_framePainted = false;
 };
 

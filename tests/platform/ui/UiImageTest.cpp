@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -148,4 +149,16 @@ TEST(UiThemeHelpersTest, FontNamesMapToWeightsAndPointSizes)
         // Whatever family is installed, the font resolves to a real face.
         EXPECT_FALSE(QFontInfo(font).family().isEmpty());
     }
+}
+
+// Passwords are drawn in "Courier": a face where l, I, 1 and O, 0 take one
+// width each, even where no Courier is installed.
+TEST(UiThemeHelpersTest, CourierIsAFixedWidthFace)
+{
+    const QFont courier = Font::named("Courier", 17);
+    EXPECT_TRUE(QFontInfo(courier).fixedPitch()) << QFontInfo(courier).family().toStdString();
+    const QFontMetrics metrics(courier);
+    for (const QChar c : QStringLiteral("lI1O0iW"))
+        EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance('m')) << QString(c).toStdString();
+    EXPECT_FALSE(QFontInfo(Font::named("HelveticaNeue-Light", 17)).fixedPitch());
 }

@@ -1,0 +1,97 @@
+#include "platform/ui/FocusTrail.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+constexpr int kLongestTrail = 16;
+
+bool canHoldFocus(const QWidget* widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+} // namespace
+
+FocusTrail::FocusTrail(QWidget* window)
+    : QObject(window)
+    , m_window(window)
+{
+    qApp->installEventFilter(this);
+}
+
+bool FocusTrail::inWindow(const QWidget* widget) const
+{
+    return widget && widget != m_window && widget->window() == m_window;
+}
+
+bool FocusTrail::eventFilter(QObject* watched, QEvent* event)
+{
+    // Told before Qt moves the focus on from a hidden widget; once the focus
+    // has stepped back, nothing in the hidden widget holds it any more.
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        auto* hidden = qobject_cast<QWidget*>(watched);
+        QWidget* holder = QApplication::focusWidget();
+        if (inWindow(hidden) && holder && (holder == hidden || hidden->isAncestorOf(holder)))
+            stepBack(holder);
+    } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (inWindow(widget)) {
+            if (event->type() == QEvent::FocusIn)
+                arrived(widget);
+            else
+                left(widget, static_cast<QFocusEvent*>(event)->reason());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FocusTrail::arrived(QWidget* widget)
+{
+    if (!m_places.isEmpty() && m_places.last().focus.widget() == widget)
+        m_places.removeLast();
+    push({FocusReturn(widget), false});
+}
+
+// Seen before the widget handles the loss, so caret and selection are still
+// as the person left them. Qt names the new holder before telling the old
+// one: no holder means the focus went nowhere.
+void FocusTrail::left(QWidget* widget, Qt::FocusReason reason)
+{
+    if (!m_places.isEmpty() && m_places.last().focus.widget() == widget)
+        m_places.last().focus = FocusReturn(widget);
+    // Switching windows and opening a menu leave the focus where it is.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    if (!QApplication::focusWidget())
+        push({FocusReturn(), true});
+}
+
+void FocusTrail::push(const Place& place)
+{
+    if (place.nowhere && !m_places.isEmpty() && m_places.last().nowhere)
+        return;
+    m_places.append(place);
+    while (m_places.size() > kLongestTrail)
+        m_places.removeFirst();
+}
+
+void FocusTrail::stepBack(QWidget* holder)
+{
+    for (auto it = m_places.crbegin(); it != m_places.crend(); ++it) {
+        if (it->nowhere)
+            break;
+        QWidget* widget = it->focus.widget();
+        if (widget != holder && canHoldFocus(widget)) {
+            it->focus.giveBack();
+            return;
+        }
+    }
+    holder->clearFocus();
+}
+
+} // namespace platform
