@@ -4,6 +4,7 @@
 
 #include "core/model/Logimage.h"
 #include "core/model/Logproperty.h"
+#include "edit/EditingArrow.h"
 #include "edit/ItemEditCell.h"
 #include "edit/ItemImageCell.h"
 #include "edit/ItemNameRules.h"
@@ -258,7 +259,10 @@ platform::TableViewCell* EditLogItemControllerBase::tableView_cellForRowAtIndexP
             label->setGeometry(42, 23, editLabelWidth(), kMinLabelHeight);
         }
         label->setProperty("tag", indexPath.row - m_logic.rowOffset());
-        cell->setAccessoryView(view ? nullptr : new platform::ImageView(m_edit.screens.theme.cellTipImge()));
+        auto* arrow = cell->findChild<platform::ImageView*>(EditingArrow::name());
+        if (!arrow)
+            arrow = new EditingArrow(m_edit.screens.theme.cellTipImge(), cell->contentView());
+        arrow->setVisible(!view);
         break;
     }
     case Row::None:

@@ -23,8 +23,8 @@ class ItemEditCell : public platform::TableViewCell
 public:
     static QString reuseIdentifier() { return QStringLiteral("ItemEditCell"); }
     static ItemEditCell* dequeueOrMake(platform::TableView* tableView);
-    // The cell a value field belongs to, or none.
-    static ItemEditCell* ofField(const platform::TextField* field);
+    // The cell a widget (its value field, its date button) belongs to, or none.
+    static ItemEditCell* ofField(const QWidget* field);
 
     explicit ItemEditCell(QWidget* parent = nullptr);
 
@@ -42,6 +42,10 @@ public:
 
     void setEditing(bool editing, bool animated) override;
     void layoutSubviews() override;
+
+protected:
+    // Return on the date button taps it, as Space does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutTexts();

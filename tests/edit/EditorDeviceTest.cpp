@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QCameraDevice>
 #include <QMediaDevices>
 
@@ -89,6 +91,31 @@ TEST_P(EditorDevice, AChosenPictureIsStoredAsItsCentreSquare)
         stored << picture.size();
     }
     EXPECT_EQ(stored, (QList<QSize>{QSize(20, 20), QSize(12, 12)}));
+}
+
+// The library opens with the keyboard in its file-name field; Escape
+// closes it.
+TEST_P(EditorDevice, TheLibraryOpensWithTheKeyboardInItsFileName)
+{
+    // The app's one picker outlives its presentations.
+    QObject app;
+    ImagePickerController& chooser = *new ImagePickerController(&app);
+    edit.m_pickerController = [&] { return &chooser; };
+    open(store.item);
+    tapBar(editor->rightBtn());
+    platform::ActionSheet* menu = pictureSourceMenu();
+    ASSERT_TRUE(menu);
+    WindowTaps::tap(menu->buttonAt(0));
+    platform::Clock::advance(1);
+    auto* name = chooser.chooser()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(name);
+    ASSERT_TRUE(WindowTaps::reachable(name));
+    QTest::keyClick(window->windowHandle(), 'x');
+    EXPECT_EQ(name->text(), "x");
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    platform::Clock::advance(1);
+    EXPECT_FALSE(chooser.chooser()->isVisible());
+    EXPECT_EQ(rows(), (QStringList{"login=anna", "picture", "pin=1234", "addCell"}));
 }
 
 // Tablets keep an open picture through a rotation and a refresh; phones

@@ -108,4 +108,84 @@ TEST_P(RowControls, AClickBesideAShownDeleteOnlyTakesItAway)
     EXPECT_EQ(store.storedEntries().first(), "F-login:0:anna");
 }
 
+// In edit and add mode the group and note rows show the arrow at their
+// right, in sight.
+TEST_P(RowControls, GroupAndNoteRowsShowTheirArrowWhileEditing)
+{
+    const QImage arrow = parts.theme.cellTipImge().pixmap().toImage();
+    for (const bool adding : {false, true}) {
+        if (adding) {
+            open(nullptr, store.category);
+        } else {
+            open(store.item);
+            tapBar(editor->rightBtn());
+        }
+        for (const int row : {0, 1}) {
+            platform::TableViewCell* cell = cellAt(1, row);
+            ASSERT_TRUE(cell);
+            platform::ImageView* shown = nullptr;
+            for (auto* view : cell->findChildren<platform::ImageView*>()) {
+                if (view->isVisible() && view->image().pixmap().toImage() == arrow)
+                    shown = view;
+            }
+            ASSERT_TRUE(shown) << (adding ? "add" : "edit") << " mode, row " << row;
+            EXPECT_TRUE(table()->rect().contains(PixelChecks::areaIn(shown, table())));
+            EXPECT_GT(shown->mapTo(cell, QPoint(0, 0)).x(), cell->width() / 2);
+            EXPECT_GT(PixelChecks::lightest(PixelChecks::grabOver(shown)), 120) << "drawn on the dark row";
+        }
+    }
+}
+
+// A click on a wheel's row away from the band turns the wheel to that row.
+TEST_P(RowControls, AClickOnAWheelRowTurnsTheWheelToIt)
+{
+    platform::Clock::setNow(QDateTime(QDate(2025, 6, 15), QTime(10, 0)));
+    store.field("expiry", "", 3, false)->setFieldType(6);
+    open(store.item);
+    tapBar(editor->rightBtn());
+    struct Case
+    {
+        int component;
+        int rows;
+        QDate date;
+    };
+    const std::vector<Case> cases{
+        {1, 2, QDate(2025, 6, 17)}, {1, -1, QDate(2025, 6, 16)}, {0, -2, QDate(2025, 4, 16)}, {2, 1, QDate(2026, 4, 16)}};
+    auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
+    ASSERT_TRUE(cell);
+    click(cell->cellBtn());
+    platform::Clock::advance(0.5);
+    for (const Case& c : cases) {
+        PickerWheel* wheel = editor->datePopView()->cusDatePicker()->wheel(c.component);
+        const QPoint at(wheel->width() / 2, wheel->height() / 2 + c.rows * PickerWheel::kRowHeight);
+        WindowTaps::tapAt(wheel, at);
+        settle();
+        EXPECT_EQ(valueField(3)->text(), MediumDate::text(c.date)) << "wheel " << c.component << ", " << c.rows;
+    }
+}
+
+// Tab stops at a date row too; Return or Space there opens its panel.
+TEST_P(RowControls, ReturnOrSpaceOnADateRowOpensItsPanel)
+{
+    platform::Clock::setNow(QDateTime(QDate(2025, 6, 15), QTime(10, 0)));
+    store.field("expiry", "", 3, false)->setFieldType(6);
+    open(store.item);
+    tapBar(editor->rightBtn());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        click(valueField(2));
+        press(Qt::Key_Tab);
+        auto* cell = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(QApplication::focusWidget(), cell->cellBtn());
+        EXPECT_FALSE(editor->datePopView()->isVisible());
+        press(key);
+        platform::Clock::advance(0.5);
+        EXPECT_TRUE(editor->datePopView()->isVisible());
+        EXPECT_EQ(editor->m_isExpandPassCell(), 2);
+        EXPECT_EQ(valueField(3)->text(), MediumDate::text(QDate(2025, 6, 15)));
+        click(editor->datePopView()->doneBtn());
+        platform::Clock::advance(0.5);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, RowControls, ::testing::Bool(), deviceOf);
