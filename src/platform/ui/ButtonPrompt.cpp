@@ -136,9 +136,10 @@ void ButtonPrompt::dismissWithClickedButtonIndex(int index, bool animated)
     reportWillDismiss(index);
     if (!self)
         return;
-    releasePanelContent();
+    // Asked before the panel lets its fields go, which may take the focus.
     QWidget* focused = QApplication::focusWidget();
     const bool heldFocus = m_overlay && (focused == m_overlay || m_overlay->isAncestorOf(focused));
+    releasePanelContent();
     if (m_overlay) {
         m_overlay->hide();
         m_overlay->deleteLater();

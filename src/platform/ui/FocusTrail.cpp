@@ -1,5 +1,7 @@
 #include "platform/ui/FocusTrail.h"
 
+#include "platform/ui/TextField.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QWidget>
@@ -86,10 +88,15 @@ void FocusTrail::stepBack(QWidget* holder)
         if (it->nowhere)
             break;
         QWidget* widget = it->focus.widget();
-        if (widget != holder && canHoldFocus(widget)) {
-            it->focus.giveBack();
-            return;
-        }
+        // Places hidden with the holder, or gone, are passed over.
+        if (widget == holder || !canHoldFocus(widget))
+            continue;
+        // A field whose editing ended is not started again by this.
+        auto* field = qobject_cast<TextField*>(widget);
+        if (field && !field->isFirstResponder())
+            break;
+        it->focus.giveBack();
+        return;
     }
     holder->clearFocus();
 }

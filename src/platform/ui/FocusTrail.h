@@ -13,14 +13,16 @@ namespace platform {
 // widget with its caret and selection as it left them, or no widget at all.
 // When the widget holding the focus is hidden or disabled (a panel, bubble or
 // sheet closing), the focus steps back along the trail to the newest place
-// still shown, instead of on to the next widget in the chain.
+// still shown, instead of on to the next widget in the chain; a text field
+// whose editing has ended meanwhile is no such place, and the focus then
+// goes nowhere.
 class FocusTrail : public QObject
 {
 public:
     explicit FocusTrail(QWidget* window);
 
     // Gives the focus back from holder to where it was before holder took
-    // it: the newest place still shown, or nowhere when that was nowhere.
+    // it, or nowhere.
     void stepBack(QWidget* holder);
 
 protected:

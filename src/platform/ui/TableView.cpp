@@ -2,6 +2,7 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/PressCatcher.h"
 #include "platform/ui/SectionIndexView.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
@@ -25,6 +26,7 @@ TableView::TableView(Style style, QWidget* parent)
     , m_content(new QWidget)
     , m_indicator(new QScrollBar(Qt::Vertical, this))
     , m_indexView(new SectionIndexView(this))
+    , m_deleteGuard(new PressCatcher(this))
     , m_separatorColor(Color::rgb(200, 199, 204))
 {
     setFrameShape(QFrame::NoFrame);
@@ -53,6 +55,10 @@ TableView::TableView(Style style, QWidget* parent)
         if (m_delegate)
             m_delegate->scrollViewWillBeginDragging(this);
     });
+
+    // While a Delete shows, a press anywhere else in the table only takes
+    // it away: nothing beneath starts editing or is selected.
+    connect(m_deleteGuard, &PressCatcher::caught, this, &TableView::hideDeleteConfirmation);
 
     m_indexView->setObjectName("sectionIndex");
     m_indexView->hide();

@@ -16,6 +16,7 @@ class QScrollBar;
 
 namespace platform {
 
+class PressCatcher;
 class SectionIndexView;
 class TableViewDataSource;
 class TableViewDelegate;
@@ -152,6 +153,7 @@ private:
     QWidget* m_content;
     QScrollBar* m_indicator;
     SectionIndexView* m_indexView;
+    PressCatcher* m_deleteGuard;
     TableLayout m_layout;
     bool m_loaded = false;
     bool m_layingOut = false;

@@ -2,6 +2,7 @@
 // in editing mode, and the selection.
 #include "platform/ui/TableView.h"
 
+#include "platform/ui/PressCatcher.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
@@ -41,6 +42,7 @@ void TableView::setEditing(bool editing, bool animated)
         return;
     m_editing = editing;
     m_confirmingDelete.reset();
+    m_deleteGuard->stop();
     for (auto it = m_visibleCells.begin(); it != m_visibleCells.end(); ++it) {
         if (it.value())
             configureCell(it.value(), it.key(), animated);
@@ -59,6 +61,7 @@ void TableView::hideDeleteConfirmation()
     if (TableViewCell* cell = m_visibleCells.value(*m_confirmingDelete))
         cell->setShowsDeleteConfirmation(false);
     m_confirmingDelete.reset();
+    m_deleteGuard->stop();
 }
 
 void TableView::onCellTapped()
@@ -92,6 +95,10 @@ void TableView::onEditingControlTapped()
     if (!same) {
         m_confirmingDelete = path;
         cell->setShowsDeleteConfirmation(true);
+        m_deleteGuard->start([this]() -> QWidget* {
+            TableViewCell* shown = m_confirmingDelete ? m_visibleCells.value(*m_confirmingDelete) : nullptr;
+            return shown ? shown->deleteConfirmationButton() : nullptr;
+        });
     }
 }
 

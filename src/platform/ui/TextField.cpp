@@ -1,8 +1,13 @@
 #include "platform/ui/TextField.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QChildEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QToolButton>
 
 namespace platform {
 
@@ -69,6 +74,11 @@ void TextField::placeRightView()
 
 bool TextField::event(QEvent* event)
 {
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    }
     const bool handled = QLineEdit::event(event);
     switch (event->type()) {
     case QEvent::Move:
@@ -172,6 +182,37 @@ void TextField::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         endedEditing();
+}
+
+// A press on the clear button focuses the field first, and a field that
+// starts editing may be scrolled into view, taking the button from under the
+// pointer before the release. A press and release at one place clear the
+// field all the same.
+bool TextField::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* button = qobject_cast<QToolButton*>(watched);
+    const QAction* action = button ? button->defaultAction() : nullptr;
+    if (!action || action->objectName() != QLatin1String("_q_qlineeditclearaction"))
+        return QLineEdit::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_clearPressAt = static_cast<QMouseEvent*>(event)->globalPosition();
+        return true;
+    case QEvent::MouseMove:
+        return m_clearPressAt.has_value();
+    case QEvent::MouseButtonRelease: {
+        if (!m_clearPressAt)
+            return false;
+        const QPointF moved = static_cast<QMouseEvent*>(event)->globalPosition() - *m_clearPressAt;
+        m_clearPressAt.reset();
+        if (moved.manhattanLength() <= QApplication::startDragDistance())
+            button->click();
+        return true;
+    }
+    default:
+        return QLineEdit::eventFilter(watched, event);
+    }
 }
 
 std::pair<TextRange, QString> TextField::editBetween(const QString& before, const QString& after)

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <optional>
+
 namespace platform {
 
 // A one-line text field that asks its delegate before each edit the user
@@ -52,6 +54,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -67,6 +70,7 @@ private:
     DelegatePointer<TextFieldDelegate> m_delegate;
     bool m_firstResponder = false;
     QPointer<QWidget> m_rightView;
+    std::optional<QPointF> m_clearPressAt;
     ViewMode m_rightViewMode = ViewMode::Always;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 
 #include "WindowTaps.h"
@@ -29,6 +30,7 @@ public:
     QList<std::pair<IndexPath, IndexPath>> moves;
     int cellsMade = 0;
     bool movable = true;
+    bool withFields = false;
 
     int numberOfSectionsInTableView(TableView*) override { return int(rows.size()); }
     int tableView_numberOfRowsInSection(TableView*, int section) override { return int(rows[section].size()); }
@@ -41,6 +43,13 @@ public:
             cell = new TableViewCell(TableViewCell::Style::Subtitle, "Fruit");
             ++cellsMade;
         }
+        if (withFields && !cell->findChild<TextField*>("field")) {
+            auto* field = new TextField(cell->contentView());
+            field->setObjectName("field");
+            field->setGeometry(120, 8, 120, 28);
+        }
+        if (auto* field = cell->findChild<TextField*>("field"))
+            field->setText(rows[path.section][path.row].toLower());
         cell->textLabel()->setText(rows[path.section][path.row]);
         cell->detailTextLabel()->setText(QStringLiteral("row %1").arg(path.row));
         return cell;
@@ -170,6 +179,35 @@ TEST_F(UiTableViewTest, TapElsewhereCancelsAPendingDelete)
     EXPECT_FALSE(apple->showsDeleteConfirmation());
     EXPECT_TRUE(source.deleted.isEmpty());
     EXPECT_TRUE(source.selected.isEmpty()); // no selection while editing
+}
+
+// A press on a field of a row, while a Delete shows, only takes the Delete
+// away: the field starts no editing and takes no keys until tapped again.
+TEST_F(UiTableViewTest, ATapOnAFieldBesideAShownDeleteOnlyTakesTheDeleteAway)
+{
+    source.withFields = true;
+    table->reloadData();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    table->setEditing(true, false);
+    for (const int row : {1, 2}) {
+        SCOPED_TRACE(row == 1 ? "the field of the row showing Delete" : "the field of another row");
+        TableViewCell* banana = table->cellForRowAtIndexPath({0, 1});
+        WindowTaps::tap(banana->editingControl());
+        ASSERT_TRUE(banana->showsDeleteConfirmation());
+        auto* field = table->cellForRowAtIndexPath({0, row})->findChild<TextField*>("field");
+        WindowTaps::tap(field);
+        EXPECT_FALSE(banana->showsDeleteConfirmation());
+        EXPECT_FALSE(field->isFirstResponder());
+        EXPECT_FALSE(field->hasFocus());
+        QTest::keyClick(window.windowHandle(), Qt::Key_X);
+        EXPECT_EQ(field->text(), row == 1 ? "banana" : "cherry");
+
+        WindowTaps::tap(field);
+        EXPECT_TRUE(field->isFirstResponder());
+        field->resignFirstResponder();
+    }
+    EXPECT_TRUE(source.deleted.isEmpty());
 }
 
 TEST_F(UiTableViewTest, DraggingTheReorderHandleMovesTheRow)

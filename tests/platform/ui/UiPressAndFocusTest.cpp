@@ -1,15 +1,19 @@
-// Where the keyboard goes when what holds it goes away: a panel, bubble or
-// sheet that closes gives the focus back to where it was before a control of
-// it was clicked (a field being edited, or nothing), never on to another
-// field. Everything is pressed and typed through the window.
+// Where a press and the keyboard go: a panel, bubble or sheet that closes
+// gives the focus back to where it was before a control of it was clicked (a
+// field being edited, or nothing), never on to another field; a control
+// lying over a field takes its own presses. Everything is pressed and typed
+// through the window.
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 
 #include "WindowTaps.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QSlider>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -84,21 +88,44 @@ TEST_F(PanelOverFields, AClosingPanelWhoseSliderHadTheFocusLeavesItNowhere)
     EXPECT_FALSE(login->isFirstResponder());
 }
 
-TEST_F(PanelOverFields, AClosingPanelGivesTheFocusBackToTheFieldBeingEditedWithItsCaret)
+// A field left by a click on the panel has ended its editing: it does not
+// start again when the panel closes.
+TEST_F(PanelOverFields, AFieldWhoseEditingEndedIsNotStartedAgainWhenThePanelCloses)
 {
-    WindowTaps::tapAt(login, QPoint(login->width() - 5, login->height() / 2));
+    WindowTaps::tap(login);
     ASSERT_TRUE(login->isFirstResponder());
-    QTest::keyClick(window.windowHandle(), Qt::Key_Left);
     WindowTaps::tap(inPanel);
     type("q");
     ASSERT_EQ(inPanel->text(), "q");
+    ASSERT_FALSE(login->isFirstResponder());
     WindowTaps::tap(done);
 
-    EXPECT_TRUE(login->hasFocus());
-    EXPECT_FALSE(login->hasSelectedText());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_FALSE(login->isFirstResponder());
     type("x");
-    EXPECT_EQ(login->text(), "betxa");
+    EXPECT_EQ(login->text(), "beta");
     EXPECT_EQ(name->text(), "alpha");
+}
+
+// What had the keyboard before the panel's control took it has it back, with
+// its caret where it was.
+TEST_F(PanelOverFields, AClosingPanelGivesTheFocusBackToWhatHadItBefore)
+{
+    auto* page = new QPlainTextEdit(&window);
+    page->setGeometry(10, 100, 300, 150);
+    page->setPlainText("page");
+    page->show();
+    WindowTaps::tapAt(page, QPoint(page->width() - 5, 10));
+    ASSERT_TRUE(page->hasFocus());
+    WindowTaps::tap(slider);
+    ASSERT_TRUE(slider->hasFocus());
+    WindowTaps::tap(done);
+
+    EXPECT_TRUE(page->hasFocus());
+    type("x");
+    EXPECT_EQ(page->toPlainText(), "pagex");
+    EXPECT_EQ(name->text(), "alpha");
+    EXPECT_EQ(login->text(), "beta");
 }
 
 TEST_F(PanelOverFields, AControlDisabledWhileItHasTheFocusLeavesItNowhere)
@@ -188,4 +215,70 @@ TEST_F(FieldWithRightView, TheViewGivesWayWhileTheFieldIsEditedAndFollowsTheFiel
     EXPECT_TRUE(WindowTaps::reachable(reload));
     address->hide();
     EXPECT_FALSE(reload->isVisible());
+}
+
+namespace {
+
+// Moves its field up as it starts editing, as a table scrolls the row of a
+// field that starts editing into view.
+class ScrollingDelegate : public TextFieldDelegate
+{
+public:
+    int shift = 0;
+    void textFieldDidBeginEditing(TextField* field) override { field->move(field->x(), field->y() - shift); }
+};
+
+QToolButton* clearButtonOf(TextField* field)
+{
+    for (auto* button : field->findChildren<QToolButton*>()) {
+        if (button->defaultAction() && button->defaultAction()->objectName() == "_q_qlineeditclearaction")
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The cross empties its field at the first click, whether or not the field was
+// being edited and even when starting to edit moves the field, and leaves the
+// field being edited.
+TEST(UiTextFieldClearButton, TheCrossEmptiesTheFieldAtTheFirstClick)
+{
+    struct Case
+    {
+        const char* name;
+        bool editedBefore;
+        int shift;
+    };
+    for (const Case& c : {Case{"not edited, moves as it starts", false, 40}, Case{"not edited, stays", false, 0},
+                          Case{"being edited", true, 40}}) {
+        SCOPED_TRACE(c.name);
+        Window window;
+        ScrollingDelegate delegate;
+        delegate.shift = c.shift;
+        auto* other = new TextField(&window);
+        other->setGeometry(10, 10, 300, 30);
+        auto* login = new TextField(&window);
+        login->setGeometry(10, 200, 300, 30);
+        login->setText("alice");
+        login->setClearButtonEnabled(true);
+        login->setDelegate(&delegate);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        if (c.editedBefore)
+            WindowTaps::tap(login);
+        WindowTaps::tap(other);
+        ASSERT_FALSE(login->isFirstResponder());
+        if (c.editedBefore)
+            WindowTaps::tap(login);
+
+        WindowTaps::tap(clearButtonOf(login));
+        EXPECT_EQ(login->text(), "");
+        EXPECT_TRUE(login->isFirstResponder());
+        for (const char key : {'b', 'o', 'b'})
+            QTest::keyClick(window.windowHandle(), key);
+        EXPECT_EQ(login->text(), "bob");
+        EXPECT_EQ(other->text(), "");
+    }
 }
