@@ -3,7 +3,6 @@
 #include "edit/EditLogItemControllerBase.h"
 
 #include "core/model/Logproperty.h"
-#include "edit/AfterPointerRelease.h"
 #include "edit/ItemEditCell.h"
 #include "edit/PasswordPanel.h"
 #include "platform/app/Analytics.h"
@@ -242,14 +241,9 @@ void EditLogItemControllerBase::textFieldDidBeginEditing(platform::TextField* te
     m_tableView->setBottomContentInset(keyboardInset());
     if (ItemEditCell* cell = ItemEditCell::ofField(textField)) {
         m_editingEntry = cell->entry();
-        // A click that began the editing ends where it started, on the
-        // field or its cross, before the row moves.
-        const std::weak_ptr<SyncRecord> entry = cell->entry();
-        AfterPointerRelease::run(this, [this, entry] {
-            const int row = m_logic.rowOfEntry(entry.lock());
-            if (row >= 0)
-                m_tableView->selectRowAtIndexPath({0, row}, true, TableView::ScrollPosition::Bottom);
-        });
+        const int row = m_logic.rowOfEntry(cell->entry());
+        if (row >= 0)
+            m_tableView->selectRowAtIndexPath({0, row}, true, TableView::ScrollPosition::Bottom);
     }
 }
 
