@@ -10,7 +10,6 @@
 #include "edit/ItemNameRules.h"
 #include "core/AppCore.h"
 #include "shared/AutoCapitalization.h"
-#include "shared/FieldClearButton.h"
 #include "shared/ItemShowCell.h"
 #include "shared/Theme.h"
 #include "platform/ui/Button.h"
@@ -136,7 +135,6 @@ void EditLogItemControllerBase::fillEditRow(ItemEditCell* cell, const ItemEntry&
     platform::TextField* value = cell->valueField();
     value->setDelegate(this);
     value->setProperty("tag", row);
-    value->showText(m_logic.workingCopy().plainValue(entry).value_or(QString()));
     value->setTextColor(field->fieldType() == kUrlField && m_logic.rowOffset() ? kNameColour : QColor(Qt::white));
     value->setFont(editValueFont(field->fieldType() == kPasswordField));
     value->setInputMethodHints(hintsForKeyboard(ItemNameRules::m_getLogpropertyKeyType(field->fieldType())));
@@ -148,7 +146,7 @@ void EditLogItemControllerBase::fillEditRow(ItemEditCell* cell, const ItemEntry&
     cell->cellBtn()->setVisible(isDate);
     cell->cellBtn()->setEnabled(isDate);
     // A date is changed by its panel, not cleared: the date button covers the field.
-    FieldClearButton::show(value, !isDate);
+    cell->showValue(m_logic.workingCopy().plainValue(entry).value_or(QString()), !isDate);
     cell->tipBtn()->disconnect(this);
     cell->cellBtn()->disconnect(this);
     const std::weak_ptr<SyncRecord> bound = entry;

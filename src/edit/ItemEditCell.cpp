@@ -1,6 +1,7 @@
 #include "edit/ItemEditCell.h"
 
 #include "shared/EditingHandle.h"
+#include "shared/FieldClearButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
@@ -56,6 +57,18 @@ ItemEditCell::ItemEditCell(QWidget* parent)
 
 namespace {
 constexpr int kTipGap = 3;
+}
+
+// The line edit fades its cross in or out when its text turns from empty to
+// not empty or back, and only follows that turn while the cross is enabled.
+// The text is set with the cross enabled, so the field knows whether it has
+// text; the cross is then made anew, which shows it at once as it should be.
+void ItemEditCell::showValue(const QString& text, bool clearable)
+{
+    FieldClearButton::show(m_valueField, true);
+    m_valueField->showText(text);
+    FieldClearButton::show(m_valueField, false);
+    FieldClearButton::show(m_valueField, clearable);
 }
 
 void ItemEditCell::setTextWidth(int width)

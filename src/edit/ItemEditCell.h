@@ -34,6 +34,11 @@ public:
     platform::Button* cellBtn() const { return m_cellBtn; }
     platform::ImageView* headImageV() const { return m_headImageV; }
 
+    // The value shown, with the field's cross (clearable) or without. A
+    // reused row's cross shows at once as the new value has it, never
+    // fading from the state the row's last value left it in.
+    void showValue(const QString& text, bool clearable);
+
     ItemEntry entry() const { return m_entry.lock(); }
     void setEntry(const ItemEntry& entry) { m_entry = entry; }
     // The width of the name and value texts; a row narrower than the texts

@@ -188,4 +188,28 @@ TEST_P(RowControls, ReturnOrSpaceOnADateRowOpensItsPanel)
     }
 }
 
+// An empty field shows no cross, also not for a moment as Edit brings the
+// rows in, and a filled one shows it at once.
+TEST_P(RowControls, AnEmptyFieldShowsNoCrossAsEditBringsTheRowsIn)
+{
+    store.field("password", "", 3, false)->setFieldType(4);
+    store.field("other", "", 4, false);
+    open(store.item);
+    // The second time, the rows come from those the first edit showed.
+    tapBar(editor->rightBtn());
+    tapBar(editor->rightBtn());
+    tap(editor->rightBtn());
+    platform::Clock::advance(EditLogItemControllerBase::fadeSeconds + 0.01);
+    for (int step = 0; step < 4; ++step) {
+        for (const int entry : {0, 2, 3, 4}) {
+            auto* row = qobject_cast<ItemEditCell*>(table()->cellForRowAtIndexPath({0, entry + offset()}));
+            ASSERT_TRUE(row);
+            QToolButton* cross = crossOf(row->valueField());
+            const double opacity = cross ? cross->property("opacity").toDouble() : 0;
+            EXPECT_EQ(opacity, row->valueField()->text().isEmpty() ? 0 : 1) << "entry " << entry << " at step " << step;
+        }
+        platform::Clock::advance(EditLogItemControllerBase::fadeSeconds / 3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, RowControls, ::testing::Bool(), deviceOf);
