@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QCameraDevice>
 #include <QMediaDevices>
+#include <QWheelEvent>
+#include <QWindow>
 
 class EditorDevice : public EditScreenFixture
 {
@@ -305,6 +307,36 @@ TEST_P(EditorDevice, ThePhotoViewerDarkensAsItSlidesAndShowsThePictureLarge)
     EXPECT_NE(closing, QColor(Qt::black)) << "clearing as it slides away";
     platform::Clock::advance(0.3);
     EXPECT_FALSE(viewer->isOpen());
+}
+
+// A hard fling of the wheel keeps the zoom within its limits at every step:
+// the picture never shrinks to nothing, and it ends at zoom 1 or 3.
+TEST_P(EditorDevice, AWheelFlingKeepsThePictureWithinItsZoomLimits)
+{
+    edit.root.allUI_View = [this] { return static_cast<QWidget*>(window.get()); };
+    open(store.item);
+    auto* row = qobject_cast<ItemImageCell*>(cellAt(0, 1 + offset()));
+    ASSERT_TRUE(row);
+    tap(row->cellBtn());
+    platform::Clock::advance(1);
+    PhotoViewer* viewer = editor->m_showImagView();
+    ASSERT_TRUE(viewer->isOpen());
+    const QSize start = viewer->m_ImageV()->size();
+    QWindow* handle = window->windowHandle();
+    for (const auto& [delta, zoom] : std::vector<std::pair<int, int>>{{-1200, 1}, {1200, 3}}) {
+        for (int step = 0; step < 20; ++step) {
+            const QPoint at = viewer->mapTo(window.get(), viewer->rect().center());
+            QWheelEvent wheel(at, handle->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(handle, &wheel);
+            ASSERT_GE(viewer->zoom(), 1.0) << "step " << step;
+            ASSERT_LE(viewer->zoom(), 3.0) << "step " << step;
+        }
+        platform::Clock::advance(1);
+        EXPECT_NEAR(viewer->m_ImageV()->width(), zoom * start.width(), 1);
+        EXPECT_NEAR(viewer->m_ImageV()->height(), zoom * start.height(), 1);
+        EXPECT_EQ(viewer->m_ImageV()->geometry().center(), viewer->rect().center());
+    }
 }
 
 TEST_P(EditorDevice, AFieldShowsTheStartOfItsValueWhenLeft)

@@ -417,6 +417,9 @@ TEST(ItemNameRules, TheNameOfAnAddressLiesBetweenTheFirstListedPrefixAndSuffix)
         {"example.com", "example"},
         {"https://intranet/start", "intranet/start"},
         {"HTTP://WWW.BANK.COM", "BANK"},
+        // A capital dotted I lower-cases to two characters.
+        {"https://www.İstanbulBank.com", "İstanbulBank"},
+        {"İİ.www.İzmir.net/x", "İzmir"},
         // ".com" is tried before ".net" and lies before the end of the prefix.
         {"mail.comhttps://x.net", ""},
         {"", ""},
