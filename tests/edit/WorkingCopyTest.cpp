@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemovedRow{"ItemTombstoned", [](EditStore& f) { f->items().doDeleteLogitem(f.item); },
                    ItemSave::Outcome::ItemGone},
         RemovedRow{"CategoryTombstoned", [](EditStore& f) { DeletionRule::makeTombstone(*f.category); },
-                   ItemSave::Outcome::ItemGone}),
+                   ItemSave::Outcome::CategoryGone}),
     [](const ::testing::TestParamInfo<RemovedRow>& info) { return std::string(info.param.name); });
 
 TEST(WorkingCopy, AFailedSaveKeepsTheEditAndLeavesTheStoreAsItWas)
