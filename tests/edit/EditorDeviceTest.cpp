@@ -4,6 +4,7 @@
 
 #include "edit/ImagePickerController.h"
 #include "edit/ItemImageCell.h"
+#include "edit/PasswordPanel.h"
 #include "edit/PhotoViewer.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -165,6 +166,29 @@ TEST_P(EditorDevice, ValueFieldsHaveTheDevicesFontsAndOurClearButton)
     EXPECT_TRUE(editor->headField()->isClearButtonEnabled());
     EXPECT_EQ(clearPicture(editor->headField()), ours);
 
+}
+
+// A password reads in a fixed-width face wherever the editor shows it: its
+// row in view and in edit mode and the generator's label, so that l, I and
+// 1 or O and 0 keep apart.
+TEST_P(EditorDevice, PasswordsReadInAFixedWidthFace)
+{
+    store.field("password", "Il1O0", 3, false)->setFieldType(4);
+    open(store.item);
+    const auto fixed = [](const QWidget* text) {
+        const QFontMetrics metrics(text->font());
+        return metrics.horizontalAdvance("iiii") == metrics.horizontalAdvance("MMMM");
+    };
+    auto* shown = qobject_cast<ItemShowCell*>(cellAt(0, 3 + offset()));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(fixed(shown->valueLbel())) << "view mode";
+    EXPECT_FALSE(fixed(qobject_cast<ItemShowCell*>(cellAt(0, offset()))->valueLbel())) << "a login reads as text";
+    tapBar(editor->rightBtn());
+    EXPECT_TRUE(fixed(valueField(3))) << "edit mode";
+    auto* row = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
+    ASSERT_TRUE(row);
+    tap(row->tipBtn());
+    EXPECT_TRUE(fixed(editor->passwordView()->passShowLbel())) << "the generator";
 }
 
 // A field row, a picture row and a password row: the delete control, the
