@@ -287,10 +287,12 @@ bool EditLogItemControllerBase::focusNextField(bool next)
     auto* cell = qobject_cast<ItemEditCell*>(m_tableView->cellForRowAtIndexPath(path));
     if (!cell)
         return true;
-    if (cell->cellBtn()->isVisible())
+    if (cell->cellBtn()->isVisible()) {
         cell->cellBtn()->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    else
+        m_tableView->selectRowAtIndexPath(path, false, TableView::ScrollPosition::None);
+    } else {
         cell->valueField()->becomeFirstResponder();
+    }
     return true;
 }
 

@@ -47,8 +47,10 @@ ItemEditCell::ItemEditCell(QWidget* parent)
     m_tipBtn->setImage(platform::Image::named(QStringLiteral("btn_generate.png")));
     m_tipBtn->setGeometry(250, 12, 26, 26);
     m_cellBtn->setGeometry(42, 22, 226, 24);
-    // A date is chosen from the keyboard too: Tab stops at its button.
+    // A date is chosen from the keyboard too: Tab stops at its button,
+    // which then shows a light plate over the date.
     m_cellBtn->setFocusPolicy(Qt::TabFocus);
+    m_cellBtn->setTitleColor(Qt::white);
     m_cellBtn->installEventFilter(this);
     // The field-type icon leads the content, so it stands beside the delete
     // control that editing puts at the row's left.
