@@ -10,6 +10,8 @@
 #include "edit/EditLogItemController.h"
 #include "edit/EditLogItemController_ipad.h"
 #include "edit/ItemEditCell.h"
+#include "edit/ItemImageCell.h"
+#include "edit/PhotoViewer.h"
 #include "lock/ClipboardGuard.h"
 #include "platform/app/Clock.h"
 #include "platform/ui/ActionSheet.h"
@@ -195,6 +197,21 @@ protected:
     {
         tap(button);
         platform::Clock::advance(2 * EditLogItemControllerBase::fadeSeconds + 0.05);
+    }
+
+    // Taps the item's picture (the second entry); the viewer once it has slid up.
+    PhotoViewer* openPicture()
+    {
+        auto* row = qobject_cast<ItemImageCell*>(cellAt(0, 1 + offset()));
+        if (!row) {
+            ADD_FAILURE() << "no picture row";
+            return nullptr;
+        }
+        tap(row->cellBtn());
+        platform::Clock::advance(1);
+        PhotoViewer* viewer = editor->m_showImagView();
+        EXPECT_TRUE(viewer->isOpen());
+        return viewer;
     }
 
     platform::TextField* valueField(int row)

@@ -130,12 +130,8 @@ TEST_P(EditorDevice, AnOpenPictureOutlivesATabletReload)
     mainView.show();
     edit.root.allUI_View = [&] { return &mainView; };
     open(store.item);
-    auto* row = qobject_cast<ItemImageCell*>(cellAt(0, 1 + offset()));
-    ASSERT_TRUE(row);
-    tap(row->cellBtn());
-    platform::Clock::advance(1);
-    PhotoViewer* viewer = editor->m_showImagView();
-    ASSERT_TRUE(viewer->isOpen());
+    PhotoViewer* viewer = openPicture();
+    ASSERT_TRUE(viewer);
     for (const bool reload : {false, true}) {
         mainView.resize(reload ? QSize(1024, 768) : QSize(768, 1024));
         editor->initData(reload);
@@ -339,12 +335,8 @@ TEST_P(EditorDevice, AWheelFlingKeepsThePictureWithinItsZoomLimits)
 {
     edit.root.allUI_View = [this] { return static_cast<QWidget*>(window.get()); };
     open(store.item);
-    auto* row = qobject_cast<ItemImageCell*>(cellAt(0, 1 + offset()));
-    ASSERT_TRUE(row);
-    tap(row->cellBtn());
-    platform::Clock::advance(1);
-    PhotoViewer* viewer = editor->m_showImagView();
-    ASSERT_TRUE(viewer->isOpen());
+    PhotoViewer* viewer = openPicture();
+    ASSERT_TRUE(viewer);
     const QSize start = viewer->m_ImageV()->size();
     QWindow* handle = window->windowHandle();
     for (const auto& [delta, zoom] : std::vector<std::pair<int, int>>{{-1200, 1}, {1200, 3}}) {

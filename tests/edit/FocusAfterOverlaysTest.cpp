@@ -195,12 +195,8 @@ TEST_P(FocusAfterOverlays, ALetterAfterAnOverlayClosesLandsOnlyWhereTheKeyboardW
     const std::vector<OverlayCase> cases{
         {"photo viewer", true,
          [this] {
-             auto* picture = qobject_cast<ItemImageCell*>(cellAt(0, 1 + offset()));
-             ASSERT_TRUE(picture);
-             tap(picture->cellBtn());
-             platform::Clock::advance(1);
-             PhotoViewer* viewer = editor->m_showImagView();
-             ASSERT_TRUE(viewer->isOpen());
+             PhotoViewer* viewer = openPicture();
+             ASSERT_TRUE(viewer);
              WindowTaps::tapAt(viewer, QPoint(5, 5));
              platform::Clock::advance(QApplication::doubleClickInterval() / 1000.0 + 1);
              EXPECT_FALSE(viewer->isOpen());
