@@ -25,7 +25,7 @@ CustomDatePicker::CustomDatePicker(QWidget* parent)
         wheel->setRowSource([this, component](int row) {
             const Unit unit = unitOf(component);
             const int value = DateWheelRules::valueOfRow(unit, row);
-            const QString title = unit == DateWheelRules::Month ? m_locale.standaloneMonthName(value, QLocale::LongFormat)
+            const QString title = unit == DateWheelRules::Month ? m_locale.monthName(value, QLocale::LongFormat)
                                                                 : QString::number(value);
             return PickerWheel::RowLook{title, rowEnabled(component, row)};
         });
@@ -140,7 +140,7 @@ void CustomDatePicker::layoutWheels()
     const QFontMetrics metrics(m_wheels[0]->font());
     int monthWidth = 0;
     for (int month = 1; month <= 12; ++month)
-        monthWidth = std::max(monthWidth, metrics.horizontalAdvance(m_locale.standaloneMonthName(month)));
+        monthWidth = std::max(monthWidth, metrics.horizontalAdvance(m_locale.monthName(month)));
     const int widths[3] = {monthWidth + kWheelMargin, metrics.horizontalAdvance("00") + kWheelMargin,
                            metrics.horizontalAdvance("0000") + kWheelMargin};
     const int total = widths[0] + widths[1] + widths[2];

@@ -246,7 +246,7 @@ void EditLogItemControllerBase::editOrDone()
     const bool wasNew = m_logic.isAddMode();
     // An item or category removed meanwhile closes the screen at once.
     if (m_logic.isRemoved()) {
-        handleStep(m_logic.editOrDone(), wasNew);
+        handleStep(m_logic.discardRemoved(), wasNew);
         return;
     }
     fadeOutThen([this, wasNew] { handleStep(m_logic.editOrDone(), wasNew); });
@@ -289,6 +289,9 @@ void EditLogItemControllerBase::handleStep(EditLogItemLogic::Step step, bool was
         initData(true);
         downAllPopUI2();
         break;
+    case Step::CategoryGone:
+        categoryGoneAtSave();
+        [[fallthrough]];
     case Step::Close:
         downAllPopUI2();
         beforeCancelClose(wasNew);

@@ -175,6 +175,9 @@ protected:
     // screen closed.
     virtual bool afterSave(bool wasNew) { Q_UNUSED(wasNew) return false; }
     virtual void afterDelete() {}
+    // The category was found removed as the item was to be saved; the
+    // screen closes next.
+    virtual void categoryGoneAtSave() {}
     // Before the screen closes by cancel; cancelledAdd for a new item.
     virtual void beforeCancelClose(bool cancelledAdd) { Q_UNUSED(cancelledAdd) }
     virtual void afterFavouriteSaved() {}

@@ -174,6 +174,11 @@ void EditLogItemController_ipad::afterDelete()
         m_edit.root.flashData();
 }
 
+void EditLogItemController_ipad::categoryGoneAtSave()
+{
+    showAlert(QStringLiteral("Notice"), QStringLiteral("This category does not exist."));
+}
+
 void EditLogItemController_ipad::afterFavouriteSaved()
 {
     if (m_edit.root.reloadFavourites)

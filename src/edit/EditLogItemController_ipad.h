@@ -34,6 +34,7 @@ protected:
     void showNoteEditor(platform::TableViewCell* noteCell) override;
     bool afterSave(bool wasNew) override;
     void afterDelete() override;
+    void categoryGoneAtSave() override;
     void beforeCancelClose(bool cancelledAdd) override;
     void afterFavouriteSaved() override;
     platform::TableViewCell* nameCell(platform::TableView* tableView) override;

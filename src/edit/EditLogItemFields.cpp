@@ -257,18 +257,18 @@ bool EditLogItemControllerBase::focusNextField(bool next)
 {
     if (m_logic.isViewMode())
         return false;
-    // Row -1 stands for the name; dates are set by their panel, not typed.
+    // Row -1 stands for the name; a date row stops at its button, which
+    // opens the date panel.
     std::vector<int> stops{-1};
     for (const ItemEntry& entry : m_logic.shownEntries()) {
-        auto field = ItemWorkingCopy::asField(entry);
-        if (field && field->fieldType() != kDateField)
+        if (ItemWorkingCopy::asField(entry))
             stops.push_back(m_logic.rowOfEntry(entry));
     }
     QWidget* focused = QApplication::focusWidget();
     int at = -2;
     if (focused == m_headField)
         at = -1;
-    else if (ItemEditCell* cell = ItemEditCell::ofField(qobject_cast<platform::TextField*>(focused)))
+    else if (ItemEditCell* cell = ItemEditCell::ofField(focused))
         at = m_logic.rowOfEntry(cell->entry());
     const auto current = std::find(stops.begin(), stops.end(), at);
     if (current == stops.end())
@@ -284,8 +284,15 @@ bool EditLogItemControllerBase::focusNextField(bool next)
     }
     const IndexPath path{0, row};
     m_tableView->scrollToRowAtIndexPath(path, TableView::ScrollPosition::None, false);
-    if (auto* cell = qobject_cast<ItemEditCell*>(m_tableView->cellForRowAtIndexPath(path)))
+    auto* cell = qobject_cast<ItemEditCell*>(m_tableView->cellForRowAtIndexPath(path));
+    if (!cell)
+        return true;
+    if (cell->cellBtn()->isVisible()) {
+        cell->cellBtn()->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        m_tableView->selectRowAtIndexPath(path, false, TableView::ScrollPosition::None);
+    } else {
         cell->valueField()->becomeFirstResponder();
+    }
     return true;
 }
 

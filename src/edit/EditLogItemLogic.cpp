@@ -113,12 +113,16 @@ QString EditLogItemLogic::groupText() const
     return editGroup ? editGroup->groupName() : QStringLiteral("Default");
 }
 
+EditLogItemLogic::Step EditLogItemLogic::discardRemoved()
+{
+    m_workingCopy.discard();
+    return Step::Close;
+}
+
 EditLogItemLogic::Step EditLogItemLogic::editOrDone()
 {
-    if (isRemoved()) {
-        m_workingCopy.discard();
-        return Step::Close;
-    }
+    if (isViewMode() && isRemoved())
+        return discardRemoved();
     if (isViewMode()) {
         m_isEdit = true;
         load(true);
@@ -131,8 +135,10 @@ EditLogItemLogic::Step EditLogItemLogic::editOrDone()
         load(true);
         return Step::Saved;
     case ItemSave::Outcome::ItemGone:
+        return discardRemoved();
+    case ItemSave::Outcome::CategoryGone:
         m_workingCopy.discard();
-        return Step::Close;
+        return Step::CategoryGone;
     case ItemSave::Outcome::GroupGone:
         editGroup = nullptr;
         return Step::GroupGone;

@@ -28,6 +28,9 @@ public:
         // Close the screen: a new item cancelled, view mode left, or the item
         // or its category removed meanwhile (the edit is thrown away).
         Close,
+        // Close the screen: the category was found removed as the item was
+        // to be saved (the edit is thrown away).
+        CategoryGone,
         NameRequired,
         GroupGone,
         Failed,
@@ -71,6 +74,9 @@ public:
 
     // "Edit", "Done" and "Save" (the right button); a failed save is told by the store.
     Step editOrDone();
+    // The right button on an item or category removed meanwhile: the edit
+    // is thrown away and the screen closes.
+    Step discardRemoved();
     // "Cancel" and the back button.
     Step cancel();
     // The confirmed deletion of a saved item; false when the save failed.

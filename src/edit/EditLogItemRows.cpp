@@ -4,12 +4,12 @@
 
 #include "core/model/Logimage.h"
 #include "core/model/Logproperty.h"
+#include "edit/EditingArrow.h"
 #include "edit/ItemEditCell.h"
 #include "edit/ItemImageCell.h"
 #include "edit/ItemNameRules.h"
 #include "core/AppCore.h"
 #include "shared/AutoCapitalization.h"
-#include "shared/FieldClearButton.h"
 #include "shared/ItemShowCell.h"
 #include "shared/Theme.h"
 #include "platform/ui/Button.h"
@@ -135,7 +135,6 @@ void EditLogItemControllerBase::fillEditRow(ItemEditCell* cell, const ItemEntry&
     platform::TextField* value = cell->valueField();
     value->setDelegate(this);
     value->setProperty("tag", row);
-    value->showText(m_logic.workingCopy().plainValue(entry).value_or(QString()));
     value->setTextColor(field->fieldType() == kUrlField && m_logic.rowOffset() ? kNameColour : QColor(Qt::white));
     value->setFont(editValueFont(field->fieldType() == kPasswordField));
     value->setInputMethodHints(hintsForKeyboard(ItemNameRules::m_getLogpropertyKeyType(field->fieldType())));
@@ -147,7 +146,7 @@ void EditLogItemControllerBase::fillEditRow(ItemEditCell* cell, const ItemEntry&
     cell->cellBtn()->setVisible(isDate);
     cell->cellBtn()->setEnabled(isDate);
     // A date is changed by its panel, not cleared: the date button covers the field.
-    FieldClearButton::show(value, !isDate);
+    cell->showValue(m_logic.workingCopy().plainValue(entry).value_or(QString()), !isDate);
     cell->tipBtn()->disconnect(this);
     cell->cellBtn()->disconnect(this);
     const std::weak_ptr<SyncRecord> bound = entry;
@@ -258,7 +257,10 @@ platform::TableViewCell* EditLogItemControllerBase::tableView_cellForRowAtIndexP
             label->setGeometry(42, 23, editLabelWidth(), kMinLabelHeight);
         }
         label->setProperty("tag", indexPath.row - m_logic.rowOffset());
-        cell->setAccessoryView(view ? nullptr : new platform::ImageView(m_edit.screens.theme.cellTipImge()));
+        auto* arrow = cell->findChild<platform::ImageView*>(EditingArrow::name());
+        if (!arrow)
+            arrow = new EditingArrow(m_edit.screens.theme.cellTipImge(), cell->contentView());
+        arrow->setVisible(!view);
         break;
     }
     case Row::None:

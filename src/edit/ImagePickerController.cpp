@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QStackedLayout>
 #include <QStandardPaths>
 
@@ -63,6 +64,16 @@ void ImagePickerController::viewWillAppear(bool animated)
         m_sources->setCurrentWidget(m_camera);
     else
         m_sources->setCurrentWidget(m_chooser);
+}
+
+// The keyboard starts in the library's file-name field, as a file dialog's does.
+void ImagePickerController::viewDidAppear(bool animated)
+{
+    ViewController::viewDidAppear(animated);
+    if (m_sources->currentWidget() != m_chooser)
+        return;
+    if (auto* name = m_chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setFocus(Qt::OtherFocusReason);
 }
 
 void ImagePickerController::pickFile(const QString& path)

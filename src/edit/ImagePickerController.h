@@ -56,6 +56,7 @@ public:
 protected:
     void loadView() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
 
 private:
     platform::DelegatePointer<ImagePickerControllerDelegate> m_delegate;

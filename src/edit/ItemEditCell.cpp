@@ -1,11 +1,13 @@
 #include "edit/ItemEditCell.h"
 
 #include "shared/EditingHandle.h"
+#include "shared/FieldClearButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -17,7 +19,7 @@ ItemEditCell* ItemEditCell::dequeueOrMake(platform::TableView* tableView)
     return new ItemEditCell;
 }
 
-ItemEditCell* ItemEditCell::ofField(const platform::TextField* field)
+ItemEditCell* ItemEditCell::ofField(const QWidget* field)
 {
     for (QWidget* up = field ? field->parentWidget() : nullptr; up; up = up->parentWidget())
         if (auto* cell = qobject_cast<ItemEditCell*>(up))
@@ -45,6 +47,11 @@ ItemEditCell::ItemEditCell(QWidget* parent)
     m_tipBtn->setImage(platform::Image::named(QStringLiteral("btn_generate.png")));
     m_tipBtn->setGeometry(250, 12, 26, 26);
     m_cellBtn->setGeometry(42, 22, 226, 24);
+    // A date is chosen from the keyboard too: Tab stops at its button,
+    // which then shows a light plate over the date.
+    m_cellBtn->setFocusPolicy(Qt::TabFocus);
+    m_cellBtn->setTitleColor(Qt::white);
+    m_cellBtn->installEventFilter(this);
     // The field-type icon leads the content, so it stands beside the delete
     // control that editing puts at the row's left.
     m_headImageV->setGeometry(8, 11, 30, 30);
@@ -52,6 +59,18 @@ ItemEditCell::ItemEditCell(QWidget* parent)
 
 namespace {
 constexpr int kTipGap = 3;
+}
+
+// The line edit fades its cross in or out when its text turns from empty to
+// not empty or back, and only follows that turn while the cross is enabled.
+// The text is set with the cross enabled, so the field knows whether it has
+// text; the cross is then made anew, which shows it at once as it should be.
+void ItemEditCell::showValue(const QString& text, bool clearable)
+{
+    FieldClearButton::show(m_valueField, true);
+    m_valueField->showText(text);
+    FieldClearButton::show(m_valueField, false);
+    FieldClearButton::show(m_valueField, clearable);
 }
 
 void ItemEditCell::setTextWidth(int width)
@@ -78,6 +97,17 @@ void ItemEditCell::layoutTexts()
     m_valueField->resize(width, m_valueField->height());
     m_cellBtn->resize(width, m_cellBtn->height());
     m_tipBtn->move(left + width + kTipGap, m_tipBtn->y());
+}
+
+bool ItemEditCell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_cellBtn || event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    m_cellBtn->click();
+    return true;
 }
 
 void ItemEditCell::setEditing(bool editing, bool animated)

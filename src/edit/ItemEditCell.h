@@ -23,8 +23,8 @@ class ItemEditCell : public platform::TableViewCell
 public:
     static QString reuseIdentifier() { return QStringLiteral("ItemEditCell"); }
     static ItemEditCell* dequeueOrMake(platform::TableView* tableView);
-    // The cell a value field belongs to, or none.
-    static ItemEditCell* ofField(const platform::TextField* field);
+    // The cell a widget (its value field, its date button) belongs to, or none.
+    static ItemEditCell* ofField(const QWidget* field);
 
     explicit ItemEditCell(QWidget* parent = nullptr);
 
@@ -34,6 +34,11 @@ public:
     platform::Button* cellBtn() const { return m_cellBtn; }
     platform::ImageView* headImageV() const { return m_headImageV; }
 
+    // The value shown, with the field's cross (clearable) or without. A
+    // reused row's cross shows at once as the new value has it, never
+    // fading from the state the row's last value left it in.
+    void showValue(const QString& text, bool clearable);
+
     ItemEntry entry() const { return m_entry.lock(); }
     void setEntry(const ItemEntry& entry) { m_entry = entry; }
     // The width of the name and value texts; a row narrower than the texts
@@ -42,6 +47,10 @@ public:
 
     void setEditing(bool editing, bool animated) override;
     void layoutSubviews() override;
+
+protected:
+    // Return on the date button taps it, as Space does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutTexts();

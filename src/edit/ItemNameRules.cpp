@@ -37,12 +37,13 @@ QString m_getHeadFieldStr2(AppCore& core, const std::shared_ptr<Category_Plinvo>
     return isWebsiteTemplate(core, category) ? category->categoryName() : QString("");
 }
 
+// Found and cut in the same text: lower-casing may change a text's length
+// (a capital dotted I becomes two characters).
 QString labelOfAddress(const QString& address)
 {
-    const QString lower = address.toLower();
     int start = 0;
     for (const QString& prefix : kPrefixes) {
-        const int at = lower.indexOf(prefix);
+        const int at = int(address.indexOf(prefix, 0, Qt::CaseInsensitive));
         if (at >= 0) {
             start = at + int(prefix.size());
             break;
@@ -50,7 +51,7 @@ QString labelOfAddress(const QString& address)
     }
     int end = int(address.size());
     for (const QString& suffix : kSuffixes) {
-        const int at = lower.indexOf(suffix);
+        const int at = int(address.indexOf(suffix, 0, Qt::CaseInsensitive));
         if (at >= 0) {
             end = at;
             break;

@@ -65,13 +65,15 @@ bool ItemSave::isRemoved(const std::shared_ptr<Group>& group)
 ItemSave::Outcome ItemSave::save(AppCore& core, ItemWorkingCopy& workingCopy, std::shared_ptr<Logitem>& item,
                                  const std::shared_ptr<Category_Plinvo>& category, const ItemValues& values)
 {
-    if (isRemoved(item) || isRemoved(category) || (!item && !category))
-        return Outcome::ItemGone;
     QString name = values.name;
     if (name.isEmpty())
         name = ItemNameRules::m_getHeadFieldStr(core, category, workingCopy);
     if (name.isEmpty())
         return Outcome::NameRequired;
+    if (isRemoved(category) || (!item && !category))
+        return Outcome::CategoryGone;
+    if (isRemoved(item))
+        return Outcome::ItemGone;
     if (isRemoved(values.group))
         return Outcome::GroupGone;
 

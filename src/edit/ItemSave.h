@@ -29,9 +29,12 @@ class ItemSave
 public:
     enum class Outcome {
         Saved,
-        // The item or its category was deleted meanwhile: the edit is to be
-        // thrown away and the screen closed.
+        // The item was deleted meanwhile: the edit is to be thrown away and
+        // the screen closed.
         ItemGone,
+        // The item's category was deleted meanwhile: the same, and tablets
+        // say so.
+        CategoryGone,
         // The chosen group was deleted meanwhile: nothing saved.
         GroupGone,
         // No name, and none from the website field: nothing saved.

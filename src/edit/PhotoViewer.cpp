@@ -119,7 +119,7 @@ void PhotoViewer::showPhoto_tapDouble()
 void PhotoViewer::showPhoto_pinch(double scale, GestureState state)
 {
     if (state != GestureState::Ended) {
-        zoomTo(zoom() * scale, false);
+        zoomTo(PhotoZoomRules::pinchStepZoom(zoom(), scale), false);
         return;
     }
     const auto target = PhotoZoomRules::pinchEndZoom(ViewAnimation::frame(m_imageV).width(), m_widthOrigin);

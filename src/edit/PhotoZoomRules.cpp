@@ -1,6 +1,13 @@
 #include "edit/PhotoZoomRules.h"
 
+#include <algorithm>
+
 namespace PhotoZoomRules {
+
+double pinchStepZoom(double zoom, double scale)
+{
+    return std::clamp(zoom * scale, kMinZoom, kMaxZoom);
+}
 
 double doubleTapZoom(double width, double originWidth)
 {
@@ -9,10 +16,10 @@ double doubleTapZoom(double width, double originWidth)
 
 std::optional<double> pinchEndZoom(double width, double originWidth)
 {
-    if (width > 3 * originWidth)
-        return 3.0;
-    if (width < originWidth)
-        return 1.0;
+    if (width > kMaxZoom * originWidth)
+        return kMaxZoom;
+    if (width < kMinZoom * originWidth)
+        return kMinZoom;
     return std::nullopt;
 }
 

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <cmath>
+
 PickerWheel::PickerWheel(QWidget* parent)
     : QWidget(parent)
 {
@@ -100,12 +102,9 @@ void PickerWheel::mouseReleaseEvent(QMouseEvent* event)
         emit rowSelected(m_selected);
         return;
     }
-    // A tap above or below the middle band turns one row that way.
-    const int middle = height() / 2;
-    if (event->position().y() < middle - kRowHeight / 2)
-        turn(-1);
-    else if (event->position().y() > middle + kRowHeight / 2)
-        turn(1);
+    // A tap on a row above or below the middle band turns the wheel to it.
+    const double fromMiddle = event->position().y() - height() / 2.0;
+    turn(int(std::lround(fromMiddle / kRowHeight)));
 }
 
 void PickerWheel::keyPressEvent(QKeyEvent* event)

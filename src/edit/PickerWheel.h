@@ -29,6 +29,8 @@ public:
     void setFont(const QFont& font);
     void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; update(); }
     int selectedRow() const { return m_selected; }
+    // What the row shows.
+    QString rowTitle(int row) const { return m_source ? m_source(row).title : QString(); }
     void selectRow(int row);
     // Asks the row source again.
     void reload() { update(); }

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,7 +21,8 @@ const QColor kBubble(0, 0, 0);
 const QColor kEdge(255, 255, 255, 70);
 const QColor kSeparator(255, 255, 255, 90);
 
-// A clear layer over the host that closes the menu when tapped.
+// A clear layer over the host that closes the menu when tapped or on
+// Escape; it holds the keyboard while the menu shows.
 class Backdrop : public QWidget
 {
 public:
@@ -29,12 +31,24 @@ public:
     {
         setObjectName(QStringLiteral("valueMenuBackdrop"));
         setGeometry(host->rect());
+        setFocusPolicy(Qt::ClickFocus);
     }
     std::function<void()> tapped;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
+        event->accept();
+        if (tapped)
+            tapped();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Escape) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
         event->accept();
         if (tapped)
             tapped();
@@ -93,6 +107,7 @@ ValueMenu* ValueMenu::showFor(QLabel* label, const QStringList& items, QWidget* 
                                   std::max(kRadius + kPointerHalfWidth, menu->width() - kRadius - kPointerHalfWidth));
     backdrop->show();
     backdrop->raise();
+    backdrop->setFocus(Qt::PopupFocusReason);
     return menu;
 }
 

@@ -14,7 +14,8 @@ class Button;
 // The small edit menu over a shown value: a dark rounded bubble with a row
 // of buttons ("Copy", "Open", "Open in safari") whose pointer touches the
 // value label, above it when there is room, else below. A tap on a button
-// chooses it; a tap anywhere else closes the menu without a choice.
+// chooses it; a tap anywhere else or Escape closes the menu without a
+// choice.
 class ValueMenu : public QWidget
 {
     Q_OBJECT

@@ -10,6 +10,8 @@
 #include "edit/EditLogItemController.h"
 #include "edit/EditLogItemController_ipad.h"
 #include "edit/ItemEditCell.h"
+#include "edit/ItemImageCell.h"
+#include "edit/PhotoViewer.h"
 #include "lock/ClipboardGuard.h"
 #include "platform/app/Clock.h"
 #include "platform/ui/ActionSheet.h"
@@ -41,6 +43,13 @@ public:
     qint64 backStly = 0;
     std::function<platform::Popover*()> popover;
 
+    // The manager's field for a new group's name.
+    platform::TextField* nameField()
+    {
+        view();
+        return m_nameField;
+    }
+
     void answer(const std::shared_ptr<Group>& chosen, qint64 kind)
     {
         delegate->doSaveGroupDelegate(chosen, kind);
@@ -52,6 +61,16 @@ public:
         }
         platform::Clock::advance(1);
     }
+
+protected:
+    void viewDidLoad() override
+    {
+        m_nameField = new platform::TextField(view());
+        m_nameField->setGeometry(20, 60, 200, 30);
+    }
+
+private:
+    platform::TextField* m_nameField = nullptr;
 };
 
 class EditScreenFixture : public ::testing::TestWithParam<bool>
@@ -178,6 +197,21 @@ protected:
     {
         tap(button);
         platform::Clock::advance(2 * EditLogItemControllerBase::fadeSeconds + 0.05);
+    }
+
+    // Taps the item's picture (the second entry); the viewer once it has slid up.
+    PhotoViewer* openPicture()
+    {
+        auto* row = qobject_cast<ItemImageCell*>(cellAt(0, 1 + offset()));
+        if (!row) {
+            ADD_FAILURE() << "no picture row";
+            return nullptr;
+        }
+        tap(row->cellBtn());
+        platform::Clock::advance(1);
+        PhotoViewer* viewer = editor->m_showImagView();
+        EXPECT_TRUE(viewer->isOpen());
+        return viewer;
     }
 
     platform::TextField* valueField(int row)

@@ -4,6 +4,7 @@
 
 #include "edit/ImagePickerController.h"
 #include "edit/ItemImageCell.h"
+#include "edit/PasswordPanel.h"
 #include "edit/PhotoViewer.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -15,8 +16,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QCameraDevice>
 #include <QMediaDevices>
+#include <QWheelEvent>
+#include <QWindow>
 
 class EditorDevice : public EditScreenFixture
 {
@@ -91,6 +96,31 @@ TEST_P(EditorDevice, AChosenPictureIsStoredAsItsCentreSquare)
     EXPECT_EQ(stored, (QList<QSize>{QSize(20, 20), QSize(12, 12)}));
 }
 
+// The library opens with the keyboard in its file-name field; Escape
+// closes it.
+TEST_P(EditorDevice, TheLibraryOpensWithTheKeyboardInItsFileName)
+{
+    // The app's one picker outlives its presentations.
+    QObject app;
+    ImagePickerController& chooser = *new ImagePickerController(&app);
+    edit.m_pickerController = [&] { return &chooser; };
+    open(store.item);
+    tapBar(editor->rightBtn());
+    platform::ActionSheet* menu = pictureSourceMenu();
+    ASSERT_TRUE(menu);
+    WindowTaps::tap(menu->buttonAt(0));
+    platform::Clock::advance(1);
+    auto* name = chooser.chooser()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(name);
+    ASSERT_TRUE(WindowTaps::reachable(name));
+    QTest::keyClick(window->windowHandle(), 'x');
+    EXPECT_EQ(name->text(), "x");
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    platform::Clock::advance(1);
+    EXPECT_FALSE(chooser.chooser()->isVisible());
+    EXPECT_EQ(rows(), (QStringList{"login=anna", "picture", "pin=1234", "addCell"}));
+}
+
 // Tablets keep an open picture through a rotation and a refresh; phones
 // take it out at every load.
 TEST_P(EditorDevice, AnOpenPictureOutlivesATabletReload)
@@ -100,12 +130,8 @@ TEST_P(EditorDevice, AnOpenPictureOutlivesATabletReload)
     mainView.show();
     edit.root.allUI_View = [&] { return &mainView; };
     open(store.item);
-    auto* row = qobject_cast<ItemImageCell*>(cellAt(0, 1 + offset()));
-    ASSERT_TRUE(row);
-    tap(row->cellBtn());
-    platform::Clock::advance(1);
-    PhotoViewer* viewer = editor->m_showImagView();
-    ASSERT_TRUE(viewer->isOpen());
+    PhotoViewer* viewer = openPicture();
+    ASSERT_TRUE(viewer);
     for (const bool reload : {false, true}) {
         mainView.resize(reload ? QSize(1024, 768) : QSize(768, 1024));
         editor->initData(reload);
@@ -136,6 +162,29 @@ TEST_P(EditorDevice, ValueFieldsHaveTheDevicesFontsAndOurClearButton)
     EXPECT_TRUE(editor->headField()->isClearButtonEnabled());
     EXPECT_EQ(clearPicture(editor->headField()), ours);
 
+}
+
+// A password reads in a fixed-width face wherever the editor shows it: its
+// row in view and in edit mode and the generator's label, so that l, I and
+// 1 or O and 0 keep apart.
+TEST_P(EditorDevice, PasswordsReadInAFixedWidthFace)
+{
+    store.field("password", "Il1O0", 3, false)->setFieldType(4);
+    open(store.item);
+    const auto fixed = [](const QWidget* text) {
+        const QFontMetrics metrics(text->font());
+        return metrics.horizontalAdvance("iiii") == metrics.horizontalAdvance("MMMM");
+    };
+    auto* shown = qobject_cast<ItemShowCell*>(cellAt(0, 3 + offset()));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(fixed(shown->valueLbel())) << "view mode";
+    EXPECT_FALSE(fixed(qobject_cast<ItemShowCell*>(cellAt(0, offset()))->valueLbel())) << "a login reads as text";
+    tapBar(editor->rightBtn());
+    EXPECT_TRUE(fixed(valueField(3))) << "edit mode";
+    auto* row = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
+    ASSERT_TRUE(row);
+    tap(row->tipBtn());
+    EXPECT_TRUE(fixed(editor->passwordView()->passShowLbel())) << "the generator";
 }
 
 // A field row, a picture row and a password row: the delete control, the
@@ -278,6 +327,32 @@ TEST_P(EditorDevice, ThePhotoViewerDarkensAsItSlidesAndShowsThePictureLarge)
     EXPECT_NE(closing, QColor(Qt::black)) << "clearing as it slides away";
     platform::Clock::advance(0.3);
     EXPECT_FALSE(viewer->isOpen());
+}
+
+// A hard fling of the wheel keeps the zoom within its limits at every step:
+// the picture never shrinks to nothing, and it ends at zoom 1 or 3.
+TEST_P(EditorDevice, AWheelFlingKeepsThePictureWithinItsZoomLimits)
+{
+    edit.root.allUI_View = [this] { return static_cast<QWidget*>(window.get()); };
+    open(store.item);
+    PhotoViewer* viewer = openPicture();
+    ASSERT_TRUE(viewer);
+    const QSize start = viewer->m_ImageV()->size();
+    QWindow* handle = window->windowHandle();
+    for (const auto& [delta, zoom] : std::vector<std::pair<int, int>>{{-1200, 1}, {1200, 3}}) {
+        for (int step = 0; step < 20; ++step) {
+            const QPoint at = viewer->mapTo(window.get(), viewer->rect().center());
+            QWheelEvent wheel(at, handle->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(handle, &wheel);
+            ASSERT_GE(viewer->zoom(), 1.0) << "step " << step;
+            ASSERT_LE(viewer->zoom(), 3.0) << "step " << step;
+        }
+        platform::Clock::advance(1);
+        EXPECT_NEAR(viewer->m_ImageV()->width(), zoom * start.width(), 1);
+        EXPECT_NEAR(viewer->m_ImageV()->height(), zoom * start.height(), 1);
+        EXPECT_EQ(viewer->m_ImageV()->geometry().center(), viewer->rect().center());
+    }
 }
 
 TEST_P(EditorDevice, AFieldShowsTheStartOfItsValueWhenLeft)

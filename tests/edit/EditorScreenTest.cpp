@@ -253,6 +253,34 @@ TEST_P(ItemEditor, AnItemDeletedMeanwhileClosesWithoutComingBack)
         EXPECT_EQ(nav->topViewController(), nav->viewControllers().first());
 }
 
+// A category deleted while Save fades (a sync pass) throws the new item
+// away and closes the screen; tablets first say why.
+TEST_P(ItemEditor, ACategoryDeletedAsTheSaveFadesClosesTheScreen)
+{
+    auto other = store.addCategory("C-2", "Servers", 2);
+    store.context().save();
+    open(nullptr, other);
+    QPointer<EditLogItemControllerBase> pane = editor;
+    editor->headField()->setText("web");
+    tap(editor->rightBtn());
+    platform::Clock::advance(EditLogItemControllerBase::fadeSeconds / 2);
+    ASSERT_TRUE(store->categories().doDeleteCategroy(other));
+    platform::Clock::advance(2 * EditLogItemControllerBase::fadeSeconds);
+    EXPECT_EQ(store.context().fetch<Logitem>().size(), 1u) << "nothing saved";
+    if (tablet()) {
+        ASSERT_TRUE(shownAlert());
+        EXPECT_EQ(shownAlert()->title(), "Notice");
+        EXPECT_EQ(shownAlert()->message(), "This category does not exist.");
+        EXPECT_EQ(shownAlert()->buttonTitleAtIndex(0), "OK");
+        EXPECT_EQ(parts.alerts.close_PopView(), shownAlert()) << "locking dismisses it";
+        EXPECT_TRUE(!pane || !pane->view()->parentWidget()) << "the pane is taken out";
+        EXPECT_EQ(addPane, nullptr);
+    } else {
+        EXPECT_FALSE(shownAlert());
+        EXPECT_EQ(nav->topViewController(), nav->viewControllers().first());
+    }
+}
+
 // The note row opens the note editor with the keyboard in the note; Cancel
 // leaves the note as it was, Done hands the text back, and save stores it.
 TEST_P(ItemEditor, TheNoteEditorHandsItsTextBackOnDoneOnly)

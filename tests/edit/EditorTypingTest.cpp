@@ -104,8 +104,8 @@ TEST_P(EditorTyping, AnEmptyDateGetsTodayAsThePanelOpens)
     EXPECT_EQ(store.storedEntries().last(), "F-expiry:3:" + MediumDate::text(QDate(2025, 3, 9)));
 }
 
-// Tab goes from the name through the typed values in row order and round
-// again, past pictures and dates; Shift+Tab goes back.
+// Tab goes from the name through the values and dates in row order and
+// round again, past pictures; Shift+Tab goes back.
 TEST_P(EditorTyping, TabGoesFromFieldToFieldInRowOrder)
 {
     store.field("expiry", "", 3, false)->setFieldType(6);
@@ -120,7 +120,10 @@ TEST_P(EditorTyping, TabGoesFromFieldToFieldInRowOrder)
     };
     EXPECT_EQ(press(Qt::NoModifier), valueField(0));
     EXPECT_EQ(press(Qt::NoModifier), valueField(2));
-    EXPECT_EQ(press(Qt::NoModifier), valueField(4)) << "past the date";
+    auto* date = qobject_cast<ItemEditCell*>(cellAt(0, 3 + offset()));
+    ASSERT_TRUE(date);
+    EXPECT_EQ(press(Qt::NoModifier), date->cellBtn()) << "the date's row";
+    EXPECT_EQ(press(Qt::NoModifier), valueField(4));
     EXPECT_EQ(press(Qt::NoModifier), editor->headField());
     EXPECT_EQ(press(Qt::ShiftModifier), valueField(4));
     QTest::keyClicks(QApplication::focusWidget(), "typed");

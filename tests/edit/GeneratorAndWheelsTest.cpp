@@ -143,3 +143,17 @@ TEST(DateWheels, ALimitSnapsATurnBack)
     EXPECT_EQ(heard.dates.back(), QDate(2024, 3, 4)) << "the delegate hears what was turned";
     EXPECT_EQ(picker.date(), QDate(2024, 3, 5));
 }
+
+// The month wheel names the months as a date does, which differs from the
+// names standing alone in languages with genitive months.
+TEST(DateWheels, MonthsReadAsInADate)
+{
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    ASSERT_NE(polish.monthName(1), polish.standaloneMonthName(1));
+    CustomDatePicker picker;
+    picker.setLocale(polish);
+    picker.setDate(QDate(2024, 1, 5));
+    PickerWheel* months = picker.wheel(0);
+    EXPECT_EQ(months->rowTitle(months->selectedRow()), polish.monthName(1));
+    EXPECT_EQ(months->rowTitle(months->selectedRow() + 2), polish.monthName(3));
+}

@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemovedRow{"ItemTombstoned", [](EditStore& f) { f->items().doDeleteLogitem(f.item); },
                    ItemSave::Outcome::ItemGone},
         RemovedRow{"CategoryTombstoned", [](EditStore& f) { DeletionRule::makeTombstone(*f.category); },
-                   ItemSave::Outcome::ItemGone}),
+                   ItemSave::Outcome::CategoryGone}),
     [](const ::testing::TestParamInfo<RemovedRow>& info) { return std::string(info.param.name); });
 
 TEST(WorkingCopy, AFailedSaveKeepsTheEditAndLeavesTheStoreAsItWas)
@@ -417,6 +417,9 @@ TEST(ItemNameRules, TheNameOfAnAddressLiesBetweenTheFirstListedPrefixAndSuffix)
         {"example.com", "example"},
         {"https://intranet/start", "intranet/start"},
         {"HTTP://WWW.BANK.COM", "BANK"},
+        // A capital dotted I lower-cases to two characters.
+        {"https://www.İstanbulBank.com", "İstanbulBank"},
+        {"İİ.www.İzmir.net/x", "İzmir"},
         // ".com" is tried before ".net" and lies before the end of the prefix.
         {"mail.comhttps://x.net", ""},
         {"", ""},
