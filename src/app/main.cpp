@@ -94,6 +94,7 @@ int main(int argc, char* argv[])
     if (platform::Application::handOverToRunningInstance(arguments.url))
         return 0;
     restartAtLegibleScale(originalArguments);
+    platform::composeWindowsForWebEngine();
     platform::PrivateFiles::tightenAppFolders();
 
     std::unique_ptr<DeviceAppDelegate> delegate = makeDeviceDelegate(DataFolder::fromPaths());

@@ -1,7 +1,10 @@
 #include "platform/websetup/WebEngineSetup.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QList>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 
 #include <unistd.h>
 
@@ -49,6 +52,21 @@ void prepareWebEngine()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), geteuid() == 0, displayless()));
+}
+
+void composeWindowsForWebEngine()
+{
+    if (displayless() || QGuiApplication::platformName() == QLatin1String("offscreen")
+        || qEnvironmentVariableIsSet("QT_WIDGETS_RHI"))
+        return;
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.create();
+    if (!context.create() || !context.makeCurrent(&surface))
+        return;
+    context.doneCurrent();
+    qputenv("QT_WIDGETS_RHI", "1");
+    qputenv("QT_WIDGETS_RHI_BACKEND", "opengl");
 }
 
 } // namespace platform
