@@ -1,6 +1,7 @@
 // The icon picker, the category editor and the custom-category list on both
 // devices, driven through the window as a person uses them.
 #include "CategoryScreenFixture.h"
+#include "PixelChecks.h"
 #include "StoreFaults.h"
 
 #include "categories/CategoryProptyCell.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 
@@ -110,6 +112,35 @@ TEST_P(CategoryScreens, ATappedIconGoesBackToTheEditorAndCancelKeepsTheOld)
     EXPECT_EQ(nav->topViewController(), editor);
     EXPECT_EQ(editor->logic().iconStr, "icon_24.png");
     EXPECT_EQ(store.bank->iconName(), "icon_5.png") << "the category changes only at save";
+}
+
+// The phone picker lies over the editor's picture blurred: what the editor
+// showed cannot be read between the icons. The name typed in the editor
+// changes under the picker; its letters must not show through.
+TEST_P(CategoryScreens, ThePhonePickerBlursTheEditorBehindIt)
+{
+    if (tablet())
+        GTEST_SKIP() << "the tablet picker is handed no picture";
+    EditCateScreen* editor = openEditor(store.bank);
+    platform::TextField* name = editor->headField();
+    QWindow* handle = window->windowHandle();
+    const auto retype = [&](const QString& text) {
+        WindowTaps::tap(name);
+        QTest::keyClick(handle, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(handle, c.toLatin1());
+        ASSERT_EQ(name->text(), text);
+    };
+    const QRect nameArea = PixelChecks::areaIn(name, window.get());
+    retype("WWWWWWWWWWWWWWW");
+    ASSERT_TRUE(openPicker(editor));
+    EXPECT_TRUE(PixelChecks::hidesChangesBeneath(window.get(), nameArea, [&] {
+        WindowTaps::tap(nav->navigationBar()->leftButton());
+        settle();
+        ASSERT_EQ(nav->topViewController(), editor);
+        retype("iiiiiiiiiiiiiii");
+        ASSERT_TRUE(openPicker(editor));
+    }));
 }
 
 // The tablet's stack shows no bar, so the picker carries its own way back.
