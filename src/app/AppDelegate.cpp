@@ -31,6 +31,7 @@ AppDelegate::AppDelegate(const DataFolder& folder, QObject* parent)
                          QStringLiteral("No program on this computer opens %1.").arg(url.toDisplayString()));
     });
     m_dropboxHelper.setAfterChange([this] { dropbox_ServToLacl_FlashDate_UI(); });
+    m_dropboxHelper.setSyncTold([this] { dropbox_SyncTold(); });
     m_dropboxHelper.setSaveFailed([this] { tellSyncSaveFailed(); });
     // The wizard's restore button shows the backup screen of the instance
     // made last (a process has one).

@@ -84,9 +84,13 @@ public:
     void setControllViewFrame_isFull(bool) override {}
     void appLaunched() override { m_rating.appLaunched(); }
 
-    // After a sync pass changed local data: dismisses what is shown, posts
-    // "dropbox_notifiction_name" and, with no lock screen up, SyncTip.
+    // After a sync pass changed local data: dismisses what is shown and
+    // posts "dropbox_notifiction_name".
     void dropbox_ServToLacl_FlashDate_UI();
+    // Once the record service has answered after such a change: with no
+    // lock screen up, SyncTip. A change that only reached the datastore's
+    // copy, the service being out of reach, is not told.
+    void dropbox_SyncTold();
     // "Record Service sync successed." for two seconds.
     void SyncTip();
     // Leaves the app for the URL; a text that is no URL opens nothing.

@@ -23,6 +23,10 @@ void AppDelegate::dropbox_ServToLacl_FlashDate_UI()
 {
     closeModalView();
     m_notifications.post(syncNotificationName());
+}
+
+void AppDelegate::dropbox_SyncTold()
+{
     if (havePassView() != 1)
         SyncTip();
 }

@@ -41,12 +41,19 @@ void fillItemRow(const ScreenContext& screens, ShowItemCell* cell, const std::sh
 
 void keepArrowClearOfIndex(ShowItemCell* cell)
 {
-    // Centred in an accessory widened by the column on both sides, the arrow
-    // ends the column's width further left.
+    // Centred in an accessory widened on both sides by the column and the
+    // scroll bar's strip beside it, the arrow ends that much further left.
     if (auto* arrow = qobject_cast<platform::ImageView*>(cell->accessoryView())) {
         arrow->setContentMode(platform::ImageView::ContentMode::Center);
-        arrow->resize(arrow->image().size().toSize() + QSize(2 * letterIndexWidth, 0));
+        arrow->resize(arrow->image().size().toSize() + QSize(2 * (letterIndexWidth + scrollBarRoom), 0));
     }
+}
+
+void placeLetterIndex(CSTableViewIndex* index, const QRect& tableFrame)
+{
+    const int right = tableFrame.x() + tableFrame.width() - scrollBarRoom;
+    index->setGeometry(right - letterIndexWidth, index->y(), letterIndexWidth, index->height());
+    index->raise();
 }
 
 void setPhoneRowBackground(const ScreenContext& screens, platform::TableViewCell* cell, bool lastRow)

@@ -8,6 +8,7 @@ class CSTableViewIndex;
 class Logitem;
 class ShowItemCell;
 struct ScreenContext;
+class QRect;
 class QWidget;
 
 namespace platform {
@@ -21,6 +22,9 @@ constexpr int rowHeight = 50;
 constexpr int sectionHeaderHeight = 30;
 // The letter index's column at the right edge of the item lists.
 constexpr int letterIndexWidth = 20;
+// The strip at a table's right edge where its scroll bar runs, kept clear
+// of the letters.
+constexpr int scrollBarRoom = 8;
 
 // A section header: the title in light grey, 15 points in, on the theme's
 // header colour.
@@ -31,6 +35,11 @@ void fillItemRow(const ScreenContext& screens, ShowItemCell* cell, const std::sh
 
 // Moves the row's arrow left of the letter index's column.
 void keepArrowClearOfIndex(ShowItemCell* cell);
+
+// Puts the letter index's column at the right edge of the table's frame,
+// left of the table's scroll bar, above the table; the column keeps its
+// height and top, which the letters set.
+void placeLetterIndex(CSTableViewIndex* index, const QRect& tableFrame);
 
 // Phone rows: the cell picture under the last row of a section only, the
 // theme's selected colour behind a selected row.

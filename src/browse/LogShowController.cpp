@@ -29,10 +29,7 @@ void LogShowController::viewDidLayoutSubviews()
     const int barHeight = platform::SearchBar::Height;
     searchBar()->setGeometry(0, 0, root->width(), barHeight);
     myTableView()->setGeometry(0, barHeight, root->width(), qMax(0, root->height() - barHeight));
-    CSTableViewIndex* index = csTableIndexView();
-    const int width = ListScreenParts::letterIndexWidth;
-    index->setGeometry(root->width() - width, index->y(), width, index->height());
-    index->raise();
+    ListScreenParts::placeLetterIndex(csTableIndexView(), myTableView()->geometry());
 }
 
 void LogShowController::sizeLetterIndex(CSTableViewIndex* index)

@@ -53,10 +53,7 @@ void LogShowController_ipad::viewDidLayoutSubviews()
     const int top = TabletHeader::height + kListSearchBarHeight;
     TabletHeader::placeSearchBar(searchBar(), searchDisplayController()->isActive(), TabletHeader::height);
     myTableView()->setGeometry(0, top, TabletHeader::paneWidth, qMax(0, root->height() - top));
-    const int indexWidth = ListScreenParts::letterIndexWidth;
-    csTableIndexView()->setGeometry(TabletHeader::paneWidth - indexWidth, csTableIndexView()->y(), indexWidth,
-                                    csTableIndexView()->height());
-    csTableIndexView()->raise();
+    ListScreenParts::placeLetterIndex(csTableIndexView(), myTableView()->geometry());
     if (searchDisplayController()->isActive())
         TabletHeader::placeSearchResults(searchDisplayController(), view());
 }

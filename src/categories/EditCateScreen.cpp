@@ -376,3 +376,11 @@ bool EditCateScreen::textFieldShouldReturn(platform::TextField* textField)
     textField->resignFirstResponder();
     return true;
 }
+
+// Starting to scroll the rows ends the editing of a name; a template row's
+// name is taken as the editing ends.
+void EditCateScreen::scrollViewWillBeginDragging(TableView*)
+{
+    if (platform::TextField* field = m_currentField)
+        field->resignFirstResponder();
+}

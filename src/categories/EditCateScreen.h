@@ -78,6 +78,7 @@ public:
     int tableView_heightForRowAtIndexPath(platform::TableView* tableView, const platform::IndexPath& indexPath) override;
     int tableView_heightForHeaderInSection(platform::TableView* tableView, int section) override;
     QWidget* tableView_viewForHeaderInSection(platform::TableView* tableView, int section) override;
+    void scrollViewWillBeginDragging(platform::TableView* tableView) override;
 
     // Name fields
     void textFieldDidBeginEditing(platform::TextField* textField) override;

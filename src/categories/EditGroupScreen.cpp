@@ -346,3 +346,9 @@ bool EditGroupScreen::textFieldShouldReturn(platform::TextField* textField)
     textField->resignFirstResponder();
     return true;
 }
+
+// Starting to scroll the rows ends a rename, which saves it.
+void EditGroupScreen::scrollViewWillBeginDragging(TableView*)
+{
+    endRename();
+}

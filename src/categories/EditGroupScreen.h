@@ -80,6 +80,7 @@ public:
     int tableView_heightForFooterInSection(platform::TableView* tableView, int section) override;
     QWidget* tableView_viewForHeaderInSection(platform::TableView* tableView, int section) override;
     QWidget* tableView_viewForFooterInSection(platform::TableView* tableView, int section) override;
+    void scrollViewWillBeginDragging(platform::TableView* tableView) override;
 
     // Name fields
     void textFieldDidBeginEditing(platform::TextField* textField) override;

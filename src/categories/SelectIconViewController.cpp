@@ -2,6 +2,7 @@
 
 #include "shared/ViewSnapshot.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/BlurView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -18,6 +19,8 @@ void SelectIconViewController::layoutViews(QWidget* view)
     picture->setContentMode(platform::ImageView::ContentMode::ScaleToFill);
     picture->setImage(m_screens.snapshot.m_cropViewImage());
     m_blurImagV = picture;
+    m_blurView = new platform::BlurView(view);
+    m_blurView->setUnderlyingView(picture);
 }
 
 void SelectIconViewController::viewDidLoad()
@@ -39,7 +42,7 @@ void SelectIconViewController::viewDidLayoutSubviews()
 }
 
 // The editor's picture is of its whole stack, bar included: it lies where
-// the stack is, so what it shows stays where the editor showed it.
+// the stack is, so what it shows stays where the editor showed it, blurred.
 void SelectIconViewController::placeBackground()
 {
     if (!m_blurImagV)
@@ -49,4 +52,5 @@ void SelectIconViewController::placeBackground()
     if (navigation && navigation->view()->isAncestorOf(view()))
         frame = QRect(view()->mapFrom(navigation->view(), QPoint(0, 0)), navigation->view()->size());
     m_blurImagV->setGeometry(frame);
+    m_blurView->setGeometry(frame);
 }

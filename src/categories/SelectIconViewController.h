@@ -3,11 +3,12 @@
 #include "categories/SelectIconScreen.h"
 
 namespace platform {
+class BlurView;
 class ImageView;
 }
 
 // The phone icon picker: the grid over the picture the editor handed over
-// of itself, with "Cancel" in its navigation bar.
+// of itself, blurred, with "Cancel" in its navigation bar.
 class SelectIconViewController : public SelectIconScreen
 {
     Q_OBJECT
@@ -28,4 +29,5 @@ private:
     void placeBackground();
 
     platform::ImageView* m_blurImagV = nullptr;
+    platform::BlurView* m_blurView = nullptr;
 };

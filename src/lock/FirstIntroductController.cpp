@@ -3,6 +3,7 @@
 #include "lock/FirstEnterController.h"
 #include "lock/HintSetController.h"
 #include "lock/WizardBackupScreen.h"
+#include "lock/WizardView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -58,7 +59,7 @@ QSize FirstIntroductController::screenSize() const
 
 void FirstIntroductController::loadView()
 {
-    auto* view = new QWidget;
+    auto* view = new WizardView;
     view->resize(screenSize());
     buildCommon(view);
     m_scuriteImagV = new platform::ImageView(scuriteIntrView());

@@ -3,6 +3,7 @@
 #include "lock/FirstEnterController_ipad.h"
 #include "lock/HintSetController_ipad.h"
 #include "lock/WizardBackupScreen.h"
+#include "lock/WizardView.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -53,7 +54,7 @@ FirstIntroductController_ipad::FirstIntroductController_ipad(LockServices& lock,
 
 void FirstIntroductController_ipad::loadView()
 {
-    auto* view = new QWidget;
+    auto* view = new WizardView;
     view->resize(1024, 768);
     buildCommon(view);
 

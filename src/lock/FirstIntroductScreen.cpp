@@ -54,7 +54,9 @@ void FirstIntroductScreen::buildCommon(QWidget* view)
 
     m_keyboardView = view;
     view->setFocusPolicy(Qt::StrongFocus);
-    view->installEventFilter(this);
+    for (QWidget* keys : {view, static_cast<QWidget*>(m_oldUseBtn), static_cast<QWidget*>(m_isScuritBtn),
+                          static_cast<QWidget*>(m_startBtn)})
+        keys->installEventFilter(this);
 
     m_scuriteIntrView = new QWidget(view);
     m_scuriteIntrView->setObjectName("scuriteIntrView");
@@ -89,7 +91,10 @@ bool FirstIntroductScreen::eventFilter(QObject* watched, QEvent* event)
         QWidget* focus = m_keyboardView->window()->focusWidget();
         if (focus != m_keyboardView && !m_keyboardView->isAncestorOf(focus))
             m_keyboardView->setFocus(Qt::OtherFocusReason);
-    } else if (watched == m_keyboardView && event->type() == QEvent::KeyPress) {
+    } else if (event->type() == QEvent::KeyPress && (watched == m_keyboardView || isPageButton(watched))) {
+        // The strip's keys, and a page button's while Tab has left the keys
+        // on it: a button would take the arrows for moving the focus.
+        auto* button = qobject_cast<platform::Button*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
         case Qt::Key_Right:
@@ -102,6 +107,10 @@ bool FirstIntroductScreen::eventFilter(QObject* watched, QEvent* event)
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            if (button) {
+                button->click();
+                return true;
+            }
             if (m_pageControl->currentPage() == FirstIntroductLogic::PageCount - 1) {
                 doStartApp();
                 return true;
@@ -112,6 +121,11 @@ bool FirstIntroductScreen::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return platform::ViewController::eventFilter(watched, event);
+}
+
+bool FirstIntroductScreen::isPageButton(const QObject* object) const
+{
+    return object == m_oldUseBtn || object == m_isScuritBtn || object == m_startBtn;
 }
 
 void FirstIntroductScreen::turnPage(int step)

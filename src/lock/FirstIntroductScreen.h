@@ -47,8 +47,10 @@ public:
     void doStartApp();
 
 protected:
-    // The keyboard of the strip: Left and Right (or Page Up and Down) turn
-    // the pages, Return on the start page starts. The fields keep their keys.
+    // The keyboard of the strip and of its buttons: Left and Right (or Page
+    // Up and Down) turn the pages, Return presses the button that has the
+    // keys, or starts on the start page. The fields keep their keys; Tab is
+    // the wizard's view's (WizardView).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     explicit FirstIntroductScreen(LockServices& lock, QObject* parent = nullptr);
@@ -60,6 +62,7 @@ protected:
     void addFormPages(FirstEnterScreen* firstEnter, HintSetScreen* hint);
 
 private:
+    bool isPageButton(const QObject* object) const;
     void turnPage(int step);
     void scrollToPage(int page, bool animated);
 

@@ -1,9 +1,9 @@
 #include "newitem/WebsiteController.h"
 
+#include "browse/ListScreenParts.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
-#include "shared/CSTableViewIndex.h"
 #include "shared/Theme.h"
 
 WebsiteController::WebsiteController(const NewItemContext& context, QObject* parent)
@@ -20,9 +20,7 @@ void WebsiteController::viewDidLayoutSubviews()
 {
     QWidget* root = view();
     myTableView()->setGeometry(root->rect());
-    CSTableViewIndex* index = csTableIndexView();
-    index->setGeometry(root->width() - index->width(), 0, index->width(), root->height());
-    index->raise();
+    ListScreenParts::placeLetterIndex(csTableIndexView(), myTableView()->geometry());
 }
 
 void WebsiteController::viewDidLoad()

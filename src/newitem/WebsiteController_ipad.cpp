@@ -1,9 +1,9 @@
 #include "newitem/WebsiteController_ipad.h"
 
+#include "browse/ListScreenParts.h"
 #include "platform/app/Timer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "shared/CSTableViewIndex.h"
 #include "newitem/SelectorParts.h"
 #include "shared/TabletTitleBar.h"
 
@@ -36,9 +36,7 @@ void WebsiteController_ipad::viewDidLayoutSubviews()
     m_titleBar->setGeometry(0, 0, root->width(), TabletTitleBar::Height);
     const QRect below(0, TabletTitleBar::Height, root->width(), root->height() - TabletTitleBar::Height);
     myTableView()->setGeometry(below);
-    CSTableViewIndex* index = csTableIndexView();
-    index->setGeometry(root->width() - index->width(), below.y(), index->width(), below.height());
-    index->raise();
+    ListScreenParts::placeLetterIndex(csTableIndexView(), below);
 }
 
 void WebsiteController_ipad::back()

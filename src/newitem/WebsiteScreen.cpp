@@ -23,7 +23,6 @@ constexpr int kWebsiteRowHeight = 44;
 constexpr int kFootHeight = 25;
 constexpr int kWebsiteHeaderHeight = 30;
 constexpr int kFirstPhoneHeaderHeight = 20;
-constexpr int kIndexWidth = 20;
 } // namespace
 
 WebsiteScreen::WebsiteScreen(const NewItemContext& context, bool tablet, QObject* parent)
@@ -58,7 +57,7 @@ void WebsiteScreen::loadView()
     m_tableView = SelectorParts::makeTable(root, this, this);
     m_indexView = new CSTableViewIndex(root);
     m_indexView->setObjectName(QStringLiteral("csTableIndexView"));
-    m_indexView->setGeometry(root->width() - kIndexWidth, 0, kIndexWidth, root->height());
+    ListScreenParts::placeLetterIndex(m_indexView, m_tableView->geometry());
     layoutViews(root);
 }
 

@@ -95,6 +95,7 @@ void DropboxSyncHelper::dropStore()
         m_store->removeObserver(this);
     m_store.reset();
     m_downloaded = false;
+    m_changeToTell = false;
     setServiceFailure(platform::RecordServiceFailure::None);
 }
 
@@ -165,12 +166,38 @@ void DropboxSyncHelper::datastoreChanged()
         // change again; a pass that failed waits for the next change.
         if (!m_isNeedFlashAll && m_store && (m_store->status().incoming || m_store->status().outgoing))
             QMetaObject::invokeMethod(this, &DropboxSyncHelper::datastoreChanged, Qt::QueuedConnection);
+        tellSynced(false);
         return;
     }
     if (status.incoming || status.outgoing) {
-        if (const auto changes = m_store->sync())
+        if (const auto changes = m_store->sync()) {
             dropbox_ServerChangeToLocal(*changes);
+            tellSynced(true);
+        }
+        return;
     }
+    tellSynced(false);
+}
+
+void DropboxSyncHelper::localDataChanged()
+{
+    m_changeToTell = true;
+    if (m_afterChange)
+        m_afterChange();
+}
+
+void DropboxSyncHelper::tellSynced(bool answered)
+{
+    if (!m_changeToTell || !m_store)
+        return;
+    if (!answered) {
+        const platform::CloudDatastoreStatus status = m_store->status();
+        if (!status.connected || status.outgoing || m_store->failure() != platform::RecordServiceFailure::None)
+            return;
+    }
+    m_changeToTell = false;
+    if (m_syncTold)
+        m_syncTold();
 }
 
 void DropboxSyncHelper::dropbox_SyncBoth()
@@ -202,16 +229,19 @@ DropboxSyncHelper::Changes DropboxSyncHelper::everyRecord(platform::CloudDatasto
 
 void DropboxSyncHelper::dropbox_ServerChangeToLocal(const Changes& changes)
 {
-    if (isFlash_ServerToLocal(changes) && m_afterChange)
-        m_afterChange();
+    if (isFlash_ServerToLocal(changes))
+        localDataChanged();
 }
 
 bool DropboxSyncHelper::isFlash_LocalToServer(const std::shared_ptr<platform::ManagedObject>& row)
 {
     bool changed = false;
     withPass([&](PassContext& pass) { changed = LocalToServerPass(pass).run(row); });
-    if (changed && m_afterChange)
-        m_afterChange();
+    if (changed) {
+        localDataChanged();
+        // What the pass wrote waits in the datastore's copy for the next sync.
+        tellSynced(false);
+    }
     return changed;
 }
 

@@ -51,6 +51,11 @@ public:
     void init(platform::CloudClientOptions options = {});
     // The after-change step, run when a pass changed local data.
     void setAfterChange(std::function<void()> step) { m_afterChange = std::move(step); }
+    // Told once the service has answered after a pass changed local data:
+    // at the sync that sends what the pass left waiting, or at once when
+    // the datastore is connected with nothing waiting. A change that only
+    // reached the datastore's copy is not told while the service is out.
+    void setSyncTold(std::function<void()> tell) { m_syncTold = std::move(tell); }
     // Called once when a pass could not save; again only after a pass saved.
     void setSaveFailed(std::function<void()> tell) { m_saveFailed = std::move(tell); }
 
@@ -133,6 +138,12 @@ signals:
 
 private:
     void datastoreChanged();
+    // A pass changed local data: the after-change step runs, and the sync
+    // is to be told once the service has answered.
+    void localDataChanged();
+    // Tells the sync when a change waits to be told and the service has
+    // answered: answered, or the datastore connected with nothing waiting.
+    void tellSynced(bool answered);
     void setServiceFailure(platform::RecordServiceFailure failure);
     void dropStore();
     // The datastore when the passes may run on it: kept, the master password
@@ -152,6 +163,7 @@ private:
     std::shared_ptr<platform::CloudDatastore> m_store;
     QPointer<QObject> m_syncViewController_delegate;
     std::function<void()> m_afterChange;
+    std::function<void()> m_syncTold;
     std::function<void()> m_saveFailed;
     QTimer m_retry;
     bool m_isNeedFlashAll = false;
@@ -161,5 +173,7 @@ private:
     // full pass also merges every record.
     bool m_mergeEveryRecord = false;
     bool m_toldFailure = false;
+    // A pass changed local data since the sync was last told.
+    bool m_changeToTell = false;
     platform::RecordServiceFailure m_serviceFailure = platform::RecordServiceFailure::None;
 };

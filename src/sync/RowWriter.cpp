@@ -11,8 +11,6 @@
 
 #include <QtDebug>
 
-#include <algorithm>
-
 namespace {
 
 using Type = RecordField::Type;
@@ -32,6 +30,18 @@ bool isAbsent(const QVariant& value)
     if (value.typeId() == QMetaType::QDateTime)
         return !value.toDateTime().isValid();
     return !value.isValid();
+}
+
+// Whether the row already holds what the record brings for the field. An
+// empty text and no text at all are one nothing for a sealed text: both go
+// up as the cipher's empty text, which comes back as the empty text.
+bool holds(const RecordField& field, const QVariant& current, const QVariant& incoming)
+{
+    if (isAbsent(current) && isAbsent(incoming))
+        return true;
+    if (field.type == Type::SealedText && current.toString().isEmpty() && incoming.toString().isEmpty())
+        return true;
+    return current == incoming;
 }
 
 } // namespace
@@ -108,10 +118,12 @@ bool RowWriter::refresh(const std::shared_ptr<SyncRecord>& row, const SyncKind& 
     const auto values = valuesOf(kind, record);
     if (!values)
         return false;
-    const bool differs = std::any_of(values->begin(), values->end(), [&](const auto& attributeValue) {
-        const QVariant current = row->value(attributeValue.first);
-        return !(isAbsent(current) && isAbsent(attributeValue.second)) && current != attributeValue.second;
-    });
+    // The values come in the order of the kind's fields.
+    bool differs = false;
+    for (qsizetype i = 0; i < values->size() && !differs; ++i) {
+        const auto& [attribute, incoming] = values->at(i);
+        differs = !holds(kind.fields.at(i), row->value(attribute), incoming);
+    }
     return differs && write(row, kind, record) != nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "sync/SyncCells.h"
 
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 using platform::IndexPath;
@@ -63,7 +64,20 @@ QWidget* SdropboxScreen::makeView(const QSize& size, QWidget* titleBar)
 
     m_myTableView->setDataSource(this);
     m_myTableView->setDelegate(this);
+    m_myTableView->installEventFilter(this);
     return view;
+}
+
+bool SdropboxScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // The footer is as high as its text at the table's width: a table laid
+    // out at another width (the first layout among them) measures it again.
+    if (watched == m_myTableView && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width())
+            m_myTableView->reloadData();
+    }
+    return platform::ViewController::eventFilter(watched, event);
 }
 
 bool SdropboxScreen::isLinked() const

@@ -69,6 +69,8 @@ public:
     int tableView_heightForFooterInSection(platform::TableView* tableView, int section) override;
     QWidget* tableView_viewForFooterInSection(platform::TableView* tableView, int section) override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected:
     SdropboxScreen(const SyncContext& sync, int footerHeight, QObject* parent);
 

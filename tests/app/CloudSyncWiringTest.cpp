@@ -148,6 +148,56 @@ TEST_P(CloudSyncWiring, TheOverviewsSyncButtonPresentsTheCloudScreenWhichLinksAn
     EXPECT_TRUE(bottomBarShown()) << "the presented screen gives the bottom bar back";
 }
 
+// A push while the record service is out of reach reaches only the
+// datastore's copy: what its pass changes shows at once, but it is not told
+// as a sync until the service answers again.
+TEST_P(CloudSyncWiring, APushWhileTheServiceIsOutOfReachIsNotToldAsSynced)
+{
+    const auto own = service.startOwn();
+    const auto ownAccount = own ? own->addAccount() : std::nullopt;
+    if (!ownAccount)
+        GTEST_SKIP() << "needs a record service of its own";
+    const std::unique_ptr<const RecordService, void (*)(const RecordService*)> down(
+        &*own, [](const RecordService* s) { s->run("down"); });
+    service = *own;
+    account = *ownAccount;
+    launchWithSettings([](AppDelegate& app) { addWebsiteItem(app, "I-SEEN", "Savings")->setAccessDate(t0()); });
+    enterPassword(password);
+    linkFromPanel();
+    const auto datastore = [&] { return keeper().dropbox_store(); };
+    ASSERT_TRUE(waitUntil([&] {
+        return datastore() && datastore()->status().connected && !datastore()->status().outgoing
+            && !datastore()->status().incoming;
+    }, 15000));
+    ASSERT_EQ(datastore()->table("db_log_table").query({{"log_uuid", "I-SEEN"}})->size(), 1);
+    closeAlerts();
+    int reloads = 0;
+    QObject observer;
+    delegate->notifications().addObserver(&observer, "dropbox_notifiction_name", [&](const QVariant&) { ++reloads; });
+    const auto tipShown = [] {
+        for (platform::AlertView* alert : platform::AlertView::visibleAlerts())
+            if (alert->title() == "Record Service sync successed.")
+                return true;
+        return false;
+    };
+
+    // The row differs from its record at the same time, as after the
+    // service merged another device's edit: the pass takes the record's.
+    auto item = delegate->core().items().doGetLogItemByUuid("I-SEEN");
+    item->setItemNote(Sarvex::encrypt("written here", password));
+    delegate->saveContext();
+    ASSERT_TRUE(own->run("stop-server"));
+    ASSERT_TRUE(waitUntil([&] { return !datastore()->status().connected; }, 15000));
+    delegate->core().cloud().dropbox_LocalChangeToServer(nullptr);
+    EXPECT_EQ(reloads, 1) << "the lists follow the change at once";
+    EXPECT_NE(item->itemNote(), Sarvex::encrypt("written here", password)) << "the record's copy is back";
+    EXPECT_FALSE(waitUntil(tipShown, 2000)) << "the service has not answered";
+
+    ASSERT_TRUE(own->run("start-server"));
+    EXPECT_TRUE(waitUntil(tipShown, 30000)) << "told once the service answers";
+    EXPECT_EQ(reloads, 1);
+}
+
 TEST_P(CloudSyncWiring, TheSettingsScreenGetsTheDevicesSyncMenu)
 {
     launchWithSettings();

@@ -77,7 +77,7 @@ TEST(Hub, OnlyTheLastRegisteredAlertIsDismissedWithItsCancelIndex)
     EXPECT_EQ(visibleAlertTitles(), QStringList{"First"});
 }
 
-TEST(Hub, SyncRefreshPostsTheReloadAndShowsTheTipForTwoSeconds)
+TEST(Hub, SyncRefreshPostsTheReloadAndTheToldSyncShowsTheTipForTwoSeconds)
 {
     Hub f;
     Shown shown(f.app);
@@ -88,7 +88,9 @@ TEST(Hub, SyncRefreshPostsTheReloadAndShowsTheTipForTwoSeconds)
     f->core().session().setHavePassView(0);
     f->dropbox_ServToLacl_FlashDate_UI();
     EXPECT_EQ(shown.reloads, 1);
-    EXPECT_EQ(visibleAlertTitles(), QStringList{"Record Service sync successed."}) << "the registered alert went first";
+    EXPECT_TRUE(visibleAlertTitles().isEmpty()) << "the registered alert went, no tip before the service answers";
+    f->dropbox_SyncTold();
+    EXPECT_EQ(visibleAlertTitles(), QStringList{"Record Service sync successed."});
     ASSERT_TRUE(f->alerts().close_PopView());
     EXPECT_EQ(f->alerts().close_PopView()->buttonTitleAtIndex(0), "OK");
 
@@ -107,7 +109,7 @@ TEST(Hub, TheTipLeavesWhatWasOpenedMeanwhile)
     auto* root = new platform::ViewController;
     shown.window.setRootViewController(root);
     f->core().session().setHavePassView(0);
-    f->dropbox_ServToLacl_FlashDate_UI();
+    f->dropbox_SyncTold();
 
     platform::Clock::advance(1.0);
     auto* later = new platform::AlertView("Confirm restore", "", nullptr, "Cancel");
@@ -155,6 +157,7 @@ TEST(Hub, SyncRefreshUnderALockScreenShowsNoTip)
     Shown shown(f.app);
     f->core().session().setHavePassView(1);
     f->dropbox_ServToLacl_FlashDate_UI();
+    f->dropbox_SyncTold();
     EXPECT_EQ(shown.reloads, 1);
     EXPECT_TRUE(visibleAlertTitles().isEmpty());
 }

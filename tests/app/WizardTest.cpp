@@ -1,11 +1,14 @@
 // The first-launch wizard, driven through its window: swipes between the
 // pages, the password and hint pages, and the start button.
 #include "LaunchedDevice.h"
+#include "PixelChecks.h"
 #include "StoreFaults.h"
+#include "WindowTaps.h"
 
 #include "lock/FirstEnterScreen.h"
 #include "lock/FirstIntroductController_ipad.h"
 #include "lock/HintSetScreen.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
@@ -126,6 +129,78 @@ TEST_P(Wizard, TheKeyboardAloneWalksThroughToTheUnlockScreen)
     EXPECT_TRUE(isUp(masterScreen()));
     ASSERT_TRUE(storedSetting());
     EXPECT_EQ(storedSetting()->hint(), hint);
+}
+
+// Tab goes round what the shown page offers a person and nothing else, a
+// button marked while it has the keys; the arrows go on turning the pages
+// from wherever Tab left the keys, a field's caret aside.
+TEST_P(Wizard, TabGoesRoundWhatThePageShowsAndTheArrowsStillTurnThePages)
+{
+    QWindow* keys = window()->windowHandle();
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(keys, key, modifiers);
+        advance(1);
+    };
+    const auto typeKeys = [&](const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(keys, c.toLatin1());
+    };
+    const struct
+    {
+        int page;
+        QList<QWidget*> controls;
+    } pages[] = {{0, {wizard()->oldUseBtn()}},
+                 {1, {}},
+                 {2, {wizard()->isScuritBtn()}},
+                 {3, {passwordPage()->firstField(), passwordPage()->secondField()}},
+                 {4, {hintPage()->hintField()}},
+                 {5, {wizard()->startBtn()}}};
+    for (const auto& shown : pages) {
+        SCOPED_TRACE(shown.page);
+        ASSERT_EQ(page(), shown.page);
+        QWidget* before = window()->focusWidget();
+        auto* button = qobject_cast<platform::Button*>(shown.controls.value(0));
+        const QRect around = button ? PixelChecks::areaIn(button, window()).adjusted(-6, -6, 6, 6) : QRect();
+        const QImage unmarked = button ? PixelChecks::grab(window(), around) : QImage();
+        QList<QWidget*> reached;
+        for (int tab = 0; tab <= shown.controls.size(); ++tab) {
+            press(tab % 2 ? Qt::Key_Backtab : Qt::Key_Tab, tab % 2 ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* focus = window()->focusWidget();
+            if (shown.controls.isEmpty()) {
+                EXPECT_EQ(focus, before) << "nothing to go to: the keys stay";
+                continue;
+            }
+            ASSERT_TRUE(shown.controls.contains(focus)) << WindowTaps::describe(focus) << " is not on the page";
+            EXPECT_TRUE(WindowTaps::reachable(focus));
+            reached << focus;
+        }
+        for (QWidget* control : shown.controls)
+            EXPECT_TRUE(reached.contains(control)) << WindowTaps::describe(control) << " is never reached";
+        if (button) {
+            EXPECT_GT(PixelChecks::sharpChange(unmarked, PixelChecks::grab(window(), around)), 24)
+                << "the button with the keys looks as it did without them";
+        }
+
+        if (shown.page == 3) {
+            // Typed and confirmed: Return turns to the hint page.
+            ASSERT_EQ(window()->focusWidget(), passwordPage()->secondField());
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+            typeKeys(password);
+            press(Qt::Key_Tab);
+            typeKeys(password);
+            press(Qt::Key_Return);
+        } else if (shown.page == 4) {
+            press(Qt::Key_Return);
+        } else if (shown.page == 5) {
+            press(Qt::Key_Left);
+            EXPECT_EQ(page(), 4) << "the arrow turns back from the start button";
+        } else {
+            press(Qt::Key_Right);
+        }
+        if (shown.page < 5) {
+            EXPECT_EQ(page(), shown.page + 1) << "the keys turn on to the next page";
+        }
+    }
 }
 
 // A first run the store refuses (a full disk) is not taken for done: the

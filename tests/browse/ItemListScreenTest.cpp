@@ -16,6 +16,7 @@
 #include "WindowTaps.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QWindow>
 
 namespace {
@@ -121,7 +122,8 @@ TEST_F(ItemListScreen, IndexTouchScrollsToItsSection)
 
 // Nothing of the rows' arrows lies under the letter column on either device:
 // with the letters taken away, the column shows only the rows' backgrounds.
-TEST_F(ItemListScreen, TheLetterColumnLeavesTheRowsArrowsClear)
+// The table's scroll bar runs beside the column, not over its letters.
+TEST_F(ItemListScreen, TheLetterColumnLeavesTheRowsArrowsAndTheScrollBarClear)
 {
     for (const bool tablet : {false, true}) {
         opener.pushEditor = false;
@@ -139,6 +141,10 @@ TEST_F(ItemListScreen, TheLetterColumnLeavesTheRowsArrowsClear)
         index->show();
         EXPECT_LT(PixelChecks::lightest(beneath), 100)
             << (tablet ? "tablet" : "phone") << ": an arrow is drawn where the letters are";
+        auto* bar = list->myTableView()->findChild<QScrollBar*>(QStringLiteral("scrollIndicator"));
+        ASSERT_TRUE(bar && bar->isVisible()) << "the list is long enough to scroll";
+        EXPECT_FALSE(PixelChecks::areaIn(bar, window.get()).intersects(column))
+            << (tablet ? "tablet" : "phone") << ": the scroll bar is drawn over the letters";
     }
 }
 

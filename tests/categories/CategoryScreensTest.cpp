@@ -1,7 +1,9 @@
 // The icon picker, the category editor and the custom-category list on both
 // devices, driven through the window as a person uses them.
 #include "CategoryScreenFixture.h"
+#include "PixelChecks.h"
 #include "StoreFaults.h"
+#include "WindowGestures.h"
 
 #include "categories/CategoryProptyCell.h"
 #include "categories/SelectIconScreen.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 
@@ -110,6 +113,68 @@ TEST_P(CategoryScreens, ATappedIconGoesBackToTheEditorAndCancelKeepsTheOld)
     EXPECT_EQ(nav->topViewController(), editor);
     EXPECT_EQ(editor->logic().iconStr, "icon_24.png");
     EXPECT_EQ(store.bank->iconName(), "icon_5.png") << "the category changes only at save";
+}
+
+// The phone picker lies over the editor's picture blurred: what the editor
+// showed cannot be read between the icons. The name typed in the editor
+// changes under the picker; its letters must not show through.
+TEST_P(CategoryScreens, ThePhonePickerBlursTheEditorBehindIt)
+{
+    if (tablet())
+        GTEST_SKIP() << "the tablet picker is handed no picture";
+    EditCateScreen* editor = openEditor(store.bank);
+    platform::TextField* name = editor->headField();
+    const auto retype = [&](const QString& text) {
+        WindowTaps::tap(name);
+        WindowGestures::retype(window.get(), text);
+        ASSERT_EQ(name->text(), text);
+    };
+    const QRect nameArea = PixelChecks::areaIn(name, window.get());
+    retype("WWWWWWWWWWWWWWW");
+    ASSERT_TRUE(openPicker(editor));
+    EXPECT_TRUE(PixelChecks::hidesChangesBeneath(window.get(), nameArea, [&] {
+        WindowTaps::tap(nav->navigationBar()->leftButton());
+        settle();
+        ASSERT_EQ(nav->topViewController(), editor);
+        retype("iiiiiiiiiiiiiii");
+        ASSERT_TRUE(openPicker(editor));
+    }));
+}
+
+// Starting to scroll the rows ends the editing of the category's name or a
+// template row's name: the row's new name is taken, and the keys go to no
+// field after it.
+TEST_P(CategoryScreens, StartingToScrollEndsTheEditingOfANameField)
+{
+    for (int i = 0; i < 12; ++i)
+        store.addTemplateField(store.bank, QStringLiteral("Extra %1").arg(i), 10 + i);
+    store.context().save();
+    using WindowGestures::Gesture;
+    for (const Gesture gesture : {Gesture::DragScrollBar, Gesture::TurnWheel}) {
+        SCOPED_TRACE(WindowGestures::name(gesture));
+        EditCateScreen* editor = openEditor(store.bank);
+        platform::TableView* table = editor->myTableView();
+        for (const bool templateRow : {false, true}) {
+            SCOPED_TRACE(templateRow ? "a template row's name" : "the category's name");
+            table->setContentOffset(QPoint(0, 0));
+            QPointer<platform::TextField> field = templateRow ? editor->propertyField(0) : editor->headField();
+            ASSERT_TRUE(field);
+            WindowTaps::tap(field);
+            const QString typed = templateRow ? "User" : "Savings";
+            WindowGestures::retype(window.get(), typed);
+            ASSERT_EQ(field->text(), typed);
+            WindowGestures::scrollDown(table, gesture);
+            EXPECT_FALSE(editor->currentField()) << "the editing ended";
+            EXPECT_FALSE(field && field->hasFocus());
+            QTest::keyClick(window->windowHandle(), Qt::Key_X);
+            EXPECT_EQ(editor->headField()->text(), "Savings") << "the category's name stays as typed";
+            if (templateRow) {
+                EXPECT_EQ(editor->logic().workingTemplate().fieldAt(0)->cateName(), "User") << "the row's name is taken";
+            }
+        }
+        editor->cancel();
+        settle();
+    }
 }
 
 // The tablet's stack shows no bar, so the picker carries its own way back.

@@ -2,12 +2,16 @@
 // back, adding, renaming, deleting and reordering groups.
 #include "GroupScreenFixture.h"
 #include "StoreFaults.h"
+#include "WindowGestures.h"
 
 #include "PixelChecks.h"
 
 #include "core/model/Logitem.h"
 #include "platform/app/Clock.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationBar.h"
+
+#include <QPointer>
 
 class GroupManager : public GroupScreenFixture
 {
@@ -127,6 +131,43 @@ TEST_P(GroupManager, RenamingSavesOtherTextAndRestoresAnEmptyName)
     EXPECT_EQ(cloud.pushes, QStringList{work->uuid()});
     store.reopen();
     EXPECT_EQ(storedNames(), QStringList{"Office:1"});
+}
+
+// Starting to scroll the rows ends the renaming of a group: the name typed
+// is saved and pushed, and the keys go to no field after it.
+TEST_P(GroupManager, StartingToScrollEndsTheRenameAndSavesIt)
+{
+    for (int i = 0; i < 20; ++i)
+        group(QStringLiteral("Group %1").arg(i), i + 1);
+    auto first = store->groups().doGetAllGroup().front();
+    auto* screen = open(false, 1);
+    if (auto* ipad = qobject_cast<EditGroupController_ipad*>(screen))
+        WindowTaps::tap(ipad->editBtn());
+    else
+        WindowTaps::tap(nav->navigationBar()->rightButton());
+    platform::Clock::advance(1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(screen->myTableView()->isEditing());
+    using WindowGestures::Gesture;
+    for (const Gesture gesture : {Gesture::DragScrollBar, Gesture::TurnWheel}) {
+        SCOPED_TRACE(WindowGestures::name(gesture));
+        platform::TableView* table = screen->myTableView();
+        table->setContentOffset(QPoint(0, 0));
+        auto* cell = qobject_cast<GroupCell*>(table->cellForRowAtIndexPath({0, 2}));
+        ASSERT_TRUE(cell);
+        QPointer<platform::TextField> field = cell->groupNameField();
+        WindowTaps::tap(field);
+        const QString typed = QStringLiteral("Renamed by %1").arg(int(gesture));
+        WindowGestures::retype(window.get(), typed);
+        ASSERT_EQ(field->text(), typed);
+        cloud.pushes.clear();
+        WindowGestures::scrollDown(table, gesture);
+        EXPECT_FALSE(field && field->hasFocus()) << "the editing ended";
+        EXPECT_EQ(first->groupName(), typed) << "the rename is saved";
+        EXPECT_EQ(cloud.pushes, QStringList{first->uuid()});
+        QTest::keyClick(window->windowHandle(), Qt::Key_X);
+        EXPECT_EQ(first->groupName(), typed);
+    }
 }
 
 TEST_P(GroupManager, DeletingAGroupWithItemsAsksWhatBecomesOfThem)

@@ -8,6 +8,8 @@
 #include "platform/app/NotificationCenter.h"
 #include "shared/CSTableViewIndex.h"
 
+#include <QScrollBar>
+
 using ChooserLists = NewItemFixture;
 
 TEST_P(ChooserLists, EveryCategoryShowsInItsSectionAndTheUsersFollowTheBuiltInsInTheirOrder)
@@ -106,6 +108,11 @@ TEST_P(ChooserLists, TheTemplateChooserShowsTheTemplatesUnderTheirLettersAndItsI
     EXPECT_EQ(topRow(), "Instagram") << "a touch past the letters does nothing";
     templates->tableViewIndex(index, 0, "+");
     EXPECT_EQ(topRow(), "Website");
+
+    auto* bar = table->findChild<QScrollBar*>(QStringLiteral("scrollIndicator"));
+    ASSERT_TRUE(bar && bar->isVisible()) << "the list is long enough to scroll";
+    EXPECT_FALSE(PixelChecks::areaIn(bar, window()).intersects(PixelChecks::areaIn(index, window())))
+        << "the scroll bar is drawn over the letters";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ChooserLists,

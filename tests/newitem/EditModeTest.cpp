@@ -8,9 +8,6 @@
 #include "categories/SelectIconViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationBar.h"
-#include "platform/ui/TextField.h"
-
-#include <QPainter>
 
 using EditMode = NewItemFixture;
 
@@ -84,26 +81,16 @@ TEST_P(EditMode, TheEditorAndItsPickerLeaveTheChoosersHeadersReadable)
 
     if (!isTablet()) {
         const QRect content = PixelChecks::areaIn(editor->view(), window());
-        const QImage before = PixelChecks::grab(window(), content);
+        const QRect stack = PixelChecks::areaIn(selectorStack()->view(), window());
         tap(editor->iconBtn());
         advance(1);
         auto* picker = qobject_cast<SelectIconViewController*>(selectorStack()->topViewController());
         ASSERT_TRUE(picker);
         EXPECT_EQ(PixelChecks::areaIn(picker->view(), window()), content);
-        // Where no icon lies, the picker shows the editor unchanged (the name
-        // field's blinking cursor aside).
-        QImage shown = PixelChecks::grab(window(), content);
-        QImage was = before;
-        platform::TextField* name = editor->headField();
-        QList<QRect> covered{PixelChecks::areaIn(name, editor->view())};
-        for (platform::Button* icon : picker->iconButtons())
-            covered << PixelChecks::areaIn(icon, picker->view());
-        for (QImage* image : {&shown, &was}) {
-            QPainter painter(image);
-            for (const QRect& place : covered)
-                painter.fillRect(place.adjusted(-2, -2, 2, 2), Qt::black);
-        }
-        EXPECT_LE(PixelChecks::sharpChange(was, shown), 8) << "the picture behind the icons is not the editor's";
+        // The editor's picture, of its whole stack, lies where the stack is,
+        // so that its blur keeps the editor's shapes in their places.
+        EXPECT_EQ(PixelChecks::areaIn(picker->m_BlurImagV(), window()), stack)
+            << "the picture behind the icons is not where the editor was";
         tap(selectorStack()->navigationBar()->leftButton());
         advance(1);
         ASSERT_EQ(selectorStack()->topViewController(), editor);

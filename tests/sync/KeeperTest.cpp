@@ -128,4 +128,41 @@ TEST_F(SyncServiceTest, AFailedSaveIsToldOnceAndWhatItLostComesBackWithTheNextFu
     EXPECT_EQ(b.liveData().size(), 3);
 }
 
+// A pass that changed local data is told as a sync only once the service
+// has answered: what the pass left in the datastore's copy while the
+// service was out is told when a sync has sent it, not before.
+TEST_F(SyncServiceTest, AChangeIsToldAsSyncedOnlyOnceTheServiceHasIt)
+{
+    ASSERT_TRUE(useOwnService());
+    SyncDevice a("pw");
+    ASSERT_TRUE(startLinked(service, account, {&a}));
+    const auto edited = a.addItem("Edited here");
+    const auto merged = a.addItem("Merged there");
+    a.saveAndPush();
+    ASSERT_TRUE(settle({&a}));
+    const int told = a.syncsTold;
+    const int changes = a.afterChanges;
+
+    // One item edited here, the other differing from its record at the same
+    // time (as the service leaves it after merging another device's edit):
+    // the push sends the one and takes the record's copy of the other.
+    at(60);
+    edited->setItemNote(a.seal("new note"));
+    SyncDevice::touch(*edited);
+    merged->setItemNote(a.seal("not the service's"));
+    ASSERT_TRUE(stopServer());
+    a.saveAndPush();
+    EXPECT_EQ(a.afterChanges, changes + 1) << "the lists follow the change at once";
+    EXPECT_FALSE(waitUntil([&] { return a.syncsTold > told; }, 2000)) << "nothing has been sent";
+
+    ASSERT_TRUE(startServer());
+    ASSERT_TRUE(settle({&a}, 30000));
+    EXPECT_EQ(a.syncsTold, told + 1) << "told once, when the change has been sent";
+    SyncDevice b("pw b");
+    ASSERT_TRUE(b.linkAndConnect(service, account));
+    b.unlock();
+    ASSERT_TRUE(settle({&b}));
+    EXPECT_EQ(b.unseal(b.byUuid<Logitem>(edited->uuid())->itemNote()), "new note") << "the service has it";
+}
+
 #include "KeeperTest.moc"

@@ -56,6 +56,27 @@ TEST_F(SyncServiceTest, EveryKindGoesUpUnderThePassPhraseAndComesBackUnderTheOth
     EXPECT_EQ(b.unseal(b.byUuid<Logitem>(item->uuid())->itemValue()), "Sloop");
 }
 
+// Texts with nothing in them (a field never typed into has no value at all,
+// a note cleared holds the empty text) go up and come back as the same
+// nothing: the next pass, after a save that changed nothing, finds the item
+// in step and tells no change.
+TEST_F(SyncServiceTest, EmptyTextsComeBackInStep)
+{
+    SyncDevice a("pw");
+    ASSERT_TRUE(startLinked(service, account, {&a}));
+    const auto item = a.addItem("Savings");
+    item->setItemNote(QString());
+    a.addField(item, "login", "", 0)->setPropertyValue(QString());
+    a.addField(item, "password", "", 1);
+    a.saveAndPush();
+    ASSERT_TRUE(settle({&a}));
+    const int changes = a.afterChanges;
+
+    a.saveAndPush();
+    ASSERT_TRUE(settle({&a}));
+    EXPECT_EQ(a.afterChanges, changes) << "nothing came back changed";
+}
+
 TEST_F(SyncServiceTest, TheNilMarkerReadsAsMissingWhateverTheFieldAndOnlyWhenWhole)
 {
     SyncDevice a("pw");

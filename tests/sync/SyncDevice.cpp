@@ -47,6 +47,7 @@ void SyncDevice::launchProcess()
     m_keeper = std::make_unique<DropboxSyncHelper>(*m_core);
     m_core->cloud().setKeeper(m_keeper.get());
     m_keeper->setAfterChange([this] { ++afterChanges; });
+    m_keeper->setSyncTold([this] { ++syncsTold; });
     m_keeper->setSaveFailed([this] { ++saveFailures; });
     Session& session = m_core->session();
     session.resetForLaunch();

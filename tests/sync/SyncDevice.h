@@ -99,6 +99,7 @@ public:
     QStringList records();
 
     int afterChanges = 0;
+    int syncsTold = 0;
     int saveFailures = 0;
 
 private:

@@ -366,6 +366,29 @@ TEST_P(SyncScreens, AServiceOutOfReachIsSaidUnderTheSwitchUntilItIsBack)
         << footerText().toStdString();
 }
 
+// A service already out of reach when the screen is opened from the menu
+// is said whole too: the footer is as high as its text, last line included.
+TEST_P(SyncScreens, AServiceOutOfReachBeforeTheScreenOpensIsSaidWhole)
+{
+    ASSERT_TRUE(useOwnService());
+    device->unlock();
+    ASSERT_TRUE(device->linkAndConnect(service, account));
+    ASSERT_TRUE(stopServer());
+    ASSERT_TRUE(waitUntil(
+        [&] { return device->keeper().serviceFailure() == platform::RecordServiceFailure::Unreachable; }, 15000));
+
+    SyncMenuScreen* menu = pushMenu();
+    tapRow(menu->myTableView(), SyncMenuScreen::CloudSection, 0);
+    auto* cloud = qobject_cast<SdropboxScreen*>(top());
+    ASSERT_TRUE(cloud);
+    auto* note = cloud->head1View() ? cloud->head1View()->findChild<QLabel*>() : nullptr;
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->text().endsWith("Your changes wait and go when it is back.")) << note->text().toStdString();
+    const int needed = note->heightForWidth(note->width());
+    EXPECT_GE(note->height(), needed) << "the whole text has room";
+    EXPECT_TRUE(WindowTaps::reachable(note, QPoint(note->width() / 2, needed - 3))) << "the last line is not cut";
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, SyncScreens, ::testing::Values(DeviceFamily::Phone, DeviceFamily::Tablet),
                          [](const auto& info) { return info.param == DeviceFamily::Tablet ? "Tablet" : "Phone"; });
 
