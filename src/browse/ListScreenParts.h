@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/TableView.h"
+
 #include <QString>
 
 #include <memory>
@@ -22,9 +24,9 @@ constexpr int rowHeight = 50;
 constexpr int sectionHeaderHeight = 30;
 // The letter index's column at the right edge of the item lists.
 constexpr int letterIndexWidth = 20;
-// The strip at a table's right edge where its scroll bar runs, kept clear
-// of the letters.
-constexpr int scrollBarRoom = 8;
+// The strip at a table's right edge where its scroll bar runs, and a point
+// more, kept clear of the letters.
+constexpr int scrollBarRoom = platform::TableView::ScrollIndicatorRoom + 1;
 
 // A section header: the title in light grey, 15 points in, on the theme's
 // header colour.

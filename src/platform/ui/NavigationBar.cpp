@@ -166,32 +166,44 @@ void NavigationBar::refresh()
 void NavigationBar::layoutContents()
 {
     const int h = height();
-    auto place = [h](QWidget* w, int x, bool fromRight) {
+    auto place = [h](QWidget* w, int x, bool fromRight, int maxWidth) {
         const QSize hint = w->sizeHint();
-        const int width = qMin(qMax(hint.width(), 30), kMaxButtonWidth);
+        const int width = qMin(qMax(hint.width(), 30), maxWidth);
         const int height = qMin(qMax(hint.height(), 30), h);
         w->setGeometry(fromRight ? x - width : x, (h - height) / 2, width, height);
         return width;
     };
-
-    int leftEdge = kSideMargin;
-    QWidget* left = m_leftCustom ? m_leftCustom.data() : (m_left->isVisibleTo(this) ? m_left : nullptr);
-    if (!left && m_back->isVisibleTo(this))
-        left = m_back;
-    if (left)
-        leftEdge += place(left, kSideMargin, false) + 4;
+    const QFontMetrics metrics(m_title->font());
+    const int titleWidth = qMax(60, metrics.horizontalAdvance(m_fullTitle));
+    const int centredLeft = (width() - titleWidth) / 2;
 
     int rightEdge = width() - kSideMargin;
     QWidget* right = m_rightCustom ? m_rightCustom.data() : (m_right->isVisibleTo(this) ? m_right : nullptr);
     if (right)
-        rightEdge -= place(right, width() - kSideMargin, true) + 4;
+        rightEdge -= place(right, width() - kSideMargin, true, kMaxButtonWidth) + 4;
+
+    int leftEdge = kSideMargin;
+    QWidget* left = m_leftCustom ? m_leftCustom.data() : (m_left->isVisibleTo(this) ? m_left : nullptr);
+    if (left) {
+        leftEdge += place(left, kSideMargin, false, kMaxButtonWidth) + 4;
+    } else if (m_back->isVisibleTo(this) && m_backItem) {
+        // The back button is never cut: a caption beside which the title
+        // cannot stay centred gives way to "Back", and that to the chevron.
+        const QStringList captions{m_backItem->backButtonCaption(), QStringLiteral("Back"), QString()};
+        for (const QString& caption : captions) {
+            m_back->setTitle(caption);
+            const int backWidth = qMax(m_back->sizeHint().width(), 30);
+            if (caption.isEmpty() || kSideMargin + backWidth + 4 <= centredLeft)
+                break;
+        }
+        leftEdge += place(m_back, kSideMargin, false, width()) + 4;
+    }
 
     // Centred on the bar when the sides leave room for it, else between
     // them; a title that does not fit even there ends in an ellipsis.
     const int side = qMax(leftEdge, width() - rightEdge);
     QRect titleRect(side, 0, width() - 2 * side, h);
-    const QFontMetrics metrics(m_title->font());
-    if (titleRect.width() < qMax(60, metrics.horizontalAdvance(m_fullTitle)))
+    if (titleRect.width() < titleWidth)
         titleRect = QRect(leftEdge, 0, qMax(0, rightEdge - leftEdge), h);
     m_title->setText(metrics.elidedText(m_fullTitle, Qt::ElideRight, titleRect.width()));
     m_title->setGeometry(titleRect);

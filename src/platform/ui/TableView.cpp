@@ -16,7 +16,7 @@ namespace {
 
 // Rows kept beyond the visible area so short scrolls find them ready.
 constexpr int kOverscan = 60;
-constexpr int kIndicatorWidth = 6;
+constexpr int kIndicatorWidth = TableView::ScrollIndicatorRoom - 1;
 
 } // namespace
 
@@ -46,6 +46,7 @@ TableView::TableView(Style style, QWidget* parent)
         "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
         "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }");
     m_indicator->hide();
+    m_indicator->installEventFilter(this);
     QScrollBar* bar = verticalScrollBar();
     connect(bar, &QScrollBar::rangeChanged, this, &TableView::updateIndicator);
     connect(bar, &QScrollBar::valueChanged, m_indicator, &QScrollBar::setValue);
@@ -488,6 +489,14 @@ void TableView::wheelEvent(QWheelEvent* event)
     if (m_delegate)
         m_delegate->scrollViewWillBeginDragging(this);
     QScrollArea::wheelEvent(event);
+}
+
+// A wheel turned over the scroll bar scrolls as one turned over the rows.
+bool TableView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_indicator && event->type() == QEvent::Wheel && m_delegate)
+        m_delegate->scrollViewWillBeginDragging(this);
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void TableView::showEvent(QShowEvent* event)

@@ -36,6 +36,8 @@ public:
     enum class SeparatorStyle { None, SingleLine };
 
     static constexpr int DefaultRowHeight = 44;
+    // The strip at the right edge where the floating scroll bar runs.
+    static constexpr int ScrollIndicatorRoom = 7;
     static constexpr int DefaultSectionHeaderHeight = 22;
 
     explicit TableView(Style style = Style::Plain, QWidget* parent = nullptr);
@@ -118,6 +120,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onCellTapped();

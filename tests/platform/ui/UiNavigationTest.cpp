@@ -162,6 +162,41 @@ TEST_F(UiNavigationTest, ATitleStaysClearOfTheBackButton)
     }
 }
 
+// The back button is never cut: a caption beside which the title cannot
+// stay centred gives way to "Back", and "Back" to the chevron alone.
+TEST_F(UiNavigationTest, ABackCaptionGivesWaySoTheTitleStaysCentred)
+{
+    struct Case
+    {
+        QString backCaption;
+        QString title;
+        QString shownBack;
+        bool centred;
+    };
+    const Case cases[] = {
+        {"Sync", "Record Service", "Sync", true},
+        {"Limit Attempts", "Attempt Times", "Back", true},
+        {"Security", "Lock when the app has been idle", "", false},
+    };
+    NavigationBar* bar = navigation->navigationBar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        root->setTitle(c.backCaption);
+        navigation->pushViewController(new UiRecordingController(c.title, &log), false);
+        bar->resize(320, bar->height());
+        Button* back = bar->backButton();
+        const QLabel* title = bar->titleLabel();
+        EXPECT_EQ(back->text(), c.shownBack);
+        EXPECT_GE(back->width(), back->sizeHint().width());
+        EXPECT_GT(title->geometry().left(), back->geometry().right());
+        if (c.centred) {
+            EXPECT_EQ(title->text(), c.title);
+            EXPECT_NEAR(title->geometry().center().x(), 160, 1);
+        }
+        navigation->popViewController(false);
+    }
+}
+
 TEST_F(UiNavigationTest, BackButtonCaptionDefaultsToBackWithoutTitle)
 {
     root->setTitle(QString());

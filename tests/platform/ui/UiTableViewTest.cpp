@@ -10,6 +10,7 @@
 #include "WindowTaps.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -263,6 +264,9 @@ class LongSource : public TableViewDataSource, public TableViewDelegate
 public:
     int rows = 10000;
     int made = 0;
+    int dragsBegun = 0;
+
+    void scrollViewWillBeginDragging(TableView*) override { ++dragsBegun; }
 
     int tableView_numberOfRowsInSection(TableView*, int) override { return rows; }
     TableViewCell* tableView_cellForRowAtIndexPath(TableView* table, const IndexPath& path) override
@@ -369,4 +373,33 @@ TEST(UiTableViewLongTest, WheelScrollsWithoutAVisibleBar)
     QCoreApplication::sendEvent(table.viewport(), &wheel);
     EXPECT_GT(table.contentOffset().y(), 0);
     EXPECT_NE(table.cellForRowAtIndexPath(table.indexPathsForVisibleRows().first()), nullptr);
+}
+
+// A wheel turned over the rows or over the floating scroll bar is the start
+// of a scroll the delegate hears of (a name being edited ends there).
+TEST(UiTableViewLongTest, AWheelOverTheRowsOrTheScrollBarBeginsAScroll)
+{
+    Window window(Window::phoneSize(false));
+    LongSource source;
+    source.rows = 100;
+    TableView table(TableView::Style::Plain, &window);
+    table.setGeometry(window.rect());
+    table.setDataSource(&source);
+    table.setDelegate(&source);
+    window.show();
+    auto* bar = table.findChild<QScrollBar*>("scrollIndicator");
+    ASSERT_TRUE(bar && bar->isVisible());
+
+    const QPoint overBar = bar->mapTo(&window, bar->rect().center());
+    ASSERT_EQ(window.childAt(overBar), bar);
+    for (QWidget* under : {static_cast<QWidget*>(table.viewport()), static_cast<QWidget*>(bar)}) {
+        const int before = source.dragsBegun;
+        const int offset = table.contentOffset().y();
+        const QPointF at = under == bar ? QPointF(bar->rect().center()) : QPointF(100, 100);
+        QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(under, &wheel);
+        EXPECT_EQ(source.dragsBegun, before + 1) << under->metaObject()->className();
+        EXPECT_GT(table.contentOffset().y(), offset) << under->metaObject()->className();
+    }
 }
