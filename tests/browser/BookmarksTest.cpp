@@ -92,6 +92,19 @@ protected:
         tap(page->controls().bookmarks);
         return shown<ViewBookmarkViewController>();
     }
+
+    // The Edit Bookmark form of the one stored bookmark, reached through the
+    // list's Edit and its row.
+    EditBookmarkViewController* openEditFormOf(const BookmarkObject& bookmark)
+    {
+        BookmarkStore(store->defaults()).write({bookmark});
+        auto* list = openList();
+        if (!list)
+            return nullptr;
+        WindowTaps::tap(barOf(list)->rightButton());
+        tapRow(list->table(), 0, 0);
+        return shown<EditBookmarkViewController>();
+    }
 };
 
 // Whether a field's or label's text stands out from a dark field: the
@@ -246,12 +259,7 @@ TEST_P(BookmarksTest, TheMinusOfAFreshlyOpenedListBringsUpDelete)
 
 TEST_P(BookmarksTest, AnEditedAddressThatDoesNotParseLeavesTheBookmarkWithoutOne)
 {
-    BookmarkStore(store->defaults()).write({{"One", QUrl("http://127.0.0.1/1")}});
-    auto* list = openList();
-    ASSERT_TRUE(list);
-    WindowTaps::tap(barOf(list)->rightButton());
-    tapRow(list->table(), 0, 0);
-    auto* form = shown<EditBookmarkViewController>();
+    auto* form = openEditFormOf({"One", QUrl("http://127.0.0.1/1")});
     ASSERT_TRUE(form);
     typeInto(form->urlTextField(), "http://exa mple.org");
     QTest::keyClick(form->urlTextField(), Qt::Key_Return);
@@ -298,12 +306,7 @@ TEST_P(BookmarksTest, InEditModeGripsSitMidRowAndADraggedRowHidesTheRowsItPasses
 
 TEST_P(BookmarksTest, TheEditFormShowsAClearButtonOnlyOnTheFieldBeingEdited)
 {
-    BookmarkStore(store->defaults()).write({{"One", QUrl("http://127.0.0.1/1")}});
-    auto* list = openList();
-    ASSERT_TRUE(list);
-    WindowTaps::tap(barOf(list)->rightButton());
-    tapRow(list->table(), 0, 0);
-    auto* form = shown<EditBookmarkViewController>();
+    auto* form = openEditFormOf({"One", QUrl("http://127.0.0.1/1")});
     ASSERT_TRUE(form);
     const auto clearShown = [](platform::TextField* field) {
         for (QToolButton* button : field->findChildren<QToolButton*>())

@@ -356,28 +356,10 @@ TEST(UiTableViewIndexTest, TappingAnIndexTitleScrollsToItsSection)
     EXPECT_EQ(table.contentOffset().y(), table.rectForSection(2).top());
 }
 
-TEST(UiTableViewLongTest, WheelScrollsWithoutAVisibleBar)
-{
-    Window window(Window::phoneSize(false));
-    LongSource source;
-    source.rows = 100;
-    TableView table(TableView::Style::Plain, &window);
-    table.setGeometry(window.rect());
-    table.setDataSource(&source);
-    table.setDelegate(&source);
-    window.show();
-
-    const QPointF at(100, 100);
-    QWheelEvent wheel(at, table.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(table.viewport(), &wheel);
-    EXPECT_GT(table.contentOffset().y(), 0);
-    EXPECT_NE(table.cellForRowAtIndexPath(table.indexPathsForVisibleRows().first()), nullptr);
-}
-
-// A wheel turned over the rows or over the floating scroll bar is the start
-// of a scroll the delegate hears of (a name being edited ends there).
-TEST(UiTableViewLongTest, AWheelOverTheRowsOrTheScrollBarBeginsAScroll)
+// A wheel turned over the rows or over the floating scroll bar (the real bar
+// stays hidden) scrolls, bringing rows into sight, and is the start of a
+// scroll the delegate hears of (a name being edited ends there).
+TEST(UiTableViewLongTest, AWheelOverTheRowsOrTheScrollBarScrollsAndBeginsAScroll)
 {
     Window window(Window::phoneSize(false));
     LongSource source;
@@ -401,5 +383,6 @@ TEST(UiTableViewLongTest, AWheelOverTheRowsOrTheScrollBarBeginsAScroll)
         QCoreApplication::sendEvent(under, &wheel);
         EXPECT_EQ(source.dragsBegun, before + 1) << under->metaObject()->className();
         EXPECT_GT(table.contentOffset().y(), offset) << under->metaObject()->className();
+        EXPECT_NE(table.cellForRowAtIndexPath(table.indexPathsForVisibleRows().first()), nullptr);
     }
 }
