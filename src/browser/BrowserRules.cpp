@@ -1,31 +1,16 @@
 #include "browser/BrowserRules.h"
 
 #include "platform/web/URLError.h"
+#include "shared/AddressScheme.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
-
-namespace {
-
-// Whether an address needs "http://" in front: it has no scheme, or what
-// reads as its scheme is a host followed by a port number
-// ("bank.example:8080/login").
-bool lacksScheme(const QUrl& url, const QString& text)
-{
-    if (url.scheme().isEmpty())
-        return true;
-    static const QRegularExpression port(QStringLiteral("^\\d{1,5}(?:[/?#]|$)"));
-    return port.match(QStringView(text).mid(url.scheme().size() + 1)).hasMatch();
-}
-
-} // namespace
 
 namespace BrowserRules {
 
 std::optional<QUrl> addressFromText(const QString& text)
 {
     QUrl url(text);
-    if (!text.isEmpty() && lacksScheme(url, text))
+    if (!text.isEmpty() && addressLacksScheme(url, text))
         url = QUrl(QStringLiteral("http://") + text);
     if (!url.isValid() || url.isEmpty())
         return std::nullopt;
@@ -37,7 +22,7 @@ std::optional<QUrl> handedAddress(const QUrl& url)
     const QString text = url.toString();
     if (text.isEmpty())
         return std::nullopt;
-    if (!lacksScheme(url, text))
+    if (!addressLacksScheme(url, text))
         return url;
     const QUrl prefixed(QStringLiteral("http://") + text);
     return prefixed.isValid() ? std::optional<QUrl>(prefixed) : std::nullopt;

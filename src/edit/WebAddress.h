@@ -6,6 +6,7 @@
 #include <optional>
 
 // A shown value read as a web address for "Open" and "Open in safari": a text
-// without a scheme gets "http://" in front; only http and https addresses
-// with a host pass, so a value never runs a script or opens a local file.
+// without a scheme, or "host:port/path", gets "http://" in front; only http
+// and https addresses with a host pass, so a value never runs a script or
+// opens a local file.
 std::optional<QUrl> webAddress(const QString& text);

@@ -136,6 +136,8 @@ TEST_P(ItemActions, BothOpensTakeOnlyWebAddresses)
         {"https://bank.example.com/login", "https://bank.example.com/login"},
         {"HTTP://bank.example.com", "http://bank.example.com"},
         {"www.example.org", "http://www.example.org"},
+        {"bank.localhost:8181/login.html", "http://bank.localhost:8181/login.html"},
+        {"localhost:8181", "http://localhost:8181"},
         {"  www.example.org/a b", ""},
         {"javascript:alert(1)", ""},
         {"file:///etc/passwd", ""},
