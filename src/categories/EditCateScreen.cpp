@@ -75,7 +75,10 @@ void EditCateScreen::loadView()
     m_tableView = CategoryTableParts::makeTable(root, this, this);
     m_tableView->setAllowsSelectionDuringEditing(true);
 
-    m_headCell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("headCell"));
+    // The screen's own rows are the view's until the table shows them, so a
+    // row never shown goes with the screen.
+    m_headCell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("headCell"), root);
+    m_headCell->hide();
     m_headCell->setObjectName(QStringLiteral("headCell"));
     m_headCell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     m_iconBtn = new platform::Button(m_headCell->contentView());
@@ -89,7 +92,9 @@ void EditCateScreen::loadView()
     m_headField->setGeometry(66, 7, 230, 30);
     m_headField->setDelegate(this);
 
-    m_addProperCell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("addProperCell"));
+    m_addProperCell =
+        new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("addProperCell"), root);
+    m_addProperCell->hide();
     m_addProperCell->setObjectName(QStringLiteral("addProperCell"));
     m_addProperCell->textLabel()->setText(QStringLiteral("Add Field"));
     ListCellLook::styleMainLabel(m_addProperCell->textLabel());

@@ -38,7 +38,8 @@ SelCustmCateController::SelCustmCateController(const ScreenContext& screens, con
 void SelCustmCateController::loadView()
 {
     SelCustmCateScreen::loadView();
-    m_headCell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("headCell"));
+    m_headCell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("headCell"), view());
+    m_headCell->hide();
     m_headCell->setObjectName(QStringLiteral("headCell"));
     m_headCell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     m_headCell->setBackgroundImage(m_screens.theme.tableCellImag());

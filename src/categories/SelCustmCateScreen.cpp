@@ -54,7 +54,10 @@ void SelCustmCateScreen::loadView()
     m_tableView = CategoryTableParts::makeTable(root, this, this);
     m_tableView->setAllowsSelectionDuringEditing(true);
 
-    m_addCategCell = new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("addCategCell"));
+    // The view's until the table shows it, so it goes with the screen.
+    m_addCategCell =
+        new platform::TableViewCell(platform::TableViewCell::Style::Default, QStringLiteral("addCategCell"), root);
+    m_addCategCell->hide();
     m_addCategCell->setObjectName(QStringLiteral("addCategCell"));
     auto* title = new QLabel(QStringLiteral("Add Category"), m_addCategCell->contentView());
     ListCellLook::styleMainLabel(title);

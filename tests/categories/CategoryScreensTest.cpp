@@ -150,10 +150,10 @@ TEST_P(CategoryScreens, StartingToScrollEndsTheEditingOfANameField)
         store.addTemplateField(store.bank, QStringLiteral("Extra %1").arg(i), 10 + i);
     store.context().save();
     using WindowGestures::Gesture;
+    EditCateScreen* editor = openEditor(store.bank);
+    platform::TableView* table = editor->myTableView();
     for (const Gesture gesture : {Gesture::DragScrollBar, Gesture::TurnWheel}) {
         SCOPED_TRACE(WindowGestures::name(gesture));
-        EditCateScreen* editor = openEditor(store.bank);
-        platform::TableView* table = editor->myTableView();
         for (const bool templateRow : {false, true}) {
             SCOPED_TRACE(templateRow ? "a template row's name" : "the category's name");
             table->setContentOffset(QPoint(0, 0));
@@ -172,9 +172,9 @@ TEST_P(CategoryScreens, StartingToScrollEndsTheEditingOfANameField)
                 EXPECT_EQ(editor->logic().workingTemplate().fieldAt(0)->cateName(), "User") << "the row's name is taken";
             }
         }
-        editor->cancel();
-        settle();
     }
+    editor->cancel();
+    settle();
 }
 
 // The tablet's stack shows no bar, so the picker carries its own way back.

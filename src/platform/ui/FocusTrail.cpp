@@ -6,13 +6,18 @@
 #include <QFocusEvent>
 #include <QWidget>
 
+// The trail sees the widgets of Qt WebEngine, which is built without type
+// information: the sanitizer's dynamic-type check cannot tell them from bad
+// pointers, so it is off for the functions that handle the trail's widgets.
+#define VELKIN_SEES_ENGINE_WIDGETS __attribute__((no_sanitize("vptr")))
+
 namespace platform {
 
 namespace {
 
 constexpr int kLongestTrail = 16;
 
-bool canHoldFocus(const QWidget* widget)
+VELKIN_SEES_ENGINE_WIDGETS bool canHoldFocus(const QWidget* widget)
 {
     return widget && widget->isVisible() && widget->isEnabled();
 }
@@ -26,28 +31,30 @@ FocusTrail::FocusTrail(QWidget* window)
     qApp->installEventFilter(this);
 }
 
-bool FocusTrail::inWindow(const QWidget* widget) const
+VELKIN_SEES_ENGINE_WIDGETS bool FocusTrail::inWindow(const QWidget* widget) const
 {
     return widget && widget != m_window && widget->window() == m_window;
 }
 
-bool FocusTrail::eventFilter(QObject* watched, QEvent* event)
+VELKIN_SEES_ENGINE_WIDGETS bool FocusTrail::eventFilter(QObject* watched, QEvent* event)
 {
-    // Told before Qt moves the focus on from a hidden widget; once the focus
-    // has stepped back, nothing in the hidden widget holds it any more.
-    if (event->type() == QEvent::Hide && !event->spontaneous()) {
-        auto* hidden = qobject_cast<QWidget*>(watched);
+    const QEvent::Type type = event->type();
+    // Told of every object's events: only widgets are looked at.
+    if ((type != QEvent::Hide && type != QEvent::FocusIn && type != QEvent::FocusOut) || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!inWindow(widget))
+        return QObject::eventFilter(watched, event);
+    if (type == QEvent::Hide) {
+        // Told before Qt moves the focus on from a hidden widget; once the
+        // focus has stepped back, nothing in the hidden widget holds it.
         QWidget* holder = QApplication::focusWidget();
-        if (inWindow(hidden) && holder && (holder == hidden || hidden->isAncestorOf(holder)))
+        if (!event->spontaneous() && holder && (holder == widget || widget->isAncestorOf(holder)))
             stepBack(holder);
-    } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (inWindow(widget)) {
-            if (event->type() == QEvent::FocusIn)
-                arrived(widget);
-            else
-                left(widget, static_cast<QFocusEvent*>(event)->reason());
-        }
+    } else if (type == QEvent::FocusIn) {
+        arrived(widget);
+    } else {
+        left(widget, static_cast<QFocusEvent*>(event)->reason());
     }
     return QObject::eventFilter(watched, event);
 }
@@ -82,7 +89,7 @@ void FocusTrail::push(const Place& place)
         m_places.removeFirst();
 }
 
-void FocusTrail::stepBack(QWidget* holder)
+VELKIN_SEES_ENGINE_WIDGETS void FocusTrail::stepBack(QWidget* holder)
 {
     for (auto it = m_places.crbegin(); it != m_places.crend(); ++it) {
         if (it->nowhere)
@@ -95,7 +102,9 @@ void FocusTrail::stepBack(QWidget* holder)
         auto* field = qobject_cast<TextField*>(widget);
         if (field && !field->isFirstResponder())
             break;
-        it->focus.giveBack();
+        // A copy: giving the focus back adds to the trail.
+        const FocusReturn place = it->focus;
+        place.giveBack();
         return;
     }
     holder->clearFocus();

@@ -190,29 +190,26 @@ void TextField::focusOutEvent(QFocusEvent* event)
 // field all the same.
 bool TextField::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* button = qobject_cast<QToolButton*>(watched);
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+                       || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+    auto* button = mouse ? qobject_cast<QToolButton*>(watched) : nullptr;
     const QAction* action = button ? button->defaultAction() : nullptr;
     if (!action || action->objectName() != QLatin1String("_q_qlineeditclearaction"))
         return QLineEdit::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         m_clearPressAt = static_cast<QMouseEvent*>(event)->globalPosition();
         return true;
-    case QEvent::MouseMove:
+    }
+    if (type == QEvent::MouseMove)
         return m_clearPressAt.has_value();
-    case QEvent::MouseButtonRelease: {
-        if (!m_clearPressAt)
-            return false;
-        const QPointF moved = static_cast<QMouseEvent*>(event)->globalPosition() - *m_clearPressAt;
-        m_clearPressAt.reset();
-        if (moved.manhattanLength() <= QApplication::startDragDistance())
-            button->click();
-        return true;
-    }
-    default:
-        return QLineEdit::eventFilter(watched, event);
-    }
+    if (!m_clearPressAt)
+        return false;
+    const QPointF moved = static_cast<QMouseEvent*>(event)->globalPosition() - *m_clearPressAt;
+    m_clearPressAt.reset();
+    if (moved.manhattanLength() <= QApplication::startDragDistance())
+        button->click();
+    return true;
 }
 
 std::pair<TextRange, QString> TextField::editBetween(const QString& before, const QString& after)

@@ -73,7 +73,9 @@ bool PrintInteractionController::presentFromRect(const QRect& rect, QWidget* vie
 // The dialog has its size once it is about to show, and is placed then.
 bool PrintInteractionController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_panel && event->type() == QEvent::Show)
+    // The type is asked first: the dialog's last events come while it is
+    // taken apart, when it is no print dialog any more.
+    if (event->type() == QEvent::Show && m_panel && watched == static_cast<QObject*>(m_panel.data()))
         m_panel->move(placeBeside(m_panelAt, m_panel->frameGeometry().size(), m_panel->screen()));
     return QObject::eventFilter(watched, event);
 }
