@@ -43,10 +43,28 @@ protected:
     // The page's search box value once the page has taken every key so far.
     QString searchBox() { return valueOf(page->webView(), "q"); }
 
+    // The engine takes the keyboard in its own process, a moment after the
+    // window gives it to the page: waits until the page agrees with the
+    // window on whether it has the keyboard, as a person's next key comes
+    // later than that.
+    void letThePageCatchUp()
+    {
+        QWidget* input = page->webView()->engineView()->focusProxy();
+        const bool agreed = QTest::qWaitFor(
+            [&] {
+                const QString focused =
+                    page->webView()->stringByEvaluatingJavaScriptFromString(QStringLiteral("String(document.hasFocus())"));
+                return (focused == QLatin1String("true")) == input->hasFocus();
+            },
+            kPageTimeout);
+        EXPECT_TRUE(agreed) << "the page and the window disagree on who has the keyboard";
+    }
+
     // Types a letter to the window and tells where it went: "address", "page"
     // or "nowhere".
     QString whereKeysGo(char letter)
     {
+        letThePageCatchUp();
         const QString address = field()->text();
         const QString box = searchBox();
         QTest::keyClick(handle(), letter);
