@@ -7,7 +7,6 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -51,7 +50,6 @@ ItemEditCell::ItemEditCell(QWidget* parent)
     // which then shows a light plate over the date.
     m_cellBtn->setFocusPolicy(Qt::TabFocus);
     m_cellBtn->setTitleColor(Qt::white);
-    m_cellBtn->installEventFilter(this);
     // The field-type icon leads the content, so it stands beside the delete
     // control that editing puts at the row's left.
     m_headImageV->setGeometry(8, 11, 30, 30);
@@ -97,17 +95,6 @@ void ItemEditCell::layoutTexts()
     m_valueField->resize(width, m_valueField->height());
     m_cellBtn->resize(width, m_cellBtn->height());
     m_tipBtn->move(left + width + kTipGap, m_tipBtn->y());
-}
-
-bool ItemEditCell::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != m_cellBtn || event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
-    m_cellBtn->click();
-    return true;
 }
 
 void ItemEditCell::setEditing(bool editing, bool animated)

@@ -48,10 +48,6 @@ public:
     void setEditing(bool editing, bool animated) override;
     void layoutSubviews() override;
 
-protected:
-    // Return on the date button taps it, as Space does.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void layoutTexts();
 

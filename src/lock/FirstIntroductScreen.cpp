@@ -92,9 +92,8 @@ bool FirstIntroductScreen::eventFilter(QObject* watched, QEvent* event)
         if (focus != m_keyboardView && !m_keyboardView->isAncestorOf(focus))
             m_keyboardView->setFocus(Qt::OtherFocusReason);
     } else if (event->type() == QEvent::KeyPress && (watched == m_keyboardView || isPageButton(watched))) {
-        // The strip's keys, and a page button's while Tab has left the keys
-        // on it: a button would take the arrows for moving the focus.
-        auto* button = qobject_cast<platform::Button*>(watched);
+        // The strip's keys, and a page button's arrows while Tab has left the
+        // keys on it: a button would take the arrows for moving the focus.
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
         case Qt::Key_Right:
@@ -107,11 +106,8 @@ bool FirstIntroductScreen::eventFilter(QObject* watched, QEvent* event)
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (button) {
-                button->click();
-                return true;
-            }
-            if (m_pageControl->currentPage() == FirstIntroductLogic::PageCount - 1) {
+            // A page button takes its Return itself.
+            if (watched == m_keyboardView && m_pageControl->currentPage() == FirstIntroductLogic::PageCount - 1) {
                 doStartApp();
                 return true;
             }

@@ -1,11 +1,10 @@
 #include "lock/WizardView.h"
 
 #include "lock/FocusMark.h"
+#include "platform/ui/TabRing.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
-
-#include <algorithm>
 
 namespace {
 
@@ -45,26 +44,16 @@ QList<QWidget*> WizardView::controlsInSight() const
         if (control && !inField && isInSight(child, this))
             controls << child;
     }
-    std::stable_sort(controls.begin(), controls.end(), [this](const QWidget* a, const QWidget* b) {
-        const QPoint pa = a->mapTo(this, QPoint(0, 0));
-        const QPoint pb = b->mapTo(this, QPoint(0, 0));
-        return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
-    });
+    platform::TabRing::sortByPlace(controls, this);
     return controls;
 }
 
 bool WizardView::focusNextPrevChild(bool next)
 {
-    const QList<QWidget*> controls = controlsInSight();
-    if (controls.isEmpty())
+    QWidget* to = platform::TabRing::step(controlsInSight(), window()->focusWidget(), next);
+    if (!to)
         return true;
-    const qsizetype at = controls.indexOf(window()->focusWidget());
-    qsizetype to = 0;
-    if (at < 0)
-        to = next ? 0 : controls.size() - 1;
-    else
-        to = (at + (next ? 1 : controls.size() - 1)) % controls.size();
-    controls[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    m_mark->mark(controls[to]);
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    m_mark->mark(to);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace platform {
@@ -176,6 +177,16 @@ QSize Button::sizeHint() const
         height = qMax(height, size.height());
     }
     return QSize(width + m_insets.left() + m_insets.right(), height + m_insets.top() + m_insets.bottom());
+}
+
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    click();
 }
 
 void Button::paintEvent(QPaintEvent*)

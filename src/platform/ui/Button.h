@@ -55,6 +55,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A button that has the keyboard (only one given a focus policy can)
+    // is pressed by Return and Enter as by Space.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Look

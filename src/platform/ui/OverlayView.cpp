@@ -1,5 +1,6 @@
 #include "platform/ui/OverlayView.h"
 
+#include "platform/ui/TabRing.h"
 #include "platform/ui/Window.h"
 
 #include <QAbstractButton>
@@ -8,7 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
+#include <utility>
+
 
 namespace platform {
 
@@ -92,11 +94,7 @@ QList<QWidget*> OverlayView::keyboardStops() const
         if ((child->focusPolicy() & Qt::TabFocus) && child->isVisibleTo(this) && child->isEnabled())
             stops << child;
     }
-    std::stable_sort(stops.begin(), stops.end(), [this](const QWidget* a, const QWidget* b) {
-        const QPoint pa = a->mapTo(this, QPoint(0, 0));
-        const QPoint pb = b->mapTo(this, QPoint(0, 0));
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
+    TabRing::sortByPlace(stops, this);
     return stops;
 }
 
@@ -105,15 +103,8 @@ bool OverlayView::focusNextPrevChild(bool next)
     // A hidden overlay hands the focus on to its window.
     if (!m_holdsKeyboard || !isVisible())
         return QWidget::focusNextPrevChild(next);
-    const QList<QWidget*> stops = keyboardStops();
-    if (stops.isEmpty()) {
-        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
-    const qsizetype at = stops.indexOf(focusWidget());
-    const qsizetype count = stops.size();
-    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
-    stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget* to = TabRing::step(keyboardStops(), focusWidget(), next);
+    (to ? to : this)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
@@ -124,11 +115,8 @@ void OverlayView::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto* chosen = qobject_cast<QAbstractButton*>(focusWidget());
-    if (isReturn && chosen && isAncestorOf(chosen))
-        chosen->click();
-    else if (isReturn)
+    // A button chosen with Tab takes its Return itself.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         emit returnPressed();
     else if (event->key() == Qt::Key_Escape)
         emit escapePressed();

@@ -7,6 +7,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 
+#include "WindowGestures.h"
 #include "WindowTaps.h"
 
 #include <QLabel>
@@ -372,15 +373,13 @@ TEST(UiTableViewLongTest, AWheelOverTheRowsOrTheScrollBarScrollsAndBeginsAScroll
     auto* bar = table.findChild<QScrollBar*>("scrollIndicator");
     ASSERT_TRUE(bar && bar->isVisible());
 
-    const QPoint overBar = bar->mapTo(&window, bar->rect().center());
-    ASSERT_EQ(window.childAt(overBar), bar);
+    // Over the rows, and over the bar.
     for (QWidget* under : {static_cast<QWidget*>(table.viewport()), static_cast<QWidget*>(bar)}) {
         const int before = source.dragsBegun;
         const int offset = table.contentOffset().y();
-        const QPointF at = under == bar ? QPointF(bar->rect().center()) : QPointF(100, 100);
-        QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(under, &wheel);
+        const QPoint at = under == bar ? bar->rect().center() : QPoint(100, 100);
+        ASSERT_TRUE(WindowTaps::reachable(under, at));
+        WindowGestures::turnWheelDown(under, at);
         EXPECT_EQ(source.dragsBegun, before + 1) << under->metaObject()->className();
         EXPECT_GT(table.contentOffset().y(), offset) << under->metaObject()->className();
         EXPECT_NE(table.cellForRowAtIndexPath(table.indexPathsForVisibleRows().first()), nullptr);

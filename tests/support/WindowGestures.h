@@ -24,6 +24,19 @@ inline const char* name(Gesture gesture)
     return gesture == Gesture::DragScrollBar ? "a drag of the scroll bar" : "a turn of the wheel";
 }
 
+// One notch of the mouse wheel, down, at point of the control, sent to the
+// window as the mouse sends it: the window's hit-testing picks the widget,
+// and a wheel that widget does not take goes on to the views it lies in.
+inline void turnWheelDown(QWidget* control, QPoint point)
+{
+    QWidget* window = control->window();
+    const QPoint at = control->mapTo(window, point);
+    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QGuiApplication::instance()->notify(window->windowHandle(), &wheel);
+}
+
 // Scrolls the rows, at their top, down a little by the gesture.
 inline void scrollDown(platform::TableView* table, Gesture gesture)
 {
@@ -42,13 +55,7 @@ inline void scrollDown(platform::TableView* table, Gesture gesture)
         QTest::mouseMove(handle, start + QPoint(0, 40));
         QTest::mouseRelease(handle, Qt::LeftButton, {}, start + QPoint(0, 40));
     } else {
-        const QPoint at = table->mapTo(window, table->rect().center());
-        QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        // As the mouse sends it: a wheel event not taken by the view under
-        // the pointer goes on to the views it lies in.
-        QSpontaneKeyEvent::setSpontaneous(&wheel);
-        QGuiApplication::instance()->notify(handle, &wheel);
+        turnWheelDown(table, table->rect().center());
     }
     QCoreApplication::processEvents();
     EXPECT_GT(table->contentOffset().y(), 0) << "the rows scrolled";
